@@ -1,0 +1,193 @@
+#include "geometry/pipeline.h"
+
+#include <algorithm>
+
+#include "geometry/circle_steps.h"
+#include "geometry/formula.h"
+#include "geometry/line_steps.h"
+#include "geometry/number_steps.h"
+#include "geometry/point_steps.h"
+#include "model/fixed_text.h"
+#include "shell/app.h"
+#include "view/figure_drawing.h"
+#include "view/locus.h"
+#include "view/number_list.h"
+#include "view/view_transform.h"
+
+namespace zuzever {
+
+namespace {
+
+constexpr Int16 kFixed = 2;  // valid and independent of anything that moves
+
+enum class Phase { kSettle, kLabel };
+
+// Labels the outputs of step i by its state, up to the first empty slot.
+void LabelOutputs(FigureStore& store, Int16 i, Int16 state, Phase phase) {
+  const ConstStep& step = store.Step(i);
+  Int16 label = static_cast<Int16>(-i);
+  if (state == 0) {
+    label = 0;
+  } else if (state == kFixed) {
+    // A bound point of a fixed step still has to reach the steps using it.
+    const bool bound_step = phase == Phase::kLabel && TrimLeft(step.Code).starts_with("PBND");
+    label = bound_step ? kTrue : kFixed;
+  }
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    const ObjRef out = step.Outputs[slot];
+    if (out.kind == 0 && out.index == 0) break;
+    store.Objects.SetChk(out, label);
+  }
+}
+
+bool IsBound(const GeoPoint& p) { return p.BoundKind >= 1 && p.BoundKind <= kCircleKind; }
+
+Int16 CarrierChk(const FigureStore& store, const GeoPoint& p) {
+  return store.Objects.Chk(ObjRef{p.BoundKind, p.BoundIndex});
+}
+
+Int16 PointCount(const FigureStore& store) {
+  return std::min(store.NumOfObj[kPointKind], store.ObjCapacity);
+}
+
+// Every free or bound point keeps the smaller of its own and its carrier's chk.
+void SettleIndependentPoints(App& app) {
+  FigureStore& store = app.store;
+  for (Int16 p = 1; p <= PointCount(store); ++p) {
+    GeoPoint& point = store.Objects.Point(p);
+    if (point.Independent == 0) continue;
+    Int16 v = point.chk;
+    if (IsBound(point)) {
+      PlaceBoundPoint(app, point);
+      v = CarrierChk(store, point);
+    }
+    if (point.chk > v) point.chk = v;
+  }
+}
+
+void MarkMovingPoint(FigureStore& store, ObjRef moving) {
+  if (moving.kind == kPointKind) store.Objects.Point(moving.index).chk = kTrue;
+}
+
+void ResetNumbersAndPoints(FigureStore& store) {
+  for (Int16 i = 1; i <= store.ObjCapacity; ++i) {
+    GeoNumber& n = store.Objects.Number(i);
+    if (n.chk != 0) n.chk = kTrue;
+    GeoPoint& p = store.Objects.Point(i);
+    if (p.chk != 0) p.chk = kTrue;
+  }
+}
+
+}  // namespace
+
+Int16 StepInputState(const FigureStore& store, Int16 i) {
+  const ConstStep& step = store.Step(i);
+  Int16 result = kFixed;
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    const ObjRef in = step.Inputs[slot];
+    if (in.kind % 100 == 0 && in.index == 0) {
+      if (slot == 1) result = kTrue;
+      break;
+    }
+    const Int16 v = store.Objects.Chk(in);
+    if (v == 0) return 0;
+    result = std::min(result, v);
+  }
+  return result;
+}
+
+void AnalyseSteps(App& app, ObjRef moving) {
+  FigureStore& store = app.store;
+  for (Int16 i = 1; i <= store.StepCapacity(); ++i) store.Step(i).State = 0;
+  MarkMovingPoint(store, moving);
+
+  // Labels normally settle in two iterations; a file whose steps refer
+  // forward could keep them changing, so the iterations are bounded.
+  const Int16 max_changing = static_cast<Int16>(store.StepCapacity() + 1);
+  Int16 changing = 0;
+  Int16 bound_seen = 0;
+  for (;;) {
+    bool changed = false;
+    for (Int16 i = 1; i <= store.LMCT; ++i) {
+      const Int16 s = StepInputState(store, i);
+      ConstStep& step = store.Step(i);
+      if (s != step.State) changed = true;
+      step.State = s;
+      LabelOutputs(store, i, s, Phase::kSettle);
+    }
+    for (Int16 p = 1; p <= PointCount(store); ++p) {
+      GeoPoint& point = store.Objects.Point(p);
+      if (point.Independent == 0 || point.BoundKind == 0) continue;
+      bound_seen = 1;
+      PlaceBoundPoint(app, point);
+      point.chk = CarrierChk(store, point);
+    }
+    if (!changed || changing >= max_changing) break;
+    ++changing;
+  }
+  app.eval.NofDrawCycle = static_cast<Int16>(changing + bound_seen);
+
+  MarkMovingPoint(store, moving);
+  for (Int16 cycle = 0; cycle < app.eval.NofDrawCycle; ++cycle) {
+    for (Int16 i = 1; i <= store.LMCT; ++i) {
+      const Int16 s = StepInputState(store, i);
+      store.Step(i).State = s;
+      LabelOutputs(store, i, s, Phase::kLabel);
+    }
+    SettleIndependentPoints(app);
+  }
+}
+
+void RunDrawCycles(App& app) {
+  FigureStore& store = app.store;
+  for (Int16 cycle = 0; cycle < app.eval.NofDrawCycle; ++cycle) {
+    for (Int16 i = 1; i <= store.LMCT; ++i) {
+      if (store.Step(i).State != kFixed) EvalStep(app, i);
+    }
+    SettleIndependentPoints(app);
+  }
+}
+
+void EvalStep(App& app, Int16 i) {
+  const ConstStep& step = app.store.Step(i);
+  if (StepCode(step) == "CALC") CalcFormula(app.store, i);
+  app.eval.CurrentStep = i;
+  for (int slot = 1; slot <= kSlotCount; ++slot) app.eval.CurrentOutputs[slot] = step.Outputs[slot].index;
+  const std::string code = TrimLeft(step.Code);
+  switch (code.empty() ? ' ' : code.front()) {
+    case 'N': EvalNumberStep(app, i); break;
+    case 'P': EvalPointStep(app, i); break;
+    case 'L': EvalLineStep(app, i); break;
+    case 'C': EvalCircleStep(app, i); break;
+    default: break;
+  }
+}
+
+void TakeSnapshot(FigureStore& store) { store.FigureSnapshot.CopyLeading(store.Objects, store.NumOfObj); }
+
+void RedrawAll(App& app) {
+  app.canvas.Clear();
+  if (app.view.AxisSW != 0) axis(app);
+  ResetNumbersAndPoints(app.store);
+  AnalyseSteps(app, ObjRef{});
+  RunDrawCycles(app);
+  TakeSnapshot(app.store);
+  DrawFigure(app);
+  DrawNumberList(app);
+  LocusRedraw(app);
+  RefreshStatus(app);
+}
+
+void RedrawMoved(App& app) {
+  PushMode(app, kModeComputing);
+  for (Int16 kind = kPointKind; kind <= kCircleKind; ++kind) {
+    const Int16 count = std::min(app.store.NumOfObj[kind], app.store.ObjCapacity);
+    for (Int16 i = 1; i <= count; ++i) LocusStep(app, ObjRef{kind, i});
+  }
+  RunDrawCycles(app);
+  DrawFigure(app);
+  DrawNumberList(app);
+  PopMode(app);
+}
+
+}  // namespace zuzever

@@ -1,0 +1,57 @@
+#include "interaction/mode_stack.h"
+
+#include "model/text_functions.h"
+#include "shell/app.h"
+
+namespace zuzever {
+
+namespace {
+
+constexpr const char* kModeNames[] = {
+    "",         "スタート", "標準",     "ｵﾌﾟｼｮﾝ",       "補助",     "ヘルプ",     "変形",
+    "ズーム",   "例__読込", "保存中",   "編集",         "軌跡",     "関数選択",   "選択",
+    "複数選択", "選択(作図中)", "計算中", "作図構成",   "作図開始", "測定",       "ﾌｧｲﾙ消去",
+    "数式入力", "数値変化", "ｻﾌﾞﾒﾆｭｰ",  "マクロ",       "図形追加", "回転",       "ﾌｧｲﾙ改名",
+    "点の追加"};
+constexpr Int16 kLastMode = 28;
+
+}  // namespace
+
+ModeStack::ModeStack() {
+  entries[0] = kModeStandard;
+  entries[1] = kModeStandard;
+  top = 1;
+}
+
+std::string ModeName(App& app, Int16 mode) {
+  if (mode >= 1 && mode <= kLastMode) return kModeNames[mode];
+  app.platform.Beep();
+  return "________";
+}
+
+Int16 CurrentMode(const App& app) { return app.modes.entries[static_cast<std::size_t>(app.modes.top)]; }
+
+void PushMode(App& app, Int16 mode) {
+  ModeStack& stack = app.modes;
+  // The stack never overflows: the topmost entry is overwritten instead.
+  if (stack.top < kModeStackTop) ++stack.top;
+  stack.entries[static_cast<std::size_t>(stack.top)] = mode;
+  RefreshStatus(app);
+}
+
+void PopMode(App& app) {
+  ModeStack& stack = app.modes;
+  if (stack.top > 0) {
+    stack.entries[static_cast<std::size_t>(stack.top)] = 0;
+    --stack.top;
+  }
+  RefreshStatus(app);
+}
+
+void RefreshStatus(App& app) {
+  app.platform.SetStatusPanel(1, ModeName(app, CurrentMode(app)));
+  app.platform.SetStatusPanel(2, FileNamePart(app.CurrentFile));
+  app.platform.SetStatusPanel(3, app.locus.LocusSW != 0 ? "軌" : "×軌");
+}
+
+}  // namespace zuzever

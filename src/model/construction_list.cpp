@@ -1,0 +1,125 @@
+#include "model/construction_list.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "model/fixed_text.h"
+
+namespace zuzever {
+
+const char* const kStepLimitMessage = "作図手続きは60までです。これ以上は作図できません。";
+
+std::string ObjectLimitMessage(Int16 kind) {
+  static const char* const kWords[] = {"数", "点", "直線", "円"};
+  const char* word = (kind >= 0 && kind <= kCircleKind) ? kWords[kind] : "図形";
+  return std::string(word) + "は30までです。これ以上は作図できません。";
+}
+
+namespace {
+
+std::string StoredCode(std::string_view code) {
+  std::string upper = Trim(code);
+  std::transform(upper.begin(), upper.end(), upper.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return FixedText(upper, kCodeWidth);
+}
+
+Int16 OutputKind(Int16 slot_kind) { return slot_kind == kDialogNumberKind ? Int16{kNumberKind} : slot_kind; }
+
+bool ClaimsObject(Int16 slot_kind) {
+  return slot_kind == kPointKind || slot_kind == kLineKind || slot_kind == kCircleKind ||
+         slot_kind == kDialogNumberKind;
+}
+
+}  // namespace
+
+bool AppendStep(FigureStore& store, std::string_view code) {
+  if (store.LMCT >= store.StepCapacity()) return false;
+  ++store.LMCT;
+  ConstStep& step = store.Step(store.LMCT);
+  step = ConstStep{};
+  step.Code = StoredCode(code);
+  store.SlotLineType.fill(-1);
+  store.SlotOutType.fill(-1);
+  return true;
+}
+
+NextSlot NextWantedSlot(const FigureStore& store) {
+  const ConstStep& step = store.Step(store.LMCT);
+  for (int i = 1; i <= kSlotCount; ++i) {
+    const ObjRef slot = step.Inputs[i];
+    if (slot.kind == kExpansionKind) return {WantedSlot::kExpand, i};
+    if (slot.kind != 0 && slot.index == 0) return {WantedSlot::kPick, i};
+  }
+  return {};
+}
+
+void SetNextInput(FigureStore& store, Int16 index) {
+  ConstStep& step = store.Step(store.LMCT);
+  for (int i = 1; i <= kSlotCount; ++i) {
+    ObjRef& slot = step.Inputs[i];
+    if (slot.kind != 0 && slot.index == 0) {
+      if (slot.kind == kDialogNumberKind) slot.kind = kNumberKind;
+      slot.index = index;
+      return;
+    }
+  }
+}
+
+Int16 CompleteStep(FigureStore& store) {
+  ConstStep& step = store.Step(store.LMCT);
+  std::array<int, kCircleKind + 1> wanted{};
+  for (int i = 1; i <= kSlotCount; ++i) {
+    if (ClaimsObject(step.Outputs[i].kind)) ++wanted[OutputKind(step.Outputs[i].kind)];
+  }
+  for (Int16 kind = 0; kind <= kCircleKind; ++kind) {
+    if (store.NumOfObj[kind] + wanted[kind] > store.ObjCapacity) return kind;
+  }
+  for (int i = 1; i <= kSlotCount; ++i) {
+    ObjRef& slot = step.Outputs[i];
+    if (!ClaimsObject(slot.kind)) continue;
+    slot.kind = OutputKind(slot.kind);
+    slot.index = ++store.NumOfObj[slot.kind];
+  }
+  for (int i = 1; i <= kSlotCount; ++i) {
+    const Int16 type = store.SlotOutType[i];
+    if (type < 0) continue;
+    const ObjRef slot = step.Outputs[i];
+    if (slot.kind == kPointKind) store.Objects.Point(slot.index).Marker = type;
+    if (slot.kind == kLineKind) store.Objects.Line(slot.index).LineType = type;
+  }
+  return -1;
+}
+
+void DiscardStep(FigureStore& store) {
+  if (store.LMCT <= 0) return;
+  store.Step(store.LMCT) = ConstStep{};
+  --store.LMCT;
+}
+
+void UndoStep(FigureStore& store) {
+  if (store.LMCT <= 0) return;
+  ConstStep& step = store.Step(store.LMCT);
+  for (int i = 1; i <= kSlotCount; ++i) step.Inputs[i] = ObjRef{};
+  for (int i = 1; i <= kSlotCount; ++i) {
+    const ObjRef out = step.Outputs[i];
+    if (out.index == 0 || out.kind < 0 || out.kind > kCircleKind) continue;
+    if (store.NumOfObj[out.kind] == out.index) {
+      --store.NumOfObj[out.kind];
+      ClearObject(store, out);
+    } else if (out.kind == kNumberKind) {
+      // A number claimed as an input after this step sits above it; giving
+      // this one back would leave a hole, so it stays as a given number.
+      store.Objects.Number(out.index).Independent = kTrue;
+    }
+  }
+  step = ConstStep{};
+  --store.LMCT;
+}
+
+Int16 ClaimObject(FigureStore& store, Int16 kind) {
+  if (kind < 0 || kind > kCircleKind || store.NumOfObj[kind] >= store.ObjCapacity) return 0;
+  return ++store.NumOfObj[kind];
+}
+
+}  // namespace zuzever

@@ -1,0 +1,34 @@
+#pragma once
+// Opening, filling, completing, discarding and undoing construction steps.
+#include <string>
+#include <string_view>
+
+#include "model/figure_store.h"
+
+namespace zuzever {
+
+// Messages of a command refused because the figure is full.
+extern const char* const kStepLimitMessage;
+std::string ObjectLimitMessage(Int16 kind);
+
+enum class WantedSlot { kComplete, kPick, kExpand };
+struct NextSlot {
+  WantedSlot what = WantedSlot::kComplete;
+  int slot = 0;  // the waiting or expansion slot, 1..5
+};
+
+// False (and nothing changed) when the list already holds 2 x capacity steps.
+bool AppendStep(FigureStore& store, std::string_view code);
+NextSlot NextWantedSlot(const FigureStore& store);
+void SetNextInput(FigureStore& store, Int16 index);
+// Claims the outputs of the pending step. When a kind has no room left the
+// step is left as it was and the kind is returned; otherwise -1.
+Int16 CompleteStep(FigureStore& store);
+void DiscardStep(FigureStore& store);
+// Removes the last completed step; the caller redraws. Nothing happens when
+// the list is empty.
+void UndoStep(FigureStore& store);
+// Claims the next index of a kind, or 0 when the kind is full.
+Int16 ClaimObject(FigureStore& store, Int16 kind);
+
+}  // namespace zuzever

@@ -1,0 +1,139 @@
+#include "model/figure_store.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "model/fixed_text.h"
+
+namespace zuzever {
+
+namespace {
+constexpr int kLastLetterName = 52;  // default names run from "A" (65) to code 116
+}
+
+void ObjectTables::Reset(Int16 capacity) {
+  capacity_ = capacity;
+  const auto size = static_cast<std::size_t>(capacity) + 1;
+  numbers_.assign(size, GeoNumber{});
+  points_.assign(size, GeoPoint{});
+  lines_.assign(size, GeoLine{});
+  circles_.assign(size, GeoCircle{});
+}
+
+Int16 ObjectTables::Chk(ObjRef ref) const {
+  switch (ref.kind) {
+    case kNumberKind: return Number(ref.index).chk;
+    case kPointKind: return Point(ref.index).chk;
+    case kLineKind: return Line(ref.index).chk;
+    case kCircleKind: return Circle(ref.index).chk;
+    default: return 0;
+  }
+}
+
+void ObjectTables::SetChk(ObjRef ref, Int16 value) {
+  switch (ref.kind) {
+    case kNumberKind: Number(ref.index).chk = value; break;
+    case kPointKind: Point(ref.index).chk = value; break;
+    case kLineKind: Line(ref.index).chk = value; break;
+    case kCircleKind: Circle(ref.index).chk = value; break;
+    default: break;
+  }
+}
+
+namespace {
+template <typename T>
+void CopyEntries(const std::vector<T>& from, std::vector<T>& to, Int16 count) {
+  if (from.empty() || to.empty() || count <= 0) return;
+  const auto last = std::min({static_cast<std::size_t>(count), from.size() - 1, to.size() - 1});
+  std::copy(from.begin() + 1, from.begin() + 1 + static_cast<std::ptrdiff_t>(last), to.begin() + 1);
+}
+}  // namespace
+
+void ObjectTables::CopyLeading(const ObjectTables& from, const std::array<Int16, 11>& counts) {
+  CopyEntries(from.numbers_, numbers_, counts[kNumberKind]);
+  CopyEntries(from.points_, points_, counts[kPointKind]);
+  CopyEntries(from.lines_, lines_, counts[kLineKind]);
+  CopyEntries(from.circles_, circles_, counts[kCircleKind]);
+}
+
+FigureStore::FigureStore() { ResetFigure(*this, kObjCapacity); }
+
+ConstStep& FigureStore::Step(Int16 i) {
+  if (i >= 1 && i < static_cast<Int16>(Steps.size())) return Steps[static_cast<std::size_t>(i)];
+  scratch_step_ = ConstStep{};
+  return scratch_step_;
+}
+
+const ConstStep& FigureStore::Step(Int16 i) const {
+  static const ConstStep empty{};
+  if (i >= 1 && i < static_cast<Int16>(Steps.size())) return Steps[static_cast<std::size_t>(i)];
+  return empty;
+}
+
+std::string DefaultName(Int16 kind, Int16 index) {
+  if (kind == kNumberKind) return std::string(kNumberNameWidth, ' ');
+  if (kind == kPointKind && index >= 1 && index <= kLastLetterName) {
+    return FixedText(std::string(1, static_cast<char>(64 + index)), kObjectNameWidth);
+  }
+  return FixedText(std::to_string(index), kObjectNameWidth);
+}
+
+void ResetFigure(FigureStore& store, Int16 capacity) {
+  store.ObjCapacity = capacity;
+  store.Objects.Reset(capacity);
+  store.FigureSnapshot.Reset(capacity);
+  store.Steps.assign(static_cast<std::size_t>(2 * capacity) + 1, ConstStep{});
+  store.NumOfObj.fill(0);
+  store.LMCT = 0;
+  store.SlotLineType.fill(-1);
+  store.SlotOutType.fill(-1);
+  store.PickLineType = -1;
+  for (Int16 i = 1; i <= capacity; ++i) {
+    store.Objects.Point(i).Name = DefaultName(kPointKind, i);
+    store.Objects.Line(i).Name = DefaultName(kLineKind, i);
+    store.Objects.Circle(i).Name = DefaultName(kCircleKind, i);
+  }
+}
+
+void ClearObject(FigureStore& store, ObjRef ref) {
+  switch (ref.kind) {
+    case kNumberKind: store.Objects.Number(ref.index) = GeoNumber{}; break;
+    case kPointKind: store.Objects.Point(ref.index) = GeoPoint{}; break;
+    case kLineKind: store.Objects.Line(ref.index) = GeoLine{}; break;
+    case kCircleKind: store.Objects.Circle(ref.index) = GeoCircle{}; break;
+    default: return;
+  }
+  SetObjName(store, ref, DefaultName(ref.kind, ref.index));
+}
+
+void SetObjName(FigureStore& store, ObjRef ref, std::string_view text) {
+  const std::string name = TrimLeft(text);
+  switch (ref.kind) {
+    case kNumberKind: store.Objects.Number(ref.index).Name = FixedText(name, kNumberNameWidth); break;
+    case kPointKind: store.Objects.Point(ref.index).Name = FixedText(name, kObjectNameWidth); break;
+    case kLineKind: store.Objects.Line(ref.index).Name = FixedText(name, kObjectNameWidth); break;
+    case kCircleKind: store.Objects.Circle(ref.index).Name = FixedText(name, kObjectNameWidth); break;
+    default: break;
+  }
+}
+
+std::string ObjName(const FigureStore& store, ObjRef ref) {
+  switch (ref.kind) {
+    case kNumberKind: return TrimRight(store.Objects.Number(ref.index).Name);
+    case kPointKind: return TrimRight(store.Objects.Point(ref.index).Name);
+    case kLineKind: return TrimRight(store.Objects.Line(ref.index).Name);
+    case kCircleKind: return TrimRight(store.Objects.Circle(ref.index).Name);
+    default: return {};
+  }
+}
+
+void SwapPointCoords(GeoPoint& a, GeoPoint& b) {
+  std::swap(a.X, b.X);
+  std::swap(a.Y, b.Y);
+}
+
+void SwapPoints(GeoPoint& a, GeoPoint& b) { std::swap(a, b); }
+
+std::string StepCode(const ConstStep& step) { return TrimRight(step.Code); }
+
+}  // namespace zuzever

@@ -1,0 +1,22 @@
+#pragma once
+// Fixed-width text fields: widths are counted in characters (UTF-8 code
+// points), never in bytes, so a Japanese name is never cut mid-character.
+#include <string>
+#include <string_view>
+
+namespace zuzever {
+
+// Number of characters (code points) in a UTF-8 text.
+int CharCount(std::string_view text);
+
+// Left-aligned in a field of `width` characters: cut or padded with blanks.
+std::string FixedText(std::string_view text, int width);
+
+std::string TrimRight(std::string_view text);
+std::string TrimLeft(std::string_view text);
+std::string Trim(std::string_view text);
+
+// First `count` characters of a UTF-8 text (the whole text if shorter).
+std::string LeftChars(std::string_view text, int count);
+
+}  // namespace zuzever

@@ -1,0 +1,54 @@
+#pragma once
+// A persistent pixel surface. Coordinates are pixels from the top-left corner
+// and may lie outside the surface (it clips). Drawing is never anti-aliased,
+// so drawing an object again in the background colour erases it exactly.
+#include <cstdint>
+#include <string_view>
+
+namespace zuzever {
+
+struct Rgb {
+  std::uint8_t r = 0;
+  std::uint8_t g = 0;
+  std::uint8_t b = 0;
+  friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+enum class LineStyle { kSolid, kDotted };
+
+class Canvas {
+ public:
+  virtual ~Canvas() = default;
+  virtual int Width() const = 0;
+  virtual int Height() const = 0;
+  virtual void Clear(Rgb background) = 0;
+  virtual void SetPixel(double x, double y, Rgb colour, int width) = 0;
+  virtual void DrawLine(double x1, double y1, double x2, double y2, Rgb colour, int width,
+                        LineStyle style) = 0;
+  virtual void DrawRect(double x1, double y1, double x2, double y2, Rgb colour, int width,
+                        bool filled) = 0;
+  virtual void DrawEllipse(double cx, double cy, double rx, double ry, Rgb colour, int width) = 0;
+  // Text with its top-left corner at (x, y), no background box.
+  virtual void DrawText(double x, double y, std::string_view utf8, Rgb colour, double font_size) = 0;
+};
+
+// A canvas that has a size and keeps nothing: for runs that need no pixels.
+class NullCanvas : public Canvas {
+ public:
+  NullCanvas(int width, int height) : width_(width), height_(height) {}
+  void Resize(int width, int height) { width_ = width; height_ = height; }
+  int Width() const override { return width_; }
+  int Height() const override { return height_; }
+  void Clear(Rgb) override {}
+  void SetPixel(double, double, Rgb, int) override {}
+  void DrawLine(double, double, double, double, Rgb, int, LineStyle) override {}
+  void DrawRect(double, double, double, double, Rgb, int, bool) override {}
+  void DrawEllipse(double, double, double, double, Rgb, int) override {}
+  void DrawText(double, double, std::string_view, Rgb, double) override {}
+
+ private:
+  int width_;
+  int height_;
+};
+
+}  // namespace zuzever

@@ -1,0 +1,57 @@
+#include "platform/headless_platform.h"
+
+namespace zuzever {
+
+namespace {
+bool ValidPanel(int panel) { return panel >= 1 && panel <= kStatusPanels; }
+}  // namespace
+
+void HeadlessPlatform::Report(const std::string& event) {
+  events_.push_back(event);
+  if (listener_) listener_(event);
+}
+
+void HeadlessPlatform::MessageBox(const std::string& text) { Report("message: " + text); }
+
+void HeadlessPlatform::Beep() { Report("beep"); }
+
+std::optional<std::string> HeadlessPlatform::InputBox(const std::string& prompt,
+                                                      const std::string& title,
+                                                      const std::string& default_text) {
+  Report("input: " + prompt + " | " + title + " | " + default_text);
+  if (inputs_.empty()) return std::nullopt;
+  auto reply = std::move(inputs_.front());
+  inputs_.pop_front();
+  return reply;
+}
+
+std::optional<std::string> HeadlessPlatform::NextFile(const char* event) {
+  Report(event);
+  if (files_.empty()) return std::nullopt;
+  auto reply = std::move(files_.front());
+  files_.pop_front();
+  return reply;
+}
+
+std::optional<std::string> HeadlessPlatform::OpenFileDialog() { return NextFile("open-dialog"); }
+
+std::optional<std::string> HeadlessPlatform::SaveFileDialog() { return NextFile("save-dialog"); }
+
+void HeadlessPlatform::SetStatusPanel(int panel, const std::string& text) {
+  if (ValidPanel(panel)) panels_[static_cast<std::size_t>(panel)] = text;
+}
+
+void HeadlessPlatform::SetPanelRaised(int panel, bool raised) {
+  if (ValidPanel(panel)) raised_[static_cast<std::size_t>(panel)] = raised;
+}
+
+const std::string& HeadlessPlatform::Panel(int panel) const {
+  static const std::string none;
+  return ValidPanel(panel) ? panels_[static_cast<std::size_t>(panel)] : none;
+}
+
+bool HeadlessPlatform::PanelRaised(int panel) const {
+  return ValidPanel(panel) && raised_[static_cast<std::size_t>(panel)];
+}
+
+}  // namespace zuzever

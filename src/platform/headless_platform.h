@@ -1,0 +1,56 @@
+#pragma once
+// The platform without a screen: for the tests and the command-line tool.
+// Every event is reported to a listener as one line of text ("message: ...",
+// "beep", "input: ...", "open-dialog", "save-dialog"); queued replies answer
+// the dialogs, and a dialog with nothing queued is cancelled.
+#include <array>
+#include <deque>
+#include <functional>
+#include <string>
+
+#include "platform/platform.h"
+
+namespace zuzever {
+
+class HeadlessPlatform : public Platform {
+ public:
+  using Listener = std::function<void(const std::string&)>;
+
+  explicit HeadlessPlatform(Canvas& canvas) : canvas_(canvas) {}
+  void SetListener(Listener listener) { listener_ = std::move(listener); }
+
+  void QueueInput(std::optional<std::string> reply) { inputs_.push_back(std::move(reply)); }
+  void QueueFile(std::optional<std::string> reply) { files_.push_back(std::move(reply)); }
+
+  Canvas& canvas() override { return canvas_; }
+  void MessageBox(const std::string& text) override;
+  void Beep() override;
+  std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
+                                      const std::string& default_text) override;
+  std::optional<std::string> OpenFileDialog() override;
+  std::optional<std::string> SaveFileDialog() override;
+  void SetStatusPanel(int panel, const std::string& text) override;
+  void SetPanelRaised(int panel, bool raised) override;
+  void SetCaption(const std::string& caption) override { caption_ = caption; }
+
+  const std::string& Caption() const { return caption_; }
+  const std::string& Panel(int panel) const;
+  bool PanelRaised(int panel) const;
+  const std::deque<std::string>& Events() const { return events_; }
+  void ClearEvents() { events_.clear(); }
+
+ private:
+  void Report(const std::string& event);
+  std::optional<std::string> NextFile(const char* event);
+
+  Canvas& canvas_;
+  Listener listener_;
+  std::deque<std::string> events_;
+  std::deque<std::optional<std::string>> inputs_;
+  std::deque<std::optional<std::string>> files_;
+  std::string caption_;
+  std::array<std::string, kStatusPanels + 1> panels_;
+  std::array<bool, kStatusPanels + 1> raised_{};
+};
+
+}  // namespace zuzever

@@ -1,0 +1,9 @@
+#include "view/figure_drawing.h"
+
+#include "shell/app.h"
+
+namespace zuzever {
+
+void DrawFigure(App&) {}
+
+}  // namespace zuzever

@@ -1,0 +1,56 @@
+#pragma once
+// The canvas in world coordinates: holds the user coordinate system set by
+// SetScreen and the drawing state (line style and width, text colour, font
+// size), and maps every operation onto the pixel surface of the platform.
+#include <string_view>
+
+#include "platform/canvas.h"
+
+namespace zuzever {
+
+constexpr Rgb kBackground{192, 192, 192};
+constexpr double kDefaultFontSize = 9;  // points
+
+class WorldCanvas {
+ public:
+  explicit WorldCanvas(Canvas& pixels) : pixels_(pixels) {}
+
+  int WidthPixels() const { return pixels_.Width(); }
+  int HeightPixels() const { return pixels_.Height(); }
+  // Left edge, top edge, width and height in world units; width or height
+  // may be negative. A zero extent leaves the canvas drawing nothing.
+  void SetUserScale(double left, double top, double width, double height);
+  double PixelX(double x) const;
+  double PixelY(double y) const;
+
+  void Clear();
+  void Pixel(double x, double y, Rgb colour);
+  void Line(double x1, double y1, double x2, double y2, Rgb colour);
+  void Rectangle(double x1, double y1, double x2, double y2, Rgb colour, bool filled);
+  void Circle(double cx, double cy, double radius, Rgb colour);
+  void Text(double x, double y, std::string_view utf8);
+
+  Rgb TextColor() const { return text_colour_; }
+  void SetTextColor(Rgb colour) { text_colour_ = colour; }
+  LineStyle Style() const { return style_; }
+  void SetStyle(LineStyle style) { style_ = style; }
+  int LineWidth() const { return line_width_; }
+  void SetLineWidth(int width) { line_width_ = width; }
+  double FontSize() const { return font_size_; }
+  void SetFontSize(double size) { font_size_ = size; }
+
+ private:
+  bool HasScale() const { return width_ != 0 && height_ != 0; }
+
+  Canvas& pixels_;
+  double left_ = 0;
+  double top_ = 0;
+  double width_ = 0;
+  double height_ = 0;
+  Rgb text_colour_{};
+  LineStyle style_ = LineStyle::kSolid;
+  int line_width_ = 1;
+  double font_size_ = kDefaultFontSize;
+};
+
+}  // namespace zuzever
