@@ -1,0 +1,12 @@
+#pragma once
+// `zuzever-tool render`: draws a figure file to a PNG or PPM image.
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace zuzever {
+
+// args are the words after "render".
+int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace zuzever
