@@ -1,6 +1,8 @@
 #include "geometry/pipeline.h"
 
 #include <algorithm>
+#include <cmath>
+#include <initializer_list>
 
 #include "geometry/circle_steps.h"
 #include "geometry/formula.h"
@@ -40,6 +42,45 @@ void LabelOutputs(FigureStore& store, Int16 i, Int16 state, Phase phase) {
   }
 }
 
+// Zeroes the fields that lost their value; true when all were finite.
+bool KeepFinite(std::initializer_list<double*> fields) {
+  bool finite = true;
+  for (double* v : fields) {
+    if (std::isfinite(*v)) continue;
+    *v = 0;
+    finite = false;
+  }
+  return finite;
+}
+
+// A result that overflowed or lost its value is invalid, and keeps no
+// infinity or NaN that a saved file could not hold.
+void InvalidateIfNotFinite(ObjectTables& objects, ObjRef ref) {
+  switch (ref.kind) {
+    case kNumberKind: {
+      GeoNumber& n = objects.Number(ref.index);
+      if (!KeepFinite({&n.Value})) n.chk = 0;
+      break;
+    }
+    case kPointKind: {
+      GeoPoint& p = objects.Point(ref.index);
+      if (!KeepFinite({&p.X, &p.Y, &p.Parameter})) p.chk = 0;
+      break;
+    }
+    case kLineKind: {
+      GeoLine& l = objects.Line(ref.index);
+      if (!KeepFinite({&l.X1, &l.Y1, &l.X2, &l.Y2, &l.DirX, &l.DirY})) l.chk = 0;
+      break;
+    }
+    case kCircleKind: {
+      GeoCircle& c = objects.Circle(ref.index);
+      if (!KeepFinite({&c.CX, &c.CY, &c.Radius})) c.chk = 0;
+      break;
+    }
+    default: break;
+  }
+}
+
 bool IsBound(const GeoPoint& p) { return p.BoundKind >= 1 && p.BoundKind <= kCircleKind; }
 
 Int16 CarrierChk(const FigureStore& store, const GeoPoint& p) {
@@ -62,6 +103,7 @@ void SettleIndependentPoints(App& app) {
       v = CarrierChk(store, point);
     }
     if (point.chk > v) point.chk = v;
+    InvalidateIfNotFinite(store.Objects, ObjRef{kPointKind, p});
   }
 }
 
@@ -161,6 +203,7 @@ void EvalStep(App& app, Int16 i) {
     case 'C': EvalCircleStep(app, i); break;
     default: break;
   }
+  for (int slot = 1; slot <= kSlotCount; ++slot) InvalidateIfNotFinite(app.store.Objects, step.Outputs[slot]);
 }
 
 void TakeSnapshot(FigureStore& store) { store.FigureSnapshot.CopyLeading(store.Objects, store.NumOfObj); }

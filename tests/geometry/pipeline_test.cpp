@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "geometry/pipeline.h"
+#include "interaction/mode_stack.h"
+#include "model/construction_list.h"
+#include "platform/headless_platform.h"
+#include "shell/app.h"
+
+namespace zuzever {
+namespace {
+
+class PipelineTest : public testing::Test {
+ protected:
+  // Appends a completed step with the given inputs and output kinds (a
+  // number output is asked for as kind 100, as the requirement table does).
+  Int16 AddStep(const char* code, std::initializer_list<ObjRef> inputs,
+                std::initializer_list<Int16> output_kinds) {
+    EXPECT_TRUE(AppendStep(store(), code));
+    ConstStep& step = store().Step(store().LMCT);
+    int slot = 1;
+    for (ObjRef in : inputs) step.Inputs[slot++] = in;
+    slot = 1;
+    for (Int16 kind : output_kinds) step.Outputs[slot++] = ObjRef{kind, 0};
+    EXPECT_EQ(CompleteStep(store()), -1);
+    return store().LMCT;
+  }
+
+  Int16 AddFreePoint(double x, double y) {
+    const Int16 step = AddStep("PNEW", {}, {kPointKind});
+    GeoPoint& p = store().Objects.Point(store().NumOfObj[kPointKind]);
+    p.X = x;
+    p.Y = y;
+    p.Independent = kTrue;
+    p.chk = kTrue;
+    return step;
+  }
+
+  FigureStore& store() { return app.store; }
+
+  NullCanvas canvas{401, 301};
+  HeadlessPlatform platform{canvas};
+  App app{platform};
+};
+
+TEST_F(PipelineTest, EmptyListNeedsNoPass) {
+  RedrawAll(app);
+  EXPECT_EQ(app.eval.NofDrawCycle, 0);
+}
+
+TEST_F(PipelineTest, TwoFreePointsAndALineSettleInOnePass) {
+  AddFreePoint(0, 0);
+  AddFreePoint(3, 4);
+  AddStep("L1", {{kPointKind, 1}, {kPointKind, 2}}, {kLineKind});
+
+  AnalyseSteps(app, ObjRef{});
+
+  EXPECT_EQ(app.eval.NofDrawCycle, 1);
+  EXPECT_EQ(store().Step(1).State, -1);
+  EXPECT_EQ(store().Step(2).State, -1);
+  EXPECT_EQ(store().Step(3).State, -2);
+  EXPECT_EQ(store().Objects.Point(1).chk, -1);
+  EXPECT_EQ(store().Objects.Point(2).chk, -2);
+  EXPECT_EQ(store().Objects.Line(1).chk, -3);
+}
+
+TEST_F(PipelineTest, FreePointKeepsItsStepLabelAfterFullRedraw) {
+  AddFreePoint(0, 0);
+  AddFreePoint(1, 1);
+  AddFreePoint(2, 2);
+  RedrawAll(app);
+  EXPECT_EQ(store().Objects.Point(1).chk, -1);
+  EXPECT_EQ(store().Objects.Point(2).chk, -2);
+  EXPECT_EQ(store().Objects.Point(3).chk, -3);
+}
+
+TEST_F(PipelineTest, StepInputStateTakesTheLowestInputLabel) {
+  struct Case {
+    std::initializer_list<ObjRef> inputs;
+    Int16 expected;
+  };
+  store().NumOfObj[kPointKind] = 3;
+  store().Objects.Point(1).chk = 2;
+  store().Objects.Point(2).chk = -4;
+  store().Objects.Point(3).chk = 0;
+  store().NumOfObj[kNumberKind] = 1;
+  store().Objects.Number(1).chk = -1;
+  const Case cases[] = {
+      {{}, -1},                                          // no inputs: evaluated
+      {{{kPointKind, 1}}, 2},                            // fixed input
+      {{{kPointKind, 1}, {kPointKind, 2}}, -4},          // lowest label wins
+      {{{kPointKind, 1}, {kPointKind, 3}}, 0},           // one invalid input
+      {{{kPointKind, 1}, {kNumberKind, 1}}, -1},         // numbers count as kind 0
+      {{{kPointKind, 1}, {kDialogNumberKind, 0}}, 2},    // a waiting number slot ends the list
+      {{{kPointKind, 1}, {kExpansionKind, 1}}, 0},       // an unknown kind reads as invalid
+  };
+  for (const Case& c : cases) {
+    ConstStep& step = store().Step(1);
+    step = ConstStep{};
+    int slot = 1;
+    for (ObjRef in : c.inputs) step.Inputs[slot++] = in;
+    EXPECT_EQ(StepInputState(store(), 1), c.expected) << "case with " << c.inputs.size() << " inputs";
+  }
+}
+
+TEST_F(PipelineTest, IndependentBoundPointAddsAPass) {
+  AddFreePoint(0, 0);
+  AddFreePoint(1, 0);
+  AddStep("C2", {{kPointKind, 1}, {kPointKind, 2}}, {kCircleKind});
+  const Int16 bound = AddStep("PBND", {{kCircleKind, 1}}, {kPointKind});
+  GeoPoint& p = store().Objects.Point(store().Step(bound).Outputs[1].index);
+  p.Independent = kTrue;
+  p.BoundKind = kCircleKind;
+  p.BoundIndex = 1;
+
+  AnalyseSteps(app, ObjRef{});
+
+  EXPECT_EQ(app.eval.NofDrawCycle, 2);
+}
+
+TEST_F(PipelineTest, BoundStepWithFixedInputsStillLabelsItsPointValid) {
+  // A number that a file marks fixed makes the step using it fixed.
+  store().NumOfObj[kNumberKind] = 1;
+  store().Objects.Number(1).chk = 2;
+  const Int16 fixed = AddStep("NSIN", {{kNumberKind, 1}}, {kDialogNumberKind});
+  const Int16 bound = AddStep("PBND", {{kNumberKind, 1}}, {kPointKind});
+
+  AnalyseSteps(app, ObjRef{});
+
+  EXPECT_EQ(store().Step(fixed).State, 2);
+  EXPECT_EQ(store().Objects.Number(2).chk, 2);
+  EXPECT_EQ(store().Step(bound).State, 2);
+  EXPECT_EQ(store().Objects.Point(1).chk, -1);
+}
+
+TEST_F(PipelineTest, FullRedrawResetsNumbersAndPointsButNotLinesOrCircles) {
+  store().Objects.Number(5).chk = 2;
+  store().Objects.Point(7).chk = -9;
+  store().Objects.Line(3).chk = 2;
+  store().Objects.Circle(4).chk = -6;
+  RedrawAll(app);
+  EXPECT_EQ(store().Objects.Number(5).chk, -1);
+  EXPECT_EQ(store().Objects.Point(7).chk, -1);
+  EXPECT_EQ(store().Objects.Line(3).chk, 2);
+  EXPECT_EQ(store().Objects.Circle(4).chk, -6);
+}
+
+TEST_F(PipelineTest, SnapshotCopiesOnlyLiveEntries) {
+  AddFreePoint(2.5, -1);
+  store().Objects.Point(2).X = 9;  // above the count
+  RedrawAll(app);
+  EXPECT_EQ(store().FigureSnapshot.Point(1).X, 2.5);
+  EXPECT_EQ(store().FigureSnapshot.Point(2).X, 0);
+}
+
+TEST_F(PipelineTest, ResultWithoutAFiniteValueIsInvalid) {
+  const Int16 step = AddStep("NXYZ", {}, {kDialogNumberKind});
+  GeoNumber& n = store().Objects.Number(store().Step(step).Outputs[1].index);
+  n.Value = std::numeric_limits<double>::infinity();
+  n.chk = kTrue;
+  RedrawAll(app);
+  EXPECT_EQ(n.chk, 0);
+  EXPECT_EQ(n.Value, 0);
+}
+
+TEST_F(PipelineTest, StepsReferringForwardStillSettle) {
+  // Two steps that take each other's point: only a damaged file holds this.
+  AddStep("P3", {{kPointKind, 2}, {kPointKind, 2}, {kPointKind, 2}}, {kPointKind});
+  AddStep("P3", {{kPointKind, 1}, {kPointKind, 1}, {kPointKind, 1}}, {kPointKind});
+  store().Objects.Point(1).chk = kTrue;
+  store().Objects.Point(2).chk = kTrue;
+  RedrawAll(app);
+  EXPECT_LE(app.eval.NofDrawCycle, store().StepCapacity() + 2);
+}
+
+TEST_F(PipelineTest, DragRedrawLeavesTheModeStackAsItWas) {
+  AddFreePoint(0, 0);
+  RedrawAll(app);
+  AnalyseSteps(app, ObjRef{kPointKind, 1});
+  TakeSnapshot(store());
+  RedrawMoved(app);
+  EXPECT_EQ(CurrentMode(app), kModeStandard);
+  EXPECT_EQ(app.modes.top, 1);
+}
+
+}  // namespace
+}  // namespace zuzever
