@@ -1,9 +1,111 @@
 #include "geometry/measured_names.h"
 
+#include <array>
+#include <string_view>
+
+#include "geometry/formula.h"
 #include "model/figure_store.h"
+#include "model/fixed_text.h"
+#include "model/text_functions.h"
 
 namespace zuzever {
 
-void NameMeasuredObjects(FigureStore&) {}
+namespace {
+
+struct LabelRule {
+  std::string_view code;
+  // "%1" .. "%3" stand for the names of input slots 1 .. 3.
+  std::string_view pattern;
+};
+
+constexpr std::array kLabelRules{
+    LabelRule{"L1", "%1%2"},
+    LabelRule{"ND2P", "%1%2"},
+    LabelRule{"ND2L", "距離(直線%1, 直線%2)"},
+    LabelRule{"NA2L", "角度(直線%1, 直線%2)"},
+    LabelRule{"ND2C", "距離(円%1, 円%2)"},
+    LabelRule{"NDLC", "距離(直線%1, 円%2)"},
+    LabelRule{"NDPC", "距離(%1, 円%2)"},
+    LabelRule{"NDPL", "距離(%1, 直線%2)"},
+    LabelRule{"NA3P", "∠%1%2%3"},
+    LabelRule{"NA3+", "∠%1%2%3"},
+    LabelRule{"NA3M", "∠%1%2%3"},
+    LabelRule{"NA3*", "∠%1%2%3"},
+    LabelRule{"NAR3", "Δ%1%2%3"},
+    LabelRule{"NAR+", "Δ%1%2%3"},
+    LabelRule{"NLC", "円%1の円周"},
+    LabelRule{"NRC", "円%1の半径"},
+    LabelRule{"NSIN", "SIN(%1)"},
+    LabelRule{"NCOS", "COS(%1)"},
+    LabelRule{"NTAN", "TAN(%1)"},
+};
+
+constexpr std::string_view kFormulaCode = "CALC";
+
+std::string FillPattern(const FigureStore& store, const ConstStep& step, std::string_view pattern) {
+  std::string label;
+  for (std::size_t pos = 0; pos < pattern.size(); ++pos) {
+    const char c = pattern[pos];
+    const char next = pos + 1 < pattern.size() ? pattern[pos + 1] : '\0';
+    if (c == '%' && next >= '1' && next <= '3') {
+      label += ObjName(store, step.Inputs[static_cast<std::size_t>(next - '0')]);
+      ++pos;
+    } else {
+      label.push_back(c);
+    }
+  }
+  return label;
+}
+
+// An operand shows its number's name, or its value when the name is blank.
+// An operand without an index (blank, or an operator right after another)
+// names no number and shows nothing.
+std::string OperandText(const FigureStore& store, std::string_view operand) {
+  const Int16 index = OperandIndex(operand);
+  if (index == 0) return {};
+  const GeoNumber& number = store.Objects.Number(index);
+  const std::string name = TrimRight(number.Name);
+  return name.empty() ? NumberText(number.Value) : name;
+}
+
+// The formula with each operand replaced by its text.
+std::string FormulaLabel(const FigureStore& store, const GeoNumber& result) {
+  std::string label;
+  std::string rest = result.Formula;
+  for (;;) {
+    const std::string op = FieldOf(rest, kFormulaOperators, 1);
+    if (op.size() >= rest.size()) break;
+    label += OperandText(store, op);
+    label.push_back(rest[op.size()]);
+    rest.erase(0, op.size() + 1);
+    if (rest.empty()) break;
+  }
+  return label + OperandText(store, rest);
+}
+
+}  // namespace
+
+std::optional<std::string> StepLabel(const FigureStore& store, Int16 i) {
+  const ConstStep& step = store.Step(i);
+  const std::string code = StepCode(step);
+  if (code == kFormulaCode) {
+    const ObjRef out = step.Outputs[1];
+    if (out.kind != kNumberKind) return std::nullopt;
+    const GeoNumber& result = store.Objects.Number(out.index);
+    // A blank formula gives no label: the number keeps its name.
+    if (Trim(result.Formula).empty()) return std::nullopt;
+    return FormulaLabel(store, result);
+  }
+  for (const LabelRule& rule : kLabelRules) {
+    if (rule.code == code) return FillPattern(store, step, rule.pattern);
+  }
+  return std::nullopt;
+}
+
+void NameMeasuredObjects(FigureStore& store) {
+  for (Int16 i = 1; i <= store.LMCT; ++i) {
+    if (const auto label = StepLabel(store, i)) SetObjName(store, store.Step(i).Outputs[1], *label);
+  }
+}
 
 }  // namespace zuzever
