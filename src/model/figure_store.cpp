@@ -1,6 +1,7 @@
 #include "model/figure_store.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "model/fixed_text.h"
@@ -9,6 +10,8 @@ namespace zuzever {
 
 namespace {
 constexpr int kLastLetterName = 52;  // default names run from "A" (65) to code 116
+// Twice the capacity, the number of steps, must still fit an Int16.
+constexpr Int16 kLargestCapacity = INT16_MAX / 2;
 }
 
 void ObjectTables::Reset(Int16 capacity) {
@@ -79,6 +82,7 @@ std::string DefaultName(Int16 kind, Int16 index) {
 }
 
 void ResetFigure(FigureStore& store, Int16 capacity) {
+  capacity = std::clamp<Int16>(capacity, 0, kLargestCapacity);
   store.ObjCapacity = capacity;
   store.Objects.Reset(capacity);
   store.FigureSnapshot.Reset(capacity);

@@ -8,16 +8,18 @@ bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) 
 // Byte length of the first `count` characters.
 std::size_t BytesOfChars(std::string_view text, int count) {
   std::size_t pos = 0;
-  int seen = 0;
-  while (pos < text.size() && seen < count) {
-    ++pos;
-    while (pos < text.size() && IsContinuationByte(text[pos])) ++pos;
-    ++seen;
-  }
+  for (int seen = 0; pos < text.size() && seen < count; ++seen) pos = NextCharStart(text, pos);
   return pos;
 }
 
 }  // namespace
+
+std::size_t NextCharStart(std::string_view text, std::size_t pos) {
+  if (pos >= text.size()) return text.size();
+  ++pos;
+  while (pos < text.size() && IsContinuationByte(text[pos])) ++pos;
+  return pos;
+}
 
 int CharCount(std::string_view text) {
   int count = 0;

@@ -16,6 +16,9 @@ std::string TrimRight(std::string_view text);
 std::string TrimLeft(std::string_view text);
 std::string Trim(std::string_view text);
 
+// Byte position just after the character that starts at byte `pos`.
+std::size_t NextCharStart(std::string_view text, std::size_t pos);
+
 // First `count` characters of a UTF-8 text (the whole text if shorter).
 std::string LeftChars(std::string_view text, int count);
 
