@@ -28,10 +28,6 @@ void SetDirection(GeoLine& l, Vec2 v) {
   l.DirY = v.y;
 }
 
-Vec2 Plus(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }
-Vec2 Minus(Vec2 a, Vec2 b) { return {a.x - b.x, a.y - b.y}; }
-Vec2 Scaled(Vec2 v, double k) { return {k * v.x, k * v.y}; }
-
 Int16 Truth(bool b) { return b ? kTrue : kFalse; }
 
 // Both arms turned onto each other within the match tolerance.
@@ -164,10 +160,10 @@ void PointDistance(const GeoPoint& p, const GeoPoint& q, GeoNumber& out) {
 void UnitStepToward(const GeoPoint& p, const GeoPoint& q, GeoPoint& out) {
   const bool inputs_valid = p.chk != 0 && q.chk != 0;
   const Vec2 from = PositionOf(p);
-  Vec2 w = Minus(PositionOf(q), from);
+  Vec2 w = PositionOf(q) - from;
   out.chk = kFalse;
   if (!inputs_valid || !NormalizeVec(w)) return;
-  SetPosition(out, Plus(from, w));
+  SetPosition(out, from + w);
   out.chk = kTrue;
 }
 
@@ -182,7 +178,7 @@ void LineThroughPoints(const GeoPoint& a, const GeoPoint& b, GeoLine& out) {
   }
   const Vec2 first = PositionOf(a);
   const Vec2 second = PositionOf(b);
-  Vec2 dir = Minus(second, first);
+  Vec2 dir = second - first;
   const Int16 normalized = NormalizeVec(dir);
   SetFirstPoint(out, first);
   SetSecondPoint(out, second);
@@ -232,7 +228,7 @@ void RotateAbout(const GeoPoint& p, const GeoPoint& c, const GeoNumber& degrees,
   }
   const double theta = DegreesToRadians(degrees.Value);
   const Vec2 centre = PositionOf(c);
-  const Vec2 d = Minus(PositionOf(p), centre);
+  const Vec2 d = PositionOf(p) - centre;
   const double cs = std::cos(theta);
   const double sn = std::sin(theta);
   SetPosition(out, {centre.x + cs * d.x - sn * d.y, centre.y + sn * d.x + cs * d.y});
@@ -264,7 +260,7 @@ void ParallelThrough(const GeoLine& l, const GeoPoint& p, GeoLine& out) {
   const Vec2 through = PositionOf(p);
   SetDirection(out, dir);
   SetFirstPoint(out, through);
-  SetSecondPoint(out, Plus(through, dir));
+  SetSecondPoint(out, through + dir);
   out.chk = kTrue;
 }
 
@@ -278,7 +274,7 @@ void PerpendicularThrough(const GeoLine& l, const GeoPoint& p, GeoLine& out) {
   const Vec2 dir{-base.DirY, base.DirX};
   SetDirection(out, dir);
   SetFirstPoint(out, through);
-  SetSecondPoint(out, Plus(through, dir));
+  SetSecondPoint(out, through + dir);
   out.chk = kTrue;
   GeoPoint foot;
   IntersectLines(base, out, foot);
@@ -306,9 +302,9 @@ void IntersectLines(const GeoLine& l, const GeoLine& m, GeoPoint& out) {
     out.chk = kFalse;
     return;
   }
-  const Vec2 s = Minus(FirstPointOf(m), FirstPointOf(l));
+  const Vec2 s = FirstPointOf(m) - FirstPointOf(l);
   const double t = inverse.m11 * s.x + inverse.m12 * s.y;
-  SetPosition(out, Plus(FirstPointOf(l), Scaled(DirectionOf(l), t)));
+  SetPosition(out, FirstPointOf(l) + t * DirectionOf(l));
   out.chk = kTrue;
 }
 
@@ -325,7 +321,7 @@ void LineFromCoefficients(const GeoNumber& a, const GeoNumber& b, const GeoNumbe
   const Vec2 first = b.Value == 0 ? Vec2{-c.Value / a.Value, 0} : Vec2{0, -c.Value / b.Value};
   SetDirection(out, dir);
   SetFirstPoint(out, first);
-  SetSecondPoint(out, Plus(first, dir));
+  SetSecondPoint(out, first + dir);
   out.chk = kTrue;
 }
 
@@ -335,11 +331,11 @@ void PolarOfPoint(const GeoPoint& p, const GeoCircle& k, GeoLine& out) {
     return;
   }
   const Vec2 centre = CentreOf(k);
-  const Vec2 rel = Minus(PositionOf(p), centre);
+  const Vec2 rel = PositionOf(p) - centre;
   const double r = k.Radius;
   LineFromCoefficients(ValidNumber(rel.x), ValidNumber(rel.y), ValidNumber(-(r * r)), out);
-  SetFirstPoint(out, Plus(FirstPointOf(out), centre));
-  SetSecondPoint(out, Plus(SecondPointOf(out), centre));
+  SetFirstPoint(out, FirstPointOf(out) + centre);
+  SetSecondPoint(out, SecondPointOf(out) + centre);
 }
 
 void IntersectLineCircle(const GeoLine& l, const GeoCircle& k, GeoPoint& first, GeoPoint& second) {
@@ -360,9 +356,9 @@ void IntersectLineCircle(const GeoLine& l, const GeoCircle& k, GeoPoint& first, 
   const double t0 = l.DirX * (k.CX - l.X1) + l.DirY * (k.CY - l.Y1);
   const Vec2 origin = FirstPointOf(l);
   const Vec2 dir = DirectionOf(l);
-  SetPosition(first, Plus(origin, Scaled(dir, t0 + h)));
+  SetPosition(first, origin + (t0 + h) * dir);
   first.chk = kTrue;
-  SetPosition(second, Plus(origin, Scaled(dir, t0 - h)));
+  SetPosition(second, origin + (t0 - h) * dir);
   second.chk = kTrue;
 }
 
@@ -382,12 +378,12 @@ void IntersectCircles(const GeoCircle& k1, const GeoCircle& k2, GeoPoint& first,
   if (k < -kTangencyTol) return none();
   if (std::abs(k) < kTangencyTol) k = 0;
   const double a = (d2 + r1 - r2) / (2 * d2);
-  const Vec2 foot = Plus(CentreOf(k1), Scaled({dx, dy}, a));
+  const Vec2 foot = CentreOf(k1) + a * Vec2{dx, dy};
   const double g = std::sqrt(k) / (2 * d2);
-  const Vec2 half_chord = Scaled({-dy, dx}, g);
-  SetPosition(first, Plus(foot, half_chord));
+  const Vec2 half_chord = g * Vec2{-dy, dx};
+  SetPosition(first, foot + half_chord);
   first.chk = kTrue;
-  SetPosition(second, Minus(foot, half_chord));
+  SetPosition(second, foot - half_chord);
   second.chk = kTrue;
 }
 
@@ -396,8 +392,8 @@ void VertexAngleRaw(const GeoPoint& p, const GeoPoint& v, const GeoPoint& q, Geo
     out.chk = kFalse;
     return;
   }
-  Vec2 u = Minus(PositionOf(p), PositionOf(v));
-  Vec2 w = Minus(PositionOf(q), PositionOf(v));
+  Vec2 u = PositionOf(p) - PositionOf(v);
+  Vec2 w = PositionOf(q) - PositionOf(v);
   const bool arms = NormalizeVec(u) && NormalizeVec(w);
   out.chk = kTrue;
   out.Value = arms ? RadiansToDegrees(FoldedArcCos(DotProduct(u, w))) : 0;

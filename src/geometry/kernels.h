@@ -20,6 +20,10 @@ struct Vec2 {
   double y = 0;
 };
 
+inline Vec2 operator+(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }
+inline Vec2 operator-(Vec2 a, Vec2 b) { return {a.x - b.x, a.y - b.y}; }
+inline Vec2 operator*(double k, Vec2 v) { return {k * v.x, k * v.y}; }
+
 // Row-major: m11 m12 / m21 m22.
 struct Mat2 {
   double m11 = 0;

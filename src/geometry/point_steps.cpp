@@ -1,11 +1,330 @@
 #include "geometry/point_steps.h"
 
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "geometry/intersection_order.h"
+#include "geometry/kernels.h"
+#include "geometry/triangle_centres.h"
+#include "model/figure_store.h"
 #include "shell/app.h"
 
 namespace zuzever {
 
-void EvalPointStep(App&, Int16) {}
-void PlaceBoundPoint(App&, GeoPoint&) {}
-void ParameterFromPosition(App&, GeoPoint&) {}
+namespace {
+
+// Records named by the slots of one step. A slot of the wrong kind reads as
+// an invalid record and is written nowhere, so a damaged figure file cannot
+// make a step read or write the wrong table.
+class StepSlots {
+ public:
+  StepSlots(App& app, const ConstStep& step) : objects_(app.store.Objects), step_(step) {}
+
+  const GeoPoint& InPoint(int slot) const {
+    const ObjRef in = step_.Inputs[slot];
+    return in.kind == kPointKind ? objects_.Point(in.index) : kInvalidPoint;
+  }
+  const GeoLine& InLine(int slot) const {
+    const ObjRef in = step_.Inputs[slot];
+    return in.kind == kLineKind ? objects_.Line(in.index) : kInvalidLine;
+  }
+  const GeoCircle& InCircle(int slot) const {
+    const ObjRef in = step_.Inputs[slot];
+    return in.kind == kCircleKind ? objects_.Circle(in.index) : kInvalidCircle;
+  }
+  // A number chosen in the dialog keeps its slot kind in some files.
+  const GeoNumber& InNumber(int slot) const {
+    const ObjRef in = step_.Inputs[slot];
+    return in.kind % kDialogNumberKind == kNumberKind ? objects_.Number(in.index) : kInvalidNumber;
+  }
+  GeoPoint& OutPoint(int slot) {
+    const ObjRef out = step_.Outputs[slot];
+    if (out.kind == kPointKind) return objects_.Point(out.index);
+    discarded_ = GeoPoint{};
+    return discarded_;
+  }
+
+ private:
+  static inline const GeoPoint kInvalidPoint{};
+  static inline const GeoLine kInvalidLine{};
+  static inline const GeoCircle kInvalidCircle{};
+  static inline const GeoNumber kInvalidNumber{};
+
+  ObjectTables& objects_;
+  const ConstStep& step_;
+  GeoPoint discarded_;
+};
+
+// Writes a computed position; a position that is not finite is no point.
+void SetResult(GeoPoint& out, bool valid, Vec2 v) {
+  if (!valid || !std::isfinite(v.x) || !std::isfinite(v.y)) {
+    out.chk = kFalse;
+    return;
+  }
+  out.X = v.x;
+  out.Y = v.y;
+  out.chk = kTrue;
+}
+
+bool BothValid(const GeoPoint& a, const GeoPoint& b) { return a.chk != 0 && b.chk != 0; }
+
+// Closer to the origin than this in both coordinates: no divisor.
+constexpr double kDivisorMin = 0.01;
+
+bool NearOrigin(Vec2 z) { return std::abs(z.x) < kDivisorMin && std::abs(z.y) < kDivisorMin; }
+
+using TriangleCentre = void (*)(const GeoPoint&, const GeoPoint&, const GeoPoint&, GeoPoint&);
+
+template <TriangleCentre centre>
+void EvalTriangleCentre(App&, StepSlots& s) {
+  centre(s.InPoint(1), s.InPoint(2), s.InPoint(3), s.OutPoint(1));
+}
+
+void EvalLinesMeet(App&, StepSlots& s) { IntersectLines(s.InLine(1), s.InLine(2), s.OutPoint(1)); }
+
+void EvalLineMeetsCircle(App& app, StepSlots& s) {
+  GeoPoint& first = s.OutPoint(1);
+  GeoPoint& second = s.OutPoint(2);
+  IntersectLineCircle(s.InLine(1), s.InCircle(2), first, second);
+  if (first.chk != 0 && second.chk != 0) KeepIntersectionOrder(app, first, second);
+}
+
+void EvalCirclesMeet(App& app, StepSlots& s) {
+  GeoPoint& first = s.OutPoint(1);
+  GeoPoint& second = s.OutPoint(2);
+  IntersectCircles(s.InCircle(1), s.InCircle(2), first, second);
+  if (first.chk != 0 && second.chk != 0) KeepIntersectionOrder(app, first, second);
+}
+
+void EvalDivision(App&, StepSlots& s) {
+  DivisionPoint(s.InPoint(1), s.InPoint(2), s.InNumber(3), s.InNumber(4), s.OutPoint(1));
+}
+
+void EvalExtension(App&, StepSlots& s) {
+  ExtendBeyond(s.InPoint(1), s.InPoint(2), s.InNumber(3), s.OutPoint(1));
+}
+
+void EvalRotation(App&, StepSlots& s) {
+  RotateAbout(s.InPoint(1), s.InPoint(2), s.InNumber(3), s.OutPoint(1));
+}
+
+void EvalMirrorInLine(App&, StepSlots& s) {
+  const GeoPoint& p = s.InPoint(1);
+  const GeoLine& line = s.InLine(2);
+  GeoPoint& out = s.OutPoint(1);
+  if (p.chk == 0 || line.chk == 0) {
+    out.chk = kFalse;
+    return;
+  }
+  GeoLine perpendicular;
+  PerpendicularThrough(line, p, perpendicular);
+  GeoPoint foot = ValidPoint(SecondPointOf(perpendicular));
+  foot.chk = perpendicular.chk;
+  ReflectInPoint(p, foot, out);
+}
+
+void EvalMirrorInPoint(App&, StepSlots& s) { ReflectInPoint(s.InPoint(1), s.InPoint(2), s.OutPoint(1)); }
+
+void EvalInversion(App&, StepSlots& s) {
+  const GeoPoint& p = s.InPoint(1);
+  const GeoCircle& circle = s.InCircle(2);
+  GeoPoint& out = s.OutPoint(1);
+  if (p.chk == 0 || circle.chk == 0) {
+    out.chk = kFalse;
+    return;
+  }
+  GeoLine polar;
+  PolarOfPoint(p, circle, polar);
+  GeoLine perpendicular;
+  PerpendicularThrough(polar, p, perpendicular);
+  IntersectLines(polar, perpendicular, out);
+}
+
+void EvalComplexSum(App&, StepSlots& s) {
+  const GeoPoint& a = s.InPoint(1);
+  const GeoPoint& b = s.InPoint(2);
+  SetResult(s.OutPoint(1), BothValid(a, b), {a.X + b.X, a.Y + b.Y});
+}
+
+void EvalComplexDifference(App&, StepSlots& s) {
+  const GeoPoint& a = s.InPoint(1);
+  const GeoPoint& b = s.InPoint(2);
+  SetResult(s.OutPoint(1), BothValid(a, b), {a.X - b.X, a.Y - b.Y});
+}
+
+void EvalComplexProduct(App&, StepSlots& s) {
+  const GeoPoint& a = s.InPoint(1);
+  const GeoPoint& b = s.InPoint(2);
+  SetResult(s.OutPoint(1), BothValid(a, b), {a.X * b.X - a.Y * b.Y, a.X * b.Y + a.Y * b.X});
+}
+
+void EvalComplexQuotient(App&, StepSlots& s) {
+  const GeoPoint& a = s.InPoint(1);
+  const GeoPoint& b = s.InPoint(2);
+  const bool valid = BothValid(a, b) && !NearOrigin(PositionOf(b));
+  const double q = b.X * b.X + b.Y * b.Y;
+  SetResult(s.OutPoint(1), valid, {(a.X * b.X + a.Y * b.Y) / q, (a.Y * b.X - a.X * b.Y) / q});
+}
+
+void EvalComplexPower(App&, StepSlots& s) {
+  const GeoPoint& z = s.InPoint(1);
+  const GeoNumber& t = s.InNumber(2);
+  const bool valid = z.chk != 0 && t.chk != 0;
+  // The origin to a negative power has no value: it comes out infinite.
+  SetResult(s.OutPoint(1), valid, valid ? PolarPower(PositionOf(z), t.Value) : Vec2{});
+}
+
+void EvalComplexReciprocal(App&, StepSlots& s) {
+  const GeoPoint& z = s.InPoint(1);
+  const bool valid = z.chk != 0 && !NearOrigin(PositionOf(z));
+  const double q = z.X * z.X + z.Y * z.Y;
+  SetResult(s.OutPoint(1), valid, {z.X / q, -z.Y / q});
+}
+
+void EvalCoordinates(App&, StepSlots& s) {
+  const GeoNumber& x = s.InNumber(1);
+  const GeoNumber& y = s.InNumber(2);
+  SetResult(s.OutPoint(1), x.chk != 0 && y.chk != 0, {x.Value, y.Value});
+}
+
+struct PointCode {
+  std::string_view code;
+  void (*eval)(App&, StepSlots&);
+};
+
+// Every point construction by its code. "PBND" and "PNEQ" steps compute
+// nothing and so are absent, like any unknown code.
+constexpr PointCode kPointCodes[] = {
+    {"P1", EvalTriangleCentre<Circumcentre>},
+    {"P2", EvalTriangleCentre<Incentre>},
+    {"P3", EvalTriangleCentre<Centroid>},
+    {"P4", EvalTriangleCentre<Orthocentre>},
+    {"P5", EvalTriangleCentre<Excentre>},
+    {"P6", EvalTriangleCentre<NinePointCentre>},
+    {"PC1", EvalLinesMeet},
+    {"PC2", EvalLineMeetsCircle},
+    {"PC3", EvalCirclesMeet},
+    {"PN", EvalDivision},
+    {"PEXT", EvalExtension},
+    {"PT1", EvalRotation},
+    {"PT2", EvalMirrorInLine},
+    {"PT3", EvalMirrorInPoint},
+    {"PT4", EvalInversion},
+    {"PO+", EvalComplexSum},
+    {"PO-", EvalComplexDifference},
+    {"PO*", EvalComplexProduct},
+    {"PO/", EvalComplexQuotient},
+    {"PO^", EvalComplexPower},
+    {"PO-1", EvalComplexReciprocal},
+    {"PXY", EvalCoordinates},
+};
+
+void PlaceOnPoint(App& app, GeoPoint& p) { CopyCoords(app.store.Objects.Point(p.BoundIndex), p); }
+
+void PlaceOnLine(App& app, GeoPoint& p) {
+  const GeoLine& line = app.store.Objects.Line(p.BoundIndex);
+  if (line.chk == 0) {
+    p.chk = kFalse;
+    return;
+  }
+  const Vec2 first = FirstPointOf(line);
+  const Vec2 second = SecondPointOf(line);
+  const Vec2 dir = DirectionOf(line);
+  const double length = VecLength(second - first);
+  double t = p.Parameter;
+  Vec2 at = PositionOf(p);
+  switch (line.LineType) {
+    case kWholeLine:
+      at = first + t * dir;
+      break;
+    case kSegment:
+      if (t > length) {
+        t = length;
+        app.platform.Beep();
+      }
+      if (t < 0) {
+        t = 0;
+        app.platform.Beep();
+      }
+      p.Parameter = t;
+      // A segment shrunk to a single place carries no point.
+      if (length == 0) {
+        p.chk = kFalse;
+        return;
+      }
+      at = (length - t) * first + t * second;
+      at = {at.x / length, at.y / length};
+      break;
+    case kRay:
+      if (t < 0) {
+        t = 0;
+        p.Parameter = t;
+        app.platform.Beep();
+      }
+      at = first + t * dir;
+      break;
+    default:
+      break;
+  }
+  SetResult(p, true, at);
+}
+
+void PlaceOnCircle(App& app, GeoPoint& p) {
+  const GeoCircle& circle = app.store.Objects.Circle(p.BoundIndex);
+  if (circle.chk == 0) {
+    p.chk = kFalse;
+    return;
+  }
+  const double circumference = kTwoPi * circle.Radius;
+  if (circumference == 0) {
+    p.chk = kFalse;
+    return;
+  }
+  double t = p.Parameter;
+  if (t > circumference) t -= circumference;
+  if (t < 0) t += circumference;
+  p.Parameter = t;
+  const double theta = kTwoPi * t / circumference;
+  SetResult(p, true, CentreOf(circle) + FromPolar(circle.Radius, theta));
+}
+
+}  // namespace
+
+void EvalPointStep(App& app, Int16 step_index) {
+  const ConstStep& step = app.store.Step(step_index);
+  const std::string code = StepCode(step);
+  for (const PointCode& entry : kPointCodes) {
+    if (entry.code != code) continue;
+    StepSlots slots(app, step);
+    entry.eval(app, slots);
+    return;
+  }
+}
+
+void PlaceBoundPoint(App& app, GeoPoint& point) {
+  switch (point.BoundKind) {
+    case kPointKind: PlaceOnPoint(app, point); break;
+    case kLineKind: PlaceOnLine(app, point); break;
+    case kCircleKind: PlaceOnCircle(app, point); break;
+    default: break;
+  }
+}
+
+void ParameterFromPosition(App& app, GeoPoint& point) {
+  const Vec2 at = PositionOf(point);
+  if (point.BoundKind == kLineKind) {
+    const GeoLine& line = app.store.Objects.Line(point.BoundIndex);
+    const Vec2 w = at - FirstPointOf(line);
+    const double d = VecLength(w);
+    point.Parameter = DotProduct(w, SecondPointOf(line) - FirstPointOf(line)) >= 0 ? d : -d;
+  } else if (point.BoundKind == kCircleKind) {
+    const GeoCircle& circle = app.store.Objects.Circle(point.BoundIndex);
+    Vec2 w = at - CentreOf(circle);
+    point.chk = NormalizeVec(w);
+    if (point.chk == 0) return;
+    point.Parameter = DirectionAngle(w) * circle.Radius;
+  }
+}
 
 }  // namespace zuzever
