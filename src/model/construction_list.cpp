@@ -101,7 +101,9 @@ void UndoStep(FigureStore& store) {
   if (store.LMCT <= 0) return;
   ConstStep& step = store.Step(store.LMCT);
   for (int i = 1; i <= kSlotCount; ++i) step.Inputs[i] = ObjRef{};
-  for (int i = 1; i <= kSlotCount; ++i) {
+  // Outputs were claimed in slot order, so the last slot holds the highest
+  // index of its kind: give them back from the last slot down.
+  for (int i = kSlotCount; i >= 1; --i) {
     const ObjRef out = step.Outputs[i];
     if (out.index == 0 || out.kind < 0 || out.kind > kCircleKind) continue;
     if (store.NumOfObj[out.kind] == out.index) {

@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include "model/construction_list.h"
+#include "model/figure_store.h"
+
+namespace zuzever {
+namespace {
+
+// Opens a step with the given input and output slot kinds.
+void OpenStep(FigureStore& store, std::string_view code, std::initializer_list<Int16> inputs,
+              std::initializer_list<Int16> outputs) {
+  ASSERT_TRUE(AppendStep(store, code));
+  ConstStep& step = store.Step(store.LMCT);
+  int i = 1;
+  for (Int16 kind : inputs) step.Inputs[i++] = {kind, 0};
+  i = 1;
+  for (Int16 kind : outputs) step.Outputs[i++] = {kind, 0};
+}
+
+void FillInputs(FigureStore& store, std::initializer_list<Int16> indices) {
+  for (Int16 index : indices) {
+    ASSERT_EQ(NextWantedSlot(store).what, WantedSlot::kPick);
+    SetNextInput(store, index);
+  }
+}
+
+TEST(ConstructionList, AppendStoresTheCodeTrimmedAndInUpperCase) {
+  FigureStore store;
+  ASSERT_TRUE(AppendStep(store, " p1"));
+  EXPECT_EQ(store.LMCT, 1);
+  EXPECT_EQ(store.Step(1).Code, "P1   ");
+  EXPECT_EQ(StepCode(store.Step(1)), "P1");
+  ASSERT_TRUE(AppendStep(store, "na3+ "));
+  EXPECT_EQ(store.Step(2).Code, "NA3+ ");
+  ASSERT_TRUE(AppendStep(store, "toolong"));
+  EXPECT_EQ(store.Step(3).Code, "TOOLO");
+}
+
+TEST(ConstructionList, AppendResetsTheWorkingLists) {
+  FigureStore store;
+  store.SlotLineType[1] = 1;
+  store.SlotOutType[5] = 2;
+  ASSERT_TRUE(AppendStep(store, "L4"));
+  for (int i = 1; i <= kSlotCount; ++i) {
+    EXPECT_EQ(store.SlotLineType[i], -1);
+    EXPECT_EQ(store.SlotOutType[i], -1);
+  }
+}
+
+TEST(ConstructionList, NextWantedSlotReportsPicksExpansionAndCompletion) {
+  FigureStore store;
+  OpenStep(store, "PNEQ", {kPointKind, kPointKind, kDialogNumberKind, kExpansionKind}, {});
+  EXPECT_EQ(NextWantedSlot(store).slot, 1);
+  FillInputs(store, {1, 2});
+  const NextSlot number = NextWantedSlot(store);
+  EXPECT_EQ(number.what, WantedSlot::kPick);
+  EXPECT_EQ(number.slot, 3);
+  SetNextInput(store, 4);
+  EXPECT_EQ(store.Step(1).Inputs[3], (ObjRef{kNumberKind, 4}));
+  const NextSlot expand = NextWantedSlot(store);
+  EXPECT_EQ(expand.what, WantedSlot::kExpand);
+  EXPECT_EQ(expand.slot, 4);
+
+  OpenStep(store, "ND2P", {kPointKind, kPointKind}, {kDialogNumberKind});
+  FillInputs(store, {1, 2});
+  EXPECT_EQ(NextWantedSlot(store).what, WantedSlot::kComplete);
+}
+
+TEST(ConstructionList, CompleteClaimsNewIndicesAndGivesMarkers) {
+  FigureStore store;
+  store.NumOfObj[kPointKind] = 2;
+  OpenStep(store, "PC3", {kCircleKind, kCircleKind}, {kPointKind, kPointKind});
+  store.SlotOutType[1] = 1;
+  store.SlotOutType[2] = 1;
+  FillInputs(store, {1, 2});
+  EXPECT_EQ(CompleteStep(store), -1);
+  EXPECT_EQ(store.Step(1).Outputs[1], (ObjRef{kPointKind, 3}));
+  EXPECT_EQ(store.Step(1).Outputs[2], (ObjRef{kPointKind, 4}));
+  EXPECT_EQ(store.NumOfObj[kPointKind], 4);
+  EXPECT_EQ(store.Objects.Point(3).Marker, 1);
+  EXPECT_EQ(store.Objects.Point(4).Marker, 1);
+}
+
+TEST(ConstructionList, CompleteTurnsNumberOutputsIntoNumbersAndSetsLineTypes) {
+  FigureStore store;
+  store.NumOfObj[kNumberKind] = 1;
+  OpenStep(store, "X", {}, {kDialogNumberKind, 0, kLineKind});
+  store.SlotOutType[3] = kSegment;
+  EXPECT_EQ(CompleteStep(store), -1);
+  EXPECT_EQ(store.Step(1).Outputs[1], (ObjRef{kNumberKind, 2}));
+  EXPECT_EQ(store.Step(1).Outputs[2], ObjRef{});
+  EXPECT_EQ(store.Step(1).Outputs[3], (ObjRef{kLineKind, 1}));
+  EXPECT_EQ(store.Objects.Line(1).LineType, kSegment);
+}
+
+TEST(ConstructionList, StepReopenedAfterUndoStartsEmpty) {
+  FigureStore store;
+  store.NumOfObj[kCircleKind] = 2;
+  OpenStep(store, "PC3", {kCircleKind, kCircleKind}, {kPointKind, kPointKind});
+  FillInputs(store, {1, 2});
+  ASSERT_EQ(CompleteStep(store), -1);
+  UndoStep(store);
+
+  OpenStep(store, "P1", {}, {kPointKind});
+  EXPECT_EQ(store.LMCT, 1);
+  for (int i = 2; i <= kSlotCount; ++i) EXPECT_EQ(store.Step(1).Outputs[i], ObjRef{});
+  ASSERT_EQ(CompleteStep(store), -1);
+  EXPECT_EQ(store.NumOfObj[kPointKind], 1);
+}
+
+TEST(ConstructionList, UndoGivesBackAndClearsTheOutputs) {
+  FigureStore store;
+  store.NumOfObj[kPointKind] = 6;
+  store.NumOfObj[kLineKind] = 2;
+  OpenStep(store, "TWO", {kPointKind}, {kPointKind, kLineKind});
+  FillInputs(store, {1});
+  ASSERT_EQ(CompleteStep(store), -1);
+  store.Objects.Point(7).chk = -1;
+  SetObjName(store, {kPointKind, 7}, "M");
+  store.Objects.Line(3).X2 = 4;
+  SetObjName(store, {kLineKind, 3}, "m");
+
+  UndoStep(store);
+
+  EXPECT_EQ(store.LMCT, 0);
+  EXPECT_EQ(store.NumOfObj[kPointKind], 6);
+  EXPECT_EQ(store.NumOfObj[kLineKind], 2);
+  EXPECT_EQ(ObjName(store, {kPointKind, 7}), "G");
+  EXPECT_EQ(ObjName(store, {kLineKind, 3}), "3");
+  EXPECT_EQ(store.Objects.Point(7).chk, 0);
+  EXPECT_EQ(store.Objects.Line(3).X2, 0);
+  EXPECT_EQ(StepCode(store.Step(1)), "");
+  EXPECT_EQ(store.Step(1).Inputs[1], ObjRef{});
+  EXPECT_EQ(store.Step(1).Outputs[1], ObjRef{});
+}
+
+TEST(ConstructionList, UndoOfATwoPointStepGivesBackBothPoints) {
+  FigureStore store;
+  store.NumOfObj[kPointKind] = 1;
+  store.NumOfObj[kLineKind] = 1;
+  store.NumOfObj[kCircleKind] = 1;
+  OpenStep(store, "PC2", {kLineKind, kCircleKind}, {kPointKind, kPointKind});
+  FillInputs(store, {1, 1});
+  ASSERT_EQ(CompleteStep(store), -1);
+  store.Objects.Point(2).chk = -1;
+  store.Objects.Point(3).chk = -1;
+
+  UndoStep(store);
+
+  EXPECT_EQ(store.NumOfObj[kPointKind], 1);
+  EXPECT_EQ(store.Objects.Point(2).chk, 0);
+  EXPECT_EQ(store.Objects.Point(3).chk, 0);
+}
+
+TEST(ConstructionList, UndoKeepsTheNumbersTheStepUsed) {
+  FigureStore store;
+  store.NumOfObj[kPointKind] = 2;
+  OpenStep(store, "C1", {kPointKind, kDialogNumberKind}, {kCircleKind});
+  FillInputs(store, {1});
+  store.Objects.Number(ClaimObject(store, kNumberKind)).Value = 2.5;
+  SetNextInput(store, 1);
+  ASSERT_EQ(CompleteStep(store), -1);
+
+  UndoStep(store);
+
+  EXPECT_EQ(store.NumOfObj[kNumberKind], 1);
+  EXPECT_EQ(store.Objects.Number(1).Value, 2.5);
+  EXPECT_EQ(store.NumOfObj[kCircleKind], 0);
+}
+
+TEST(ConstructionList, UndoKeepsAMeasuredNumberWithNumbersAboveItAsAGivenNumber) {
+  FigureStore store;
+  store.NumOfObj[kPointKind] = 2;
+  OpenStep(store, "ND2P", {kPointKind, kPointKind}, {kDialogNumberKind});
+  FillInputs(store, {1, 2});
+  ASSERT_EQ(CompleteStep(store), -1);
+  ASSERT_EQ(ClaimObject(store, kNumberKind), 2);  // typed in for a later step
+
+  UndoStep(store);
+
+  EXPECT_EQ(store.NumOfObj[kNumberKind], 2);
+  EXPECT_EQ(store.Objects.Number(1).Independent, kTrue);
+}
+
+TEST(ConstructionList, UndoAndDiscardOnAnEmptyListChangeNothing) {
+  FigureStore store;
+  UndoStep(store);
+  DiscardStep(store);
+  EXPECT_EQ(store.LMCT, 0);
+  ASSERT_TRUE(AppendStep(store, "P1"));
+  EXPECT_EQ(store.LMCT, 1);
+}
+
+TEST(ConstructionList, DiscardDropsOnlyThePendingStep) {
+  FigureStore store;
+  store.NumOfObj[kPointKind] = 3;
+  OpenStep(store, "PT3", {kPointKind, kPointKind}, {kPointKind});
+  FillInputs(store, {1, 2});
+  ASSERT_EQ(CompleteStep(store), -1);
+  OpenStep(store, "P1", {kPointKind, kPointKind, kPointKind}, {kPointKind});
+  FillInputs(store, {1});
+
+  DiscardStep(store);
+
+  EXPECT_EQ(store.LMCT, 1);
+  EXPECT_EQ(store.NumOfObj[kPointKind], 4);
+  EXPECT_EQ(StepCode(store.Step(2)), "");
+  EXPECT_EQ(store.Step(2).Inputs[1], ObjRef{});
+  EXPECT_EQ(StepCode(store.Step(1)), "PT3");
+  EXPECT_EQ(store.Step(1).Outputs[1], (ObjRef{kPointKind, 4}));
+}
+
+TEST(ConstructionList, SixtyFirstStepIsRefusedAndTheListStaysAsItWas) {
+  FigureStore store;
+  for (int i = 1; i <= 60; ++i) ASSERT_TRUE(AppendStep(store, "L1"));
+  store.SlotOutType[1] = kSegment;
+  EXPECT_FALSE(AppendStep(store, "P1"));
+  EXPECT_EQ(store.LMCT, 60);
+  EXPECT_EQ(StepCode(store.Step(60)), "L1");
+  EXPECT_EQ(store.SlotOutType[1], kSegment);
+  EXPECT_EQ(std::string(kStepLimitMessage), "作図手続きは60までです。これ以上は作図できません。");
+}
+
+TEST(ConstructionList, ThirtyFirstObjectIsRefusedAndTheFigureStaysAsItWas) {
+  FigureStore store;
+  store.NumOfObj[kPointKind] = 29;
+  store.NumOfObj[kLineKind] = 30;
+  OpenStep(store, "PC2", {kLineKind, kCircleKind}, {kPointKind, kPointKind});
+  store.SlotOutType[1] = 1;
+
+  EXPECT_EQ(CompleteStep(store), kPointKind);
+  EXPECT_EQ(store.NumOfObj[kPointKind], 29);
+  EXPECT_EQ(store.Step(1).Outputs[1], (ObjRef{kPointKind, 0}));
+  EXPECT_EQ(store.Step(1).Outputs[2], (ObjRef{kPointKind, 0}));
+  EXPECT_EQ(store.Objects.Point(30).Marker, 0);
+
+  OpenStep(store, "L1", {kPointKind, kPointKind}, {kLineKind});
+  EXPECT_EQ(CompleteStep(store), kLineKind);
+  EXPECT_EQ(store.NumOfObj[kLineKind], 30);
+  EXPECT_EQ(ClaimObject(store, kLineKind), 0);
+  EXPECT_EQ(ClaimObject(store, kPointKind), 30);
+  EXPECT_EQ(ClaimObject(store, kExpansionKind), 0);
+}
+
+TEST(ConstructionList, ObjectLimitMessagesNameTheKind) {
+  EXPECT_EQ(ObjectLimitMessage(kNumberKind), "数は30までです。これ以上は作図できません。");
+  EXPECT_EQ(ObjectLimitMessage(kPointKind), "点は30までです。これ以上は作図できません。");
+  EXPECT_EQ(ObjectLimitMessage(kLineKind), "直線は30までです。これ以上は作図できません。");
+  EXPECT_EQ(ObjectLimitMessage(kCircleKind), "円は30までです。これ以上は作図できません。");
+  EXPECT_EQ(ObjectLimitMessage(7), "図形は30までです。これ以上は作図できません。");
+}
+
+}  // namespace
+}  // namespace zuzever
