@@ -1,10 +1,76 @@
 #include "tool_commands.h"
 
-namespace zuzever {
+#include <string_view>
 
-int RunTool(const std::vector<std::string>&, std::ostream&, std::ostream& err) {
-  err << "usage: zuzever-tool report|check|render FILE\n";
-  return 2;
+#include "files/figure_loading.h"
+#include "files/figure_report.h"
+#include "platform/canvas.h"
+#include "platform/headless_platform.h"
+#include "render_command.h"
+#include "shell/app.h"
+
+namespace zuzever {
+namespace {
+
+constexpr int kUsageError = 2;
+constexpr int kInputError = 1;
+constexpr int kCanvasWidth = 401;
+constexpr int kCanvasHeight = 301;
+constexpr std::string_view kToolName = "zuzever-tool";
+constexpr std::string_view kUsage =
+    "usage: zuzever-tool report FILE | check FILE | render FILE -o OUT [options]";
+
+// A figure loaded as the load command does, on a headless canvas; message
+// boxes and beeps on the way go to `err`.
+class LoadedFigure {
+ public:
+  LoadedFigure(const std::string& path, std::ostream& err)
+      : canvas_(kCanvasWidth, kCanvasHeight), platform_(canvas_), app_(platform_) {
+    platform_.SetListener([&err](const std::string& event) { err << event << '\n'; });
+    result_ = LoadFigure(app_, path);
+    if (!result_.ok) {
+      err << kToolName << ": " << path;
+      if (result_.line > 0) err << ':' << result_.line;
+      err << ": " << result_.message << '\n';
+    }
+  }
+  bool ok() const { return result_.ok; }
+  const App& app() const { return app_; }
+
+ private:
+  NullCanvas canvas_;
+  HeadlessPlatform platform_;
+  App app_;
+  LoadResult result_;
+};
+
+int Report(const std::string& path, std::ostream& out, std::ostream& err) {
+  LoadedFigure figure(path, err);
+  if (!figure.ok()) return kInputError;
+  out << WithLfLineEnds(FigureReportText(figure.app()));
+  return 0;
+}
+
+int Check(const std::string& path, std::ostream& out, std::ostream& err) {
+  LoadedFigure figure(path, err);
+  if (!figure.ok()) return kInputError;
+  const FigureStore& store = figure.app().store;
+  out << "ok: " << store.LMCT << " steps, " << store.NumOfObj[kNumberKind] << " numbers, "
+      << store.NumOfObj[kPointKind] << " points, " << store.NumOfObj[kLineKind] << " lines, "
+      << store.NumOfObj[kCircleKind] << " circles\n";
+  return 0;
+}
+
+}  // namespace
+
+int RunTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (!args.empty() && args[0] == "render") {
+    return RunRenderCommand(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
+  }
+  if (args.size() == 2 && args[0] == "report") return Report(args[1], out, err);
+  if (args.size() == 2 && args[0] == "check") return Check(args[1], out, err);
+  err << kUsage << '\n';
+  return kUsageError;
 }
 
 }  // namespace zuzever

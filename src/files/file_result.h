@@ -1,0 +1,22 @@
+#pragma once
+// The outcome of reading or writing a construction file.
+#include <string>
+
+namespace zuzever {
+
+enum class FileFailure {
+  kNone,
+  kMissing,        // no such file, or its folder does not exist
+  kAccessRefused,  // the system refused to open the file
+  kOther,          // the file could not be read or written for another reason
+  kContent,        // the file's contents are not a figure, or the figure cannot be stored
+};
+
+struct FileResult {
+  bool ok = true;
+  int line = 0;  // line of the file where reading failed; 0 for the whole file
+  std::string message;
+  FileFailure failure = FileFailure::kNone;
+};
+
+}  // namespace zuzever
