@@ -1,9 +1,246 @@
 #include "geometry/number_steps.h"
 
+#include <array>
+#include <cmath>
+
+#include "geometry/kernels.h"
+#include "geometry/step_slots.h"
 #include "shell/app.h"
 
 namespace zuzever {
 
-void EvalNumberStep(App&, Int16) {}
+namespace {
+
+// Two directions closer than this in each component are the same.
+constexpr double kSameDirectionTol = 0.01;
+constexpr double kRightAngle = 90;
+constexpr double kFullTurn = 360;
+
+void SetValue(GeoNumber& out, double value) {
+  out.Value = value;
+  out.chk = kTrue;
+}
+
+// Value and validity of a temporary result, nothing else.
+void TakeResult(GeoNumber& out, const GeoNumber& result) {
+  if (result.chk != 0) out.Value = result.Value;
+  out.chk = result.chk;
+}
+
+// Distance from P to its foot on L.
+GeoNumber DistanceToLine(const GeoPoint& p, const GeoLine& l) {
+  GeoLine perpendicular;
+  PerpendicularThrough(l, p, perpendicular);
+  GeoPoint foot;
+  IntersectLines(l, perpendicular, foot);
+  GeoNumber d;
+  PointDistance(p, foot, d);
+  return d;
+}
+
+GeoPoint Centre(const GeoCircle& k) {
+  GeoPoint c;
+  CircleCentre(k, c);
+  return c;
+}
+
+void PointToPoint(App&, StepSlots& s) { PointDistance(s.InPoint(1), s.InPoint(2), s.OutNumber(1)); }
+
+void PointToLine(App&, StepSlots& s) { TakeResult(s.OutNumber(1), DistanceToLine(s.InPoint(1), s.InLine(2))); }
+
+void PointToCircle(App&, StepSlots& s) {
+  const GeoCircle& k = s.InCircle(2);
+  GeoNumber& out = s.OutNumber(1);
+  GeoNumber d;
+  PointDistance(s.InPoint(1), Centre(k), d);
+  if (d.chk == 0) {
+    out.chk = kFalse;
+    return;
+  }
+  SetValue(out, std::abs(d.Value - k.Radius));
+}
+
+// Lines of opposite or crossing directions are 0 apart, and the number
+// keeps the mark the pipeline gave it.
+void LineToLine(App&, StepSlots& s) {
+  const GeoLine& l = s.InLine(1);
+  const GeoLine& m = s.InLine(2);
+  GeoNumber& out = s.OutNumber(1);
+  if (l.chk == 0 || m.chk == 0) {
+    out.chk = kFalse;
+    return;
+  }
+  const bool same_direction =
+      std::abs(l.DirX - m.DirX) <= kSameDirectionTol && std::abs(l.DirY - m.DirY) <= kSameDirectionTol;
+  if (!same_direction) {
+    out.Value = 0;
+    return;
+  }
+  const GeoPoint start = ValidPoint(FirstPointOf(l));
+  GeoLine across;
+  PerpendicularThrough(l, start, across);
+  GeoPoint reached;
+  IntersectLines(across, m, reached);
+  PointDistance(start, reached, out);
+}
+
+// Negative when the line cuts the circle.
+void LineToCircle(App&, StepSlots& s) {
+  const GeoCircle& k = s.InCircle(2);
+  GeoNumber& out = s.OutNumber(1);
+  const GeoNumber d = DistanceToLine(Centre(k), s.InLine(1));
+  if (d.chk == 0) {
+    out.chk = kFalse;
+    return;
+  }
+  SetValue(out, d.Value - k.Radius);
+}
+
+// 0 when the circles meet or one holds the other.
+void CircleToCircle(App&, StepSlots& s) {
+  const GeoCircle& k1 = s.InCircle(1);
+  const GeoCircle& k2 = s.InCircle(2);
+  GeoNumber& out = s.OutNumber(1);
+  GeoNumber d;
+  PointDistance(Centre(k1), Centre(k2), d);
+  if (d.chk == 0) {
+    out.chk = kFalse;
+    return;
+  }
+  const double gap = d.Value - k1.Radius - k2.Radius;
+  SetValue(out, gap < 0 ? 0 : gap);
+}
+
+// (-180, 180], counterclockwise from arm V->P to arm V->Q.
+void SignedAngle(App& app, StepSlots& s) {
+  SignedVertexAngle(app.platform, s.InPoint(1), s.InPoint(2), s.InPoint(3), s.OutNumber(1));
+}
+
+// [0, 180].
+void UnsignedAngle(App& app, StepSlots& s) {
+  GeoNumber& out = s.OutNumber(1);
+  SignedAngle(app, s);
+  if (out.chk != 0) out.Value = std::abs(out.Value);
+}
+
+// [0, 360).
+void FullTurnAngle(App& app, StepSlots& s) {
+  GeoNumber& out = s.OutNumber(1);
+  SignedAngle(app, s);
+  if (out.chk != 0 && out.Value < 0) out.Value += kFullTurn;
+}
+
+// [0, 90].
+void AngleOfLines(App&, StepSlots& s) {
+  GeoNumber& out = s.OutNumber(1);
+  LineAngle(s.InLine(1), s.InLine(2), out);
+  if (out.chk != 0) out.Value = std::abs(out.Value);
+}
+
+void TriangleArea(App&, StepSlots& s) {
+  const GeoPoint& a = s.InPoint(1);
+  const GeoPoint& b = s.InPoint(2);
+  const GeoPoint& c = s.InPoint(3);
+  GeoNumber& out = s.OutNumber(1);
+  GeoNumber ab;
+  GeoNumber bc;
+  GeoNumber beta;
+  PointDistance(a, b, ab);
+  PointDistance(b, c, bc);
+  VertexAngle(a, b, c, beta);
+  if (ab.chk == 0 || bc.chk == 0 || beta.chk == 0) {
+    out.chk = kFalse;
+    return;
+  }
+  SetValue(out, ab.Value * bc.Value * std::sin(DegreesToRadians(beta.Value)) / 2);
+}
+
+// Positive when A, B, C run counterclockwise.
+void SignedTriangleArea(App&, StepSlots& s) {
+  const GeoPoint& a = s.InPoint(1);
+  const GeoPoint& b = s.InPoint(2);
+  const GeoPoint& c = s.InPoint(3);
+  GeoNumber& out = s.OutNumber(1);
+  if (a.chk == 0 || b.chk == 0 || c.chk == 0) {
+    out.chk = kFalse;
+    return;
+  }
+  SetValue(out, ((b.X - a.X) * (c.Y - a.Y) - (b.Y - a.Y) * (c.X - a.X)) / 2);
+}
+
+void Circumference(App&, StepSlots& s) {
+  const GeoCircle& k = s.InCircle(1);
+  GeoNumber& out = s.OutNumber(1);
+  if (k.chk == 0) {
+    out.chk = kFalse;
+    return;
+  }
+  SetValue(out, kTwoPi * k.Radius);
+}
+
+void Radius(App&, StepSlots& s) {
+  const GeoCircle& k = s.InCircle(1);
+  GeoNumber& out = s.OutNumber(1);
+  if (k.chk == 0) {
+    out.chk = kFalse;
+    return;
+  }
+  SetValue(out, k.Radius);
+}
+
+// The functions of a number in degrees write only the value: the pipeline
+// has marked the number valid. An invalid argument keeps the last value.
+template <double (*function)(double)>
+void FunctionOfDegrees(App&, StepSlots& s) {
+  const GeoNumber& x = s.InNumber(1);
+  GeoNumber& out = s.OutNumber(1);
+  if (x.chk == 0) {
+    out.chk = kFalse;
+    return;
+  }
+  out.Value = function(DegreesToRadians(x.Value));
+}
+
+double Sine(double radians) { return std::sin(radians); }
+double Cosine(double radians) { return std::cos(radians); }
+double Tangent(double radians) { return std::tan(radians); }
+
+// The tangent has no value where the angle, rounded to whole degrees, is a
+// multiple of a right angle (0 included).
+void TangentOfDegrees(App& app, StepSlots& s) {
+  const GeoNumber& x = s.InNumber(1);
+  GeoNumber& out = s.OutNumber(1);
+  if (x.chk != 0 && std::fmod(std::nearbyint(x.Value), kRightAngle) == 0) {
+    out.Value = 0;
+    out.chk = kFalse;
+    return;
+  }
+  FunctionOfDegrees<Tangent>(app, s);
+}
+
+constexpr std::array kNumberCodes{
+    StepConstruction{"ND2P", PointToPoint},
+    StepConstruction{"NDPL", PointToLine},
+    StepConstruction{"NDPC", PointToCircle},
+    StepConstruction{"ND2L", LineToLine},
+    StepConstruction{"NDLC", LineToCircle},
+    StepConstruction{"ND2C", CircleToCircle},
+    StepConstruction{"NA3+", SignedAngle},
+    StepConstruction{"NA3P", UnsignedAngle},
+    StepConstruction{"NA3M", UnsignedAngle},
+    StepConstruction{"NA3*", FullTurnAngle},
+    StepConstruction{"NA2L", AngleOfLines},
+    StepConstruction{"NAR3", TriangleArea},
+    StepConstruction{"NAR+", SignedTriangleArea},
+    StepConstruction{"NLC", Circumference},
+    StepConstruction{"NRC", Radius},
+    StepConstruction{"NSIN", FunctionOfDegrees<Sine>},
+    StepConstruction{"NCOS", FunctionOfDegrees<Cosine>},
+    StepConstruction{"NTAN", TangentOfDegrees},
+};
+
+}  // namespace
+
+void EvalNumberStep(App& app, Int16 step) { RunStepConstruction(app, step, kNumberCodes); }
 
 }  // namespace zuzever
