@@ -1,10 +1,164 @@
 #include "render_command.h"
 
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+#include "files/figure_loading.h"
+#include "model/text_functions.h"
+#include "platform/headless_platform.h"
+#include "platform/qt/gui_application.h"
+#include "platform/qt/image_canvas.h"
+#include "platform/qt/image_file.h"
+#include "shell/app.h"
+#include "view/view_transform.h"
+
 namespace zuzever {
 
-int RunRenderCommand(const std::vector<std::string>&, std::ostream&, std::ostream& err) {
-  err << "zuzever-tool: render is not available yet\n";
-  return 2;
+namespace {
+
+constexpr int kUsageError = 2;
+constexpr int kInputError = 1;
+constexpr int kDefaultWidth = 401;
+constexpr int kDefaultHeight = 301;
+constexpr int kLargestSide = 10000;
+constexpr const char* kUsage =
+    "usage: zuzever-tool render FILE -o OUT [--size WxH] [--axes] [--no-labels] [--digits N] "
+    "[--dp D]";
+
+struct RenderOptions {
+  std::string file;
+  std::string out;
+  int width = kDefaultWidth;
+  int height = kDefaultHeight;
+  bool axes = false;
+  bool labels = true;
+  Int16 digits = 0;
+  double dp = kStandardDp;
+};
+
+template <typename T>
+std::optional<T> Parse(std::string_view text) {
+  T value{};
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || stop != end) return std::nullopt;
+  return value;
+}
+
+bool ParseSize(std::string_view text, RenderOptions& options) {
+  const auto x = text.find('x');
+  if (x == std::string_view::npos) return false;
+  const auto width = Parse<int>(text.substr(0, x));
+  const auto height = Parse<int>(text.substr(x + 1));
+  if (!width || !height || *width < 1 || *height < 1 || *width > kLargestSide ||
+      *height > kLargestSide) {
+    return false;
+  }
+  options.width = *width;
+  options.height = *height;
+  return true;
+}
+
+// The options, or the reason they cannot be used.
+std::optional<RenderOptions> ParseOptions(const std::vector<std::string>& args,
+                                          std::string& reason) {
+  RenderOptions options;
+  bool have_file = false;
+  bool have_out = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    const bool has_value = i + 1 < args.size();
+    const std::string value = has_value ? args[i + 1] : std::string();
+    if (arg == "--axes") {
+      options.axes = true;
+    } else if (arg == "--no-labels") {
+      options.labels = false;
+    } else if (arg == "-o" || arg == "--size" || arg == "--digits" || arg == "--dp") {
+      if (!has_value) {
+        reason = arg + " needs a value";
+        return std::nullopt;
+      }
+      ++i;
+      if (arg == "-o") {
+        if (!IsImageFileName(value)) {
+          reason = "output \"" + value + "\" must end in .png or .ppm";
+          return std::nullopt;
+        }
+        options.out = value;
+        have_out = true;
+      } else if (arg == "--size") {
+        if (!ParseSize(value, options)) {
+          reason = "size \"" + value + "\" is not WxH with sides from 1 to " +
+                   std::to_string(kLargestSide);
+          return std::nullopt;
+        }
+      } else if (arg == "--digits") {
+        const auto digits = Parse<int>(value);
+        if (!digits || *digits < 0 || *digits > kMaxDigits) {
+          reason = "digits \"" + value + "\" is not a whole number from 0 to " +
+                   std::to_string(kMaxDigits);
+          return std::nullopt;
+        }
+        options.digits = static_cast<Int16>(*digits);
+      } else {
+        const auto dp = Parse<double>(value);
+        if (!dp || !std::isfinite(*dp) || *dp <= 0) {
+          reason = "dp \"" + value + "\" is not a positive number";
+          return std::nullopt;
+        }
+        options.dp = *dp;
+      }
+    } else if (arg.starts_with("-") && arg.size() > 1) {
+      reason = "unknown option \"" + arg + "\"";
+      return std::nullopt;
+    } else if (have_file) {
+      reason = "more than one figure file";
+      return std::nullopt;
+    } else {
+      options.file = arg;
+      have_file = true;
+    }
+  }
+  if (!have_file || !have_out) {
+    reason = have_file ? "no output file (-o OUT)" : "no figure file";
+    return std::nullopt;
+  }
+  return options;
+}
+
+}  // namespace
+
+int RunRenderCommand(const std::vector<std::string>& args, std::ostream&, std::ostream& err) {
+  std::string reason;
+  const std::optional<RenderOptions> options = ParseOptions(args, reason);
+  if (!options) {
+    err << "zuzever-tool: render: " << reason << " (" << kUsage << ")\n";
+    return kUsageError;
+  }
+  const auto gui = EnsureGuiApplication();
+  ImageCanvas canvas(options->width, options->height);
+  HeadlessPlatform platform(canvas);
+  platform.SetListener([&err](const std::string& event) { err << event << '\n'; });
+  App app(platform);
+  app.view.dp = options->dp;
+  SetScreen(app);
+  app.view.AxisSW = options->axes ? kTrue : kFalse;
+  app.NotChrDisp = options->labels ? kFalse : kTrue;
+  app.NumOfDigits = options->digits;
+
+  const LoadResult loaded = LoadFigure(app, options->file);
+  if (!loaded.ok) {
+    err << "zuzever-tool: " << options->file;
+    if (loaded.line > 0) err << ':' << loaded.line;
+    err << ": " << loaded.message << '\n';
+    return kInputError;
+  }
+  if (!SaveImageFile(canvas.Image(), options->out)) {
+    err << "zuzever-tool: " << options->out << ": cannot write the image\n";
+    return kInputError;
+  }
+  return 0;
 }
 
 }  // namespace zuzever

@@ -1,7 +1,10 @@
 #pragma once
 // A persistent pixel surface. Coordinates are pixels from the top-left corner
-// and may lie outside the surface (it clips). Drawing is never anti-aliased,
-// so drawing an object again in the background colour erases it exactly.
+// and may lie anywhere, far outside included (it clips; non-finite ones draw
+// nothing); pixel (i, j) covers [i, i+1) x [j, j+1). Lines include both end
+// pixels; a width w draws with a w x w square. Drawing is never
+// anti-aliased, so drawing an object again in the background colour erases
+// it exactly.
 #include <cstdint>
 #include <string_view>
 
@@ -13,6 +16,9 @@ struct Rgb {
   std::uint8_t b = 0;
   friend bool operator==(const Rgb&, const Rgb&) = default;
 };
+
+// The canvas background, light grey: drawing in it erases.
+constexpr Rgb kBackground{192, 192, 192};
 
 enum class LineStyle { kSolid, kDotted };
 

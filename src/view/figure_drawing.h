@@ -1,9 +1,37 @@
 #pragma once
-// Drawing of points, lines, circles and point labels.
+// Drawing of points, lines, circles and point labels. The same routines
+// draw, highlight, erase (logical colour 0) and trace (locus colours).
+#include "model/records.h"
+
 namespace zuzever {
 
 struct App;
 
+// Where a label takes its point from.
+enum LabelSource : Int16 { kLiveTables = 0, kSnapshotTables = 2 };
+
+// Colour codes of DrawObject.
+constexpr Int16 kOwnColorCode = 0;     // 0..7: own Color, or the code when it is 0
+constexpr Int16 kLocusColorCode = 10;  // 10..19: LocusColor
+constexpr Int16 kEraseCode = 20;       // 20..29: colour (code - 20)
+
+constexpr double kMarkLimit = 1000;    // points and radii beyond are not drawn
+
+// The draw pass: points, then lines, then circles, each in index order.
 void DrawFigure(App& app);
+// One object of the live tables, and for a point its label.
+void DrawObject(App& app, ObjRef ref, Int16 code);
+void DrawPointMark(App& app, const GeoPoint& point);
+void DrawLineObj(App& app, const GeoLine& line);
+void DrawCircleObj(App& app, const GeoCircle& circle);
+// Sets the canvas text colour even when the label is left out.
+void DrawLabel(App& app, ObjRef ref, Int16 colour, Int16 source = kLiveTables);
+// A copy of the object with its mark type (points) and colour replaced,
+// each -1 to keep the record's own; no label.
+void DrawWithOverrides(App& app, ObjRef ref, Int16 marker, Int16 colour);
+
+// "文字表示": turns the label switch over; the canvas shows it at the next
+// redraw.
+void ToggleCharDisplay(App& app);
 
 }  // namespace zuzever

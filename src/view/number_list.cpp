@@ -1,9 +1,67 @@
 #include "view/number_list.h"
 
+#include <algorithm>
+
+#include "model/fixed_text.h"
+#include "model/text_functions.h"
 #include "shell/app.h"
+#include "view/palette.h"
 
 namespace zuzever {
 
-void DrawNumberList(App&) {}
+namespace {
+
+constexpr Int16 kTypedNumber = -1;
+constexpr Int16 kOtherTypedNumber = 7;
+
+bool Listed(const GeoNumber& n) {
+  return n.Independent != kTypedNumber && n.Independent != kOtherTypedNumber;
+}
+
+std::string RowText(const App& app, Int16 i, const std::string& name_field, double value) {
+  return NumberText(i) + ":" + name_field + " = " + DigitsText(NumberText(value), app.NumOfDigits);
+}
+
+}  // namespace
+
+std::vector<NumberListRow> NumberListRows(const App& app) {
+  const FigureStore& store = app.store;
+  const Int16 count = std::min(store.NumOfObj[kNumberKind], store.ObjCapacity);
+  int width = 0;
+  std::vector<Int16> listed;
+  for (Int16 i = 1; i <= count; ++i) {
+    width = std::max(width, CharCount(ObjName(store, ObjRef{kNumberKind, i})));
+    if (Listed(store.Objects.Number(i))) listed.push_back(i);
+  }
+  const ViewState& view = app.view;
+  const double h = view.dp * app.canvas.FontSize() * kRowSpacing;
+  const auto c = static_cast<double>(listed.size());
+  std::vector<NumberListRow> rows;
+  for (std::size_t k = 1; k <= listed.size(); ++k) {
+    const Int16 i = listed[k - 1];
+    const std::string field = FixedText(TrimLeft(ObjName(store, ObjRef{kNumberKind, i})), width);
+    NumberListRow row;
+    row.index = i;
+    row.x = -view.MaxOfX;
+    row.y = (1 + c - static_cast<double>(k)) * h + kListLift * view.dp - view.MaxOfY;
+    row.erased = RowText(app, i, field, store.FigureSnapshot.Number(i).Value);
+    row.text = RowText(app, i, field, store.Objects.Number(i).Value);
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+void DrawNumberList(App& app) {
+  WorldCanvas& canvas = app.canvas;
+  const Rgb drawing = canvas.TextColor();
+  for (const NumberListRow& row : NumberListRows(app)) {
+    // The whole old row in the background colour: its number and name come
+    // back in the new row at the same place.
+    canvas.SetTextColor(kPalette[kBackgroundEntry]);
+    canvas.Text(row.x, row.y, row.erased);
+    canvas.SetTextColor(drawing);
+    canvas.Text(row.x, row.y, row.text);
+  }
+}
 
 }  // namespace zuzever

@@ -1,9 +1,29 @@
 #pragma once
-// The list of computed numbers in the lower left corner of the canvas.
+// The list of computed numbers in the lower left corner of the canvas: one
+// row per number made by a step, each written over the text it replaces.
+#include <string>
+#include <vector>
+
+#include "model/records.h"
+
 namespace zuzever {
 
 struct App;
 
+constexpr double kRowSpacing = 1.2;   // row height in font sizes
+constexpr double kListLift = 41;      // pixels between the last row and the bottom
+
+struct NumberListRow {
+  Int16 index = 0;
+  double x = 0;  // top-left corner of the row, world units
+  double y = 0;
+  std::string erased;  // the row as last drawn: the value in the snapshot
+  std::string text;    // the row as drawn now
+};
+
+std::vector<NumberListRow> NumberListRows(const App& app);
+// Erases each row's old text in the background colour, then writes the new
+// one in the canvas's current text colour.
 void DrawNumberList(App& app);
 
 }  // namespace zuzever

@@ -11,6 +11,11 @@ void WorldCanvas::SetUserScale(double left, double top, double width, double hei
   height_ = height;
 }
 
+bool WorldCanvas::HasScale() const {
+  return width_ != 0 && height_ != 0 && std::isfinite(left_) && std::isfinite(top_) &&
+         std::isfinite(width_) && std::isfinite(height_);
+}
+
 double WorldCanvas::PixelX(double x) const { return (x - left_) * pixels_.Width() / width_; }
 
 double WorldCanvas::PixelY(double y) const { return (y - top_) * pixels_.Height() / height_; }

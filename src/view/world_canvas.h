@@ -8,7 +8,6 @@
 
 namespace zuzever {
 
-constexpr Rgb kBackground{192, 192, 192};
 constexpr double kDefaultFontSize = 9;  // points
 
 class WorldCanvas {
@@ -18,7 +17,8 @@ class WorldCanvas {
   int WidthPixels() const { return pixels_.Width(); }
   int HeightPixels() const { return pixels_.Height(); }
   // Left edge, top edge, width and height in world units; width or height
-  // may be negative. A zero extent leaves the canvas drawing nothing.
+  // may be negative. A zero or non-finite extent leaves the canvas drawing
+  // nothing until the next scale.
   void SetUserScale(double left, double top, double width, double height);
   double PixelX(double x) const;
   double PixelY(double y) const;
@@ -40,7 +40,7 @@ class WorldCanvas {
   void SetFontSize(double size) { font_size_ = size; }
 
  private:
-  bool HasScale() const { return width_ != 0 && height_ != 0; }
+  bool HasScale() const;
 
   Canvas& pixels_;
   double left_ = 0;

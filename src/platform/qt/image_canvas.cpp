@@ -1,21 +1,13 @@
 #include "platform/qt/image_canvas.h"
 
-#include <QPainter>
+#include <QGuiApplication>
 #include <algorithm>
-#include <cmath>
 
 namespace zuzever {
 
 namespace {
 
-QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
-
-QPen MakePen(Rgb colour, int width, LineStyle style) {
-  QPen pen(ToQColor(colour));
-  pen.setWidth(std::max(width, 1));
-  pen.setStyle(style == LineStyle::kDotted ? Qt::DotLine : Qt::SolidLine);
-  return pen;
-}
+std::uint32_t Pixel(Rgb c) { return qRgb(c.r, c.g, c.b); }
 
 }  // namespace
 
@@ -23,54 +15,43 @@ ImageCanvas::ImageCanvas(int width, int height) { Resize(width, height); }
 
 void ImageCanvas::Resize(int width, int height) {
   image_ = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
+  image_.setDotsPerMeterX(kDotsPerMeter);
+  image_.setDotsPerMeterY(kDotsPerMeter);
+  Clear(kBackground);
+}
+
+PixelTarget ImageCanvas::Target() {
+  if (image_.isNull()) return {};
+  auto* bits = reinterpret_cast<std::uint32_t*>(image_.bits());
+  return {bits, image_.bytesPerLine() / 4, image_.width(), image_.height()};
 }
 
 void ImageCanvas::Clear(Rgb background) {
-  if (!image_.isNull()) image_.fill(ToQColor(background));
+  if (!image_.isNull()) image_.fill(Pixel(background));
 }
 
 void ImageCanvas::SetPixel(double x, double y, Rgb colour, int width) {
-  if (image_.isNull()) return;
-  QPainter painter(&image_);
-  painter.setPen(MakePen(colour, width, LineStyle::kSolid));
-  painter.drawPoint(QPointF(std::floor(x), std::floor(y)));
+  RasterPixel(Target(), x, y, Pixel(colour), width);
 }
 
 void ImageCanvas::DrawLine(double x1, double y1, double x2, double y2, Rgb colour, int width,
                            LineStyle style) {
-  if (image_.isNull()) return;
-  QPainter painter(&image_);
-  painter.setPen(MakePen(colour, width, style));
-  painter.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+  RasterLine(Target(), x1, y1, x2, y2, Pixel(colour), width, style == LineStyle::kDotted);
 }
 
 void ImageCanvas::DrawRect(double x1, double y1, double x2, double y2, Rgb colour, int width,
                            bool filled) {
-  if (image_.isNull()) return;
-  QPainter painter(&image_);
-  painter.setPen(MakePen(colour, width, LineStyle::kSolid));
-  if (filled) painter.setBrush(ToQColor(colour));
-  painter.drawRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
+  RasterRect(Target(), x1, y1, x2, y2, Pixel(colour), width, filled);
 }
 
 void ImageCanvas::DrawEllipse(double cx, double cy, double rx, double ry, Rgb colour, int width) {
-  if (image_.isNull()) return;
-  QPainter painter(&image_);
-  painter.setPen(MakePen(colour, width, LineStyle::kSolid));
-  painter.drawEllipse(QPointF(cx, cy), rx, ry);
+  RasterEllipse(Target(), cx, cy, rx, ry, Pixel(colour), width);
 }
 
 void ImageCanvas::DrawText(double x, double y, std::string_view utf8, Rgb colour,
                            double font_size) {
-  if (image_.isNull()) return;
-  QPainter painter(&image_);
-  QFont font = painter.font();
-  font.setPointSizeF(font_size);
-  font.setStyleStrategy(QFont::NoAntialias);
-  painter.setFont(font);
-  painter.setPen(ToQColor(colour));
-  const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-  painter.drawText(QPointF(x, y + painter.fontMetrics().ascent()), text);
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return;
+  RasterMask(Target(), x, y, masks_.Mask(utf8, font_size), Pixel(colour));
 }
 
 }  // namespace zuzever

@@ -1,15 +1,20 @@
 #pragma once
-// The pixel surface on a QImage, drawn without anti-aliasing.
+// The pixel surface on a QImage. Shapes are rasterised by our own aliased
+// routines and texts are drawn from pixel masks, so that only the colours
+// asked for ever appear and drawing again in the background colour erases
+// exactly. Text needs a QGuiApplication; without one texts are left out.
 #include <QImage>
 
 #include "platform/canvas.h"
+#include "platform/qt/pixel_raster.h"
+#include "platform/qt/text_masks.h"
 
 namespace zuzever {
 
 class ImageCanvas : public Canvas {
  public:
   ImageCanvas(int width, int height);
-  // A new image of the given size, cleared to the background.
+  // A new image of the given size (negative counts as 0), in the background.
   void Resize(int width, int height);
   const QImage& Image() const { return image_; }
 
@@ -25,7 +30,11 @@ class ImageCanvas : public Canvas {
   void DrawText(double x, double y, std::string_view utf8, Rgb colour, double font_size) override;
 
  private:
+  // Pixels to write to; detaches the image from any copy made of it.
+  PixelTarget Target();
+
   QImage image_;
+  TextMasks masks_;
 };
 
 }  // namespace zuzever

@@ -1,0 +1,13 @@
+#pragma once
+// Writing a canvas image: PNG, or binary PPM (P6), chosen by the file name.
+#include <QImage>
+#include <string>
+
+namespace zuzever {
+
+// True when the name ends in ".png" or ".ppm" (any letter case).
+bool IsImageFileName(const std::string& path);
+// False when the name has neither ending or the file cannot be written.
+bool SaveImageFile(const QImage& image, const std::string& path);
+
+}  // namespace zuzever

@@ -1,0 +1,250 @@
+#include "platform/qt/pixel_raster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+namespace zuzever {
+
+namespace {
+
+constexpr int kLargestPen = 64;
+constexpr int kDotPeriod = 3;  // one pixel (pen width) on, two off
+// Texts are far narrower than this; a text starting further out is unseen.
+constexpr double kTextReach = 1e6;
+
+bool Drawable(const PixelTarget& t) { return t.bits != nullptr && t.width > 0 && t.height > 0; }
+
+bool AllFinite(std::initializer_list<double> values) {
+  return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
+int ClampPen(int pen) { return std::clamp(pen, 1, kLargestPen); }
+
+int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
+bool DotOn(int major, int pen) {
+  const int cell = FloorDiv(major, pen);
+  return cell - FloorDiv(cell, kDotPeriod) * kDotPeriod == 0;
+}
+
+// Floor of a value already known to lie well inside the int range.
+int FloorInt(double v) { return static_cast<int>(std::floor(v)); }
+
+void Put(const PixelTarget& t, int x, int y, std::uint32_t colour) {
+  if (x >= 0 && x < t.width && y >= 0 && y < t.height) t.bits[y * t.stride + x] = colour;
+}
+
+// The pen's square around pixel (x, y).
+void Stamp(const PixelTarget& t, int x, int y, std::uint32_t colour, int pen) {
+  if (pen == 1) {
+    Put(t, x, y, colour);
+    return;
+  }
+  const int lo = -(pen - 1) / 2;
+  const int hi = pen / 2;
+  for (int dy = lo; dy <= hi; ++dy) {
+    for (int dx = lo; dx <= hi; ++dx) Put(t, x + dx, y + dy, colour);
+  }
+}
+
+// Stamps the pixel of a position that may lie anywhere.
+void StampAt(const PixelTarget& t, double x, double y, std::uint32_t colour, int pen) {
+  if (x < -pen || y < -pen || x >= t.width + pen || y >= t.height + pen) return;
+  Stamp(t, FloorInt(x), FloorInt(y), colour, pen);
+}
+
+// Liang-Barsky: cuts the segment to the box; false when none of it is inside.
+bool ClipSegment(double& x1, double& y1, double& x2, double& y2, double xmin, double ymin,
+                 double xmax, double ymax) {
+  const double dx = x2 - x1;
+  const double dy = y2 - y1;
+  if (!std::isfinite(dx) || !std::isfinite(dy)) return false;
+  double t0 = 0;
+  double t1 = 1;
+  // Keeps the part where p * t <= q.
+  auto keep = [&](double p, double q) {
+    if (p == 0) return q >= 0;
+    const double r = q / p;
+    if (p < 0) {
+      if (r > t1) return false;
+      t0 = std::max(t0, r);
+    } else {
+      if (r < t0) return false;
+      t1 = std::min(t1, r);
+    }
+    return true;
+  };
+  if (!keep(-dx, x1 - xmin) || !keep(dx, xmax - x1) || !keep(-dy, y1 - ymin) ||
+      !keep(dy, ymax - y1)) {
+    return false;
+  }
+  const double sx = x1;
+  const double sy = y1;
+  x1 = std::clamp(sx + t0 * dx, xmin, xmax);
+  y1 = std::clamp(sy + t0 * dy, ymin, ymax);
+  x2 = std::clamp(sx + t1 * dx, xmin, xmax);
+  y2 = std::clamp(sy + t1 * dy, ymin, ymax);
+  return true;
+}
+
+// Bresenham from one pixel to another, both included; always walked in
+// the same direction so that a line and its reverse set the same pixels.
+// plot(x, y, major) gets the coordinate along the longer axis as major.
+template <typename Plot>
+void Walk(int x0, int y0, int x1, int y1, Plot plot) {
+  const int dx = std::abs(x1 - x0);
+  const int dy = std::abs(y1 - y0);
+  if (dx >= dy) {
+    if (x0 > x1) {
+      std::swap(x0, x1);
+      std::swap(y0, y1);
+    }
+    const int sy = y1 >= y0 ? 1 : -1;
+    int err = dx / 2;
+    for (int x = x0, y = y0; x <= x1; ++x) {
+      plot(x, y, x);
+      err -= dy;
+      if (err < 0) {
+        y += sy;
+        err += dx;
+      }
+    }
+  } else {
+    if (y0 > y1) {
+      std::swap(x0, x1);
+      std::swap(y0, y1);
+    }
+    const int sx = x1 >= x0 ? 1 : -1;
+    int err = dy / 2;
+    for (int y = y0, x = x0; y <= y1; ++y) {
+      plot(x, y, y);
+      err -= dx;
+      if (err < 0) {
+        x += sx;
+        err += dy;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void RasterPixel(const PixelTarget& target, double x, double y, std::uint32_t colour, int pen) {
+  if (!Drawable(target) || !AllFinite({x, y})) return;
+  StampAt(target, x, y, colour, ClampPen(pen));
+}
+
+void RasterLine(const PixelTarget& target, double x1, double y1, double x2, double y2,
+                std::uint32_t colour, int pen, bool dotted) {
+  if (!Drawable(target) || !AllFinite({x1, y1, x2, y2})) return;
+  pen = ClampPen(pen);
+  if (pen == 1) {
+    // Clipped to the pixels themselves, every step lands inside.
+    const double right = std::nextafter(static_cast<double>(target.width), 0.0);
+    const double bottom = std::nextafter(static_cast<double>(target.height), 0.0);
+    if (!ClipSegment(x1, y1, x2, y2, 0, 0, right, bottom)) return;
+    std::uint32_t* bits = target.bits;
+    const std::ptrdiff_t stride = target.stride;
+    Walk(FloorInt(x1), FloorInt(y1), FloorInt(x2), FloorInt(y2), [=](int x, int y, int major) {
+      if (!dotted || major % kDotPeriod == 0) bits[y * stride + x] = colour;
+    });
+    return;
+  }
+  const double reach = pen;
+  if (!ClipSegment(x1, y1, x2, y2, -reach, -reach, target.width + reach, target.height + reach)) {
+    return;
+  }
+  Walk(FloorInt(x1), FloorInt(y1), FloorInt(x2), FloorInt(y2), [&](int x, int y, int major) {
+    if (!dotted || DotOn(major, pen)) Stamp(target, x, y, colour, pen);
+  });
+}
+
+void RasterRect(const PixelTarget& target, double x1, double y1, double x2, double y2,
+                std::uint32_t colour, int pen, bool filled) {
+  if (!Drawable(target) || !AllFinite({x1, y1, x2, y2})) return;
+  pen = ClampPen(pen);
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  const double reach = pen + 1;
+  if (x2 < -reach || y2 < -reach || x1 > target.width + reach || y1 > target.height + reach) return;
+  // Edges beyond the reach are moved to it: still unseen, and loops stay short.
+  auto clamp_x = [&](double v) { return FloorInt(std::clamp(v, -reach, target.width + reach)); };
+  auto clamp_y = [&](double v) { return FloorInt(std::clamp(v, -reach, target.height + reach)); };
+  const int left = clamp_x(x1);
+  const int right = clamp_x(x2);
+  const int top = clamp_y(y1);
+  const int bottom = clamp_y(y2);
+  if (filled) {
+    for (int y = std::max(top, 0); y <= std::min(bottom, target.height - 1); ++y) {
+      for (int x = std::max(left, 0); x <= std::min(right, target.width - 1); ++x) {
+        target.bits[y * target.stride + x] = colour;
+      }
+    }
+  }
+  for (int x = left; x <= right; ++x) {
+    Stamp(target, x, top, colour, pen);
+    Stamp(target, x, bottom, colour, pen);
+  }
+  for (int y = top; y <= bottom; ++y) {
+    Stamp(target, left, y, colour, pen);
+    Stamp(target, right, y, colour, pen);
+  }
+}
+
+void RasterEllipse(const PixelTarget& target, double cx, double cy, double rx, double ry,
+                   std::uint32_t colour, int pen) {
+  if (!Drawable(target) || !AllFinite({cx, cy, rx, ry}) || rx < 0 || ry < 0) return;
+  pen = ClampPen(pen);
+  const double reach = pen;
+  if (cx + rx < -reach || cy + ry < -reach || cx - rx >= target.width + reach ||
+      cy - ry >= target.height + reach) {
+    return;
+  }
+  if (rx < 1 && ry < 1) {
+    StampAt(target, cx, cy, colour, pen);
+    return;
+  }
+  // Columns sweep the flat parts of the outline (slope up to 1), rows the
+  // steep parts; they meet where the slope is 1.
+  const double norm = std::hypot(rx, ry);
+  const double half_x = rx * rx / norm;
+  const double half_y = ry * ry / norm;
+  auto column = [&](double v) { return FloorInt(std::clamp(v, -reach - 1, target.width + reach)); };
+  auto row = [&](double v) { return FloorInt(std::clamp(v, -reach - 1, target.height + reach)); };
+  const int first_column = column(std::ceil(cx - half_x - 0.5));
+  const int last_column = column(std::floor(cx + half_x - 0.5));
+  for (int i = first_column; i <= last_column; ++i) {
+    const double t = (i + 0.5 - cx) / rx;
+    const double dy = ry * std::sqrt(std::max(0.0, 1 - t * t));
+    StampAt(target, i, cy - dy, colour, pen);
+    StampAt(target, i, cy + dy, colour, pen);
+  }
+  const int first_row = row(std::ceil(cy - half_y - 0.5));
+  const int last_row = row(std::floor(cy + half_y - 0.5));
+  for (int j = first_row; j <= last_row; ++j) {
+    const double t = (j + 0.5 - cy) / ry;
+    const double dx = rx * std::sqrt(std::max(0.0, 1 - t * t));
+    StampAt(target, cx - dx, j, colour, pen);
+    StampAt(target, cx + dx, j, colour, pen);
+  }
+}
+
+void RasterMask(const PixelTarget& target, double x, double y, const PixelMask& mask,
+                std::uint32_t colour) {
+  if (!Drawable(target) || !AllFinite({x, y})) return;
+  if (x < -kTextReach || y < -kTextReach || x >= target.width || y >= target.height) return;
+  const int left = FloorInt(x);
+  const int top = FloorInt(y);
+  for (const PixelMask::Run& run : mask.runs) {
+    const int row = top + run.y;
+    if (row < 0 || row >= target.height) continue;
+    const int from = std::max(left + run.x, 0);
+    const int to = std::min(left + run.x + run.length, target.width);
+    std::uint32_t* line = target.bits + row * target.stride;
+    for (int col = from; col < to; ++col) line[col] = colour;
+  }
+}
+
+}  // namespace zuzever

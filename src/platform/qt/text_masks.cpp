@@ -1,0 +1,79 @@
+#include "platform/qt/text_masks.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace zuzever {
+
+namespace {
+
+// Values, names and labels repeat; texts beyond this many are rendered anew.
+constexpr std::size_t kCacheLimit = 4096;
+constexpr double kSmallestFont = 1;
+constexpr double kLargestFont = 1000;
+
+QImage BlankImage(QSize size) {
+  QImage image(size, QImage::Format_RGB32);
+  image.setDotsPerMeterX(kDotsPerMeter);
+  image.setDotsPerMeterY(kDotsPerMeter);
+  image.fill(Qt::black);
+  return image;
+}
+
+PixelMask Render(const QString& text, double font_size) {
+  QFont font;
+  font.setPointSizeF(font_size);
+  font.setStyleStrategy(QFont::NoAntialias);
+  const QImage probe = BlankImage(QSize(1, 1));
+  const QFontMetrics metrics(font, &probe);
+  // Baseline at the origin; the cell reaches from the ascent above it.
+  const QRect cell(0, -metrics.ascent(), std::max(metrics.horizontalAdvance(text), 1),
+                   std::max(metrics.height(), 1));
+  const QRect box = metrics.boundingRect(text).united(cell);
+  QImage image = BlankImage(box.size());
+  {
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(QPoint(-box.left(), -box.top()), text);
+  }
+  PixelMask mask;
+  const int dx = box.left();
+  const int dy = box.top() + metrics.ascent();
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width();) {
+      if (qRed(row[x]) < 128) {
+        ++x;
+        continue;
+      }
+      const int start = x;
+      while (x < image.width() && qRed(row[x]) >= 128) ++x;
+      mask.runs.push_back({start + dx, y + dy, x - start});
+    }
+  }
+  return mask;
+}
+
+}  // namespace
+
+const PixelMask& TextMasks::Mask(std::string_view utf8, double font_size) {
+  static const PixelMask empty;
+  if (!std::isfinite(font_size) || utf8.empty()) return empty;
+  font_size = std::clamp(font_size, kSmallestFont, kLargestFont);
+  std::string key(sizeof font_size, '\0');
+  std::memcpy(key.data(), &font_size, sizeof font_size);
+  key.append(utf8);
+  if (auto found = cache_.find(key); found != cache_.end()) return found->second;
+  if (cache_.size() >= kCacheLimit) cache_.clear();
+  const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+  return cache_.emplace(std::move(key), Render(text, font_size)).first->second;
+}
+
+}  // namespace zuzever

@@ -1,0 +1,26 @@
+#pragma once
+// Texts rendered once, without anti-aliasing, into masks of set pixels, so
+// that a text drawn again in another colour covers exactly the same pixels
+// and only the requested colour ever appears. Needs a QGuiApplication.
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/qt/pixel_raster.h"
+
+namespace zuzever {
+
+// The resolution text is rendered at: a point is 4/3 of a pixel.
+constexpr int kDotsPerMeter = 3780;  // 96 dots per inch
+
+class TextMasks {
+ public:
+  // Mask of a text in the application's default font at a size in points,
+  // relative to the text's top-left corner.
+  const PixelMask& Mask(std::string_view utf8, double font_size);
+
+ private:
+  std::unordered_map<std::string, PixelMask> cache_;
+};
+
+}  // namespace zuzever
