@@ -50,7 +50,7 @@ class FigureWriter {
     std::string text = TrimRight(field);
     const std::string problem = StorageProblem(text);
     if (!problem.empty() && result_.ok) {
-      result_ = FileResult{false, 0, what + " holds " + problem + ", which a figure file cannot store",
+      result_ = FileResult{false, 0, what + " cannot be saved: it holds " + problem,
                            FileFailure::kContent};
     }
     return "\"" + text + "\"";

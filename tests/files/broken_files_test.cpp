@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "files/figure_loading.h"
+#include "files/file_fixtures.h"
+
+namespace zuzever {
+namespace {
+
+using namespace testing_files;
+
+// The free point A at (1, 2), one field list per line.
+std::vector<std::string> PointALines() {
+  return {"1", "\"PNEW\"", "0,0", "0,0", "0,0", "0,0", "0,0", "1,1", "0,0", "0,0", "0,0", "0,0",
+          "0", "1", "0", "0", "0", "0", "0", "0", "0", "0", "0",
+          "1,2", "7", "0", "-1", "0", "-1", "0,0", "0", "\"A\""};
+}
+
+std::string Join(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+std::string WithLine(int number, const std::string& replacement) {
+  std::vector<std::string> lines = PointALines();
+  lines[static_cast<std::size_t>(number - 1)] = replacement;
+  return Join(lines);
+}
+
+std::string FirstLines(int count) {
+  const std::vector<std::string> lines = PointALines();
+  return Join({lines.begin(), lines.begin() + count});
+}
+
+struct Broken {
+  const char* what;
+  std::string bytes;
+  int line;
+  std::string message;
+};
+
+std::vector<Broken> BrokenFiles() {
+  return {
+      {"empty file", "", 1, "unexpected end of file in the step count"},
+      {"not a number", "abc\r\n", 1, "expected an integer, found \"abc\""},
+      {"real for an integer", "1.0\r\n", 1, "expected an integer, found \"1.0\""},
+      {"too many steps", "61\r\n", 1, "step count is 61, outside 0..60"},
+      {"negative steps", "-1\r\n", 1, "step count is -1, outside 0..60"},
+      {"beyond 16 bits", "40000\r\n", 1, "integer 40000 is outside -32768..32767"},
+      {"ends in the codes", "1\r\n", 2, "unexpected end of file in the code of step 1"},
+      {"unquoted code", WithLine(2, "PNEW"), 2, "expected a quoted text, found \"PNEW\""},
+      {"open quote", WithLine(2, "\"PNEW"), 2, "quoted text without its closing quote"},
+      {"text after quote", WithLine(2, "\"PNEW\"x"), 2, "unexpected text after a quoted text: \"x\""},
+      {"input kind", WithLine(4, "5,0"), 4, "kind of input slot 2 of step 1 is 5, not one of 0..3, 100, 200"},
+      {"input index", WithLine(3, "1,31"), 3, "index of input slot 1 of step 1 is 31, outside 0..30"},
+      {"output kind 100", WithLine(8, "100,0"), 8, "kind of output slot 1 of step 1 is 100, not one of 0..3"},
+      {"negative index", WithLine(9, "1,-1"), 9, "index of output slot 2 of step 1 is -1, outside 0..30"},
+      {"empty field", WithLine(10, "0,"), 10, "expected an integer, found an empty field"},
+      {"too many points", WithLine(14, "31"), 14, "count of points is 31, outside 0..30"},
+      {"negative count", WithLine(17, "-2"), 17, "count of kind 4 is -2, outside 0..30"},
+      {"quoted real", WithLine(24, "\"1\",2"), 24, "expected a real number, found the quoted text \"1\""},
+      {"word for a real", WithLine(24, "1,two"), 24, "expected a real number, found \"two\""},
+      {"nan", WithLine(24, "nan,2"), 24, "real number \"nan\" is out of range or not finite"},
+      {"infinity", WithLine(24, "1,-inf"), 24, "real number \"-inf\" is out of range or not finite"},
+      {"overflow", WithLine(24, "1e400,2"), 24, "real number \"1e400\" is out of range or not finite"},
+      {"integer for a name", WithLine(32, "65"), 32, "expected a quoted text, found \"65\""},
+      {"ends in a point", FirstLines(28), 29, "unexpected end of file in point 1"},
+      {"ends before the name", FirstLines(31), 32, "unexpected end of file in point 1"},
+      {"step beyond the list", Join(PointALines()) + "REV=61\r\n", 33, "\"REV=61\" names no step of 1..60"},
+      {"negative step", Join(PointALines()) + "REV=-1\r\n", 33, "\"REV=-1\" names no step of 1..60"},
+      {"step 9999", Join(PointALines()) + "\r\nREV=9999\r\n", 34, "\"REV=9999\" names no step of 1..60"},
+      {"invalid Shift_JIS", WithLine(32, "\"\x93\x5f\x81\""), 32, "the text is not valid Shift_JIS"},
+      {"cut Shift_JIS", Join(PointALines()) + "\x93", 33, "the text is not valid Shift_JIS"},
+      {"long garbage", WithLine(25, std::string(100, 'z')), 25,
+       "expected an integer, found \"" + std::string(40, 'z') + "...\""},
+  };
+}
+
+TEST(BrokenFiles, EachFailsWithItsLineAndLeavesAnEmptyFigure) {
+  ScratchFolder folder;
+  for (const Broken& c : BrokenFiles()) {
+    SCOPED_TRACE(c.what);
+    const std::string path = folder.File("broken.dat");
+    WriteBytes(path, c.bytes);
+    TestApp t;
+    ASSERT_TRUE(LoadFigure(t.app, Fixture("point_a.dat")).ok);
+    const LoadResult result = LoadFigure(t.app, path);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.line, c.line);
+    EXPECT_EQ(result.message, c.message);
+    EXPECT_TRUE(IsEmptyFigure(t.app.store));
+    EXPECT_EQ(t.app.CurrentFile, path);
+    EXPECT_EQ(t.app.DataType, 1);
+    EXPECT_TRUE(t.platform.Events().empty());
+  }
+}
+
+TEST(BrokenFiles, AnErrorInAnOldLayoutFileIsReportedWhereThatLayoutFails) {
+  // Line 69 holds the colour of the second point; read in the current layout
+  // the file goes wrong much earlier, at the second number.
+  std::string bytes = ReadBytes(Fixture("distance_layout0.dat"));
+  const std::string colour_line = "4\r\n7\r\n";
+  const std::size_t at = bytes.find(colour_line);
+  ASSERT_NE(at, std::string::npos);
+  bytes.replace(at, colour_line.size(), "4\r\nred\r\n");
+  ScratchFolder folder;
+  WriteBytes(folder.File("old.dat"), bytes);
+  TestApp t;
+  const LoadResult result = LoadFigure(t.app, folder.File("old.dat"));
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.line, 69);
+  EXPECT_EQ(result.message, "expected an integer, found \"red\"");
+  EXPECT_TRUE(IsEmptyFigure(t.app.store));
+}
+
+TEST(BrokenFiles, AFolderOrAMissingFileIsNoFigure) {
+  ScratchFolder folder;
+  TestApp t;
+  LoadResult result = LoadFigure(t.app, folder.File("none.dat"));
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.failure, FileFailure::kMissing);
+  EXPECT_EQ(result.line, 0);
+  result = LoadFigure(t.app, folder.File(""));
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.failure, FileFailure::kOther);
+  EXPECT_TRUE(IsEmptyFigure(t.app.store));
+}
+
+}  // namespace
+}  // namespace zuzever

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "files/file_fixtures.h"
+#include "tool_commands.h"
+
+namespace zuzever {
+namespace {
+
+using testing_files::Fixture;
+
+struct ToolRun {
+  int status = 0;
+  std::string out;
+  std::string err;
+};
+
+ToolRun RunToolWith(const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  const int status = RunTool(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+TEST(ToolReport, PrintsTheReportOfTheFreePointExample) {
+  const std::string path = Fixture("point_a.dat");
+  const ToolRun run = RunToolWith({"report", path});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  const std::string expected =
+      "FileName : " + path + "\n"
+      "作図手続き数 :  1\n"
+      "----------\n"
+      " 1:PNEW (新しい点を取る)\n"
+      "----------\n"
+      " 1:PNEW (新しい点を取る)\n"
+      "in :  0: 0 ,  0: 0 ,  0: 0 ,  0: 0 ,  0: 0 , \n"
+      "out:  1: 1 ,  0: 0 ,  0: 0 ,  0: 0 ,  0: 0 , \n"
+      "----------\n"
+      "幾何的対象の数\n"
+      "数   :  0\n"
+      "点   :  1\n"
+      "直線 :  0\n"
+      "円   :  0\n"
+      "\n"
+      "----------\n"
+      "----------\n"
+      "\n"
+      "名前     : A         \n"
+      "座標     :  1, 2\n"
+      "種類     :  0\n"
+      "独立/従属: -1\n"
+      "束縛状態 :  0, 0 0\n"
+      "チェック : -1\n"
+      "色       :  7\n"
+      "軌跡の色  :  0\n"
+      "----------\n"
+      "----------\n"
+      "----------\n"
+      "以上\n";
+  std::istringstream got(run.out), want(expected);
+  std::string got_line, want_line;
+  for (int line = 1; std::getline(want, want_line); ++line) {
+    ASSERT_TRUE(std::getline(got, got_line)) << "report ends before line " << line;
+    EXPECT_EQ(got_line, want_line) << "line " << line;
+  }
+  EXPECT_FALSE(std::getline(got, got_line)) << "extra line: " << got_line;
+  EXPECT_EQ(run.out, expected);
+}
+
+TEST(ToolCheck, CountsTheObjectsOfAGoodFile) {
+  ToolRun run = RunToolWith({"check", Fixture("point_a.dat")});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "ok: 1 steps, 0 numbers, 1 points, 0 lines, 0 circles\n");
+  EXPECT_EQ(run.err, "");
+  run = RunToolWith({"check", Fixture("distance_layout0.dat")});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "ok: 4 steps, 2 numbers, 2 points, 0 lines, 1 circles\n");
+}
+
+TEST(ToolCheck, ABrokenFileGivesOneLineNamingFileAndLine) {
+  struct Case {
+    std::string file;
+    std::string where_and_why;
+  };
+  const Case cases[] = {
+      {Fixture("truncated.dat"), ":29: unexpected end of file in point 1"},
+      {Fixture("garbled.dat"), ":32: the text is not valid Shift_JIS"},
+      {Fixture("no-such-file.dat"), ": cannot open the file: "},
+  };
+  for (const Case& c : cases) {
+    for (const char* command : {"check", "report"}) {
+      SCOPED_TRACE(std::string(command) + " " + c.file);
+      const ToolRun run = RunToolWith({command, c.file});
+      EXPECT_EQ(run.status, 1);
+      EXPECT_EQ(run.out, "");
+      EXPECT_TRUE(run.err.starts_with("zuzever-tool: " + c.file + c.where_and_why)) << run.err;
+      EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+      EXPECT_TRUE(run.err.ends_with("\n"));
+    }
+  }
+}
+
+TEST(ToolUsage, WrongUsageExitsWithTwo) {
+  const std::vector<std::string> cases[] = {
+      {}, {"report"}, {"check"}, {"check", "a.dat", "b.dat"}, {"frobnicate", "a.dat"}, {"--help"}};
+  for (const auto& args : cases) {
+    const ToolRun run = RunToolWith(args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(run.err.starts_with("usage: zuzever-tool ")) << run.err;
+  }
+}
+
+}  // namespace
+}  // namespace zuzever
