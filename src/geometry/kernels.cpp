@@ -8,27 +8,12 @@ namespace zuzever {
 
 namespace {
 
-void SetPosition(GeoPoint& p, Vec2 v) {
-  p.X = v.x;
-  p.Y = v.y;
-}
-
-void SetFirstPoint(GeoLine& l, Vec2 v) {
-  l.X1 = v.x;
-  l.Y1 = v.y;
-}
-
-void SetSecondPoint(GeoLine& l, Vec2 v) {
-  l.X2 = v.x;
-  l.Y2 = v.y;
-}
-
-void SetDirection(GeoLine& l, Vec2 v) {
-  l.DirX = v.x;
-  l.DirY = v.y;
-}
+bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 Int16 Truth(bool b) { return b ? kTrue : kFalse; }
+
+// Writes an angle in degrees found from a folded arc cosine.
+void WriteDegrees(GeoNumber& out, double radians) { WriteNumber(out, RadiansToDegrees(radians)); }
 
 // Both arms turned onto each other within the match tolerance.
 bool ArmsMatch(const GeoPoint& t, const GeoPoint& w) {
@@ -133,9 +118,31 @@ GeoNumber ValidNumber(double value) {
 
 GeoPoint ValidPoint(Vec2 position) {
   GeoPoint p;
-  SetPosition(p, position);
+  p.X = position.x;
+  p.Y = position.y;
   p.chk = kTrue;
   return p;
+}
+
+void WritePoint(GeoPoint& out, Vec2 position) {
+  out.X = position.x;
+  out.Y = position.y;
+  out.chk = Truth(Finite(position));
+}
+
+void WriteLine(GeoLine& out, Vec2 first, Vec2 second, Vec2 dir) {
+  out.X1 = first.x;
+  out.Y1 = first.y;
+  out.X2 = second.x;
+  out.Y2 = second.y;
+  out.DirX = dir.x;
+  out.DirY = dir.y;
+  out.chk = Truth(Finite(first) && Finite(second) && Finite(dir));
+}
+
+void WriteNumber(GeoNumber& out, double value) {
+  out.Value = value;
+  out.chk = Truth(std::isfinite(value));
 }
 
 void CopyCoords(const GeoPoint& from, GeoPoint& to) {
@@ -153,8 +160,7 @@ void PointDistance(const GeoPoint& p, const GeoPoint& q, GeoNumber& out) {
     out.chk = kFalse;
     return;
   }
-  out.Value = std::sqrt((p.X - q.X) * (p.X - q.X) + (p.Y - q.Y) * (p.Y - q.Y));
-  out.chk = kTrue;
+  WriteNumber(out, std::sqrt((p.X - q.X) * (p.X - q.X) + (p.Y - q.Y) * (p.Y - q.Y)));
 }
 
 void UnitStepToward(const GeoPoint& p, const GeoPoint& q, GeoPoint& out) {
@@ -163,8 +169,7 @@ void UnitStepToward(const GeoPoint& p, const GeoPoint& q, GeoPoint& out) {
   Vec2 w = PositionOf(q) - from;
   out.chk = kFalse;
   if (!inputs_valid || !NormalizeVec(w)) return;
-  SetPosition(out, from + w);
-  out.chk = kTrue;
+  WritePoint(out, from + w);
 }
 
 Int16 SamePosition(const GeoPoint& p, const GeoPoint& q) {
@@ -180,10 +185,8 @@ void LineThroughPoints(const GeoPoint& a, const GeoPoint& b, GeoLine& out) {
   const Vec2 second = PositionOf(b);
   Vec2 dir = second - first;
   const Int16 normalized = NormalizeVec(dir);
-  SetFirstPoint(out, first);
-  SetSecondPoint(out, second);
-  SetDirection(out, dir);
-  out.chk = normalized;
+  WriteLine(out, first, second, dir);
+  if (!normalized) out.chk = kFalse;
 }
 
 void CircleCentre(const GeoCircle& k, GeoPoint& out) {
@@ -191,8 +194,7 @@ void CircleCentre(const GeoCircle& k, GeoPoint& out) {
     out.chk = kFalse;
     return;
   }
-  SetPosition(out, CentreOf(k));
-  out.chk = kTrue;
+  WritePoint(out, CentreOf(k));
 }
 
 void LineEndpoints(const GeoLine& l, GeoPoint& first, GeoPoint& second) {
@@ -201,10 +203,8 @@ void LineEndpoints(const GeoLine& l, GeoPoint& first, GeoPoint& second) {
     second.chk = kFalse;
     return;
   }
-  SetPosition(first, FirstPointOf(l));
-  first.chk = kTrue;
-  SetPosition(second, SecondPointOf(l));
-  second.chk = kTrue;
+  WritePoint(first, FirstPointOf(l));
+  WritePoint(second, SecondPointOf(l));
 }
 
 void DivisionPoint(const GeoPoint& a, const GeoPoint& b, const GeoNumber& m, const GeoNumber& n,
@@ -217,8 +217,7 @@ void DivisionPoint(const GeoPoint& a, const GeoPoint& b, const GeoNumber& m, con
   }
   const Vec2 pa = PositionOf(a);
   const Vec2 pb = PositionOf(b);
-  SetPosition(out, {(n.Value * pa.x + m.Value * pb.x) / sum, (n.Value * pa.y + m.Value * pb.y) / sum});
-  out.chk = kTrue;
+  WritePoint(out, {(n.Value * pa.x + m.Value * pb.x) / sum, (n.Value * pa.y + m.Value * pb.y) / sum});
 }
 
 void RotateAbout(const GeoPoint& p, const GeoPoint& c, const GeoNumber& degrees, GeoPoint& out) {
@@ -231,8 +230,7 @@ void RotateAbout(const GeoPoint& p, const GeoPoint& c, const GeoNumber& degrees,
   const Vec2 d = PositionOf(p) - centre;
   const double cs = std::cos(theta);
   const double sn = std::sin(theta);
-  SetPosition(out, {centre.x + cs * d.x - sn * d.y, centre.y + sn * d.x + cs * d.y});
-  out.chk = kTrue;
+  WritePoint(out, {centre.x + cs * d.x - sn * d.y, centre.y + sn * d.x + cs * d.y});
 }
 
 void ExtendBeyond(const GeoPoint& a, const GeoPoint& b, const GeoNumber& t, GeoPoint& out) {
@@ -258,10 +256,7 @@ void ParallelThrough(const GeoLine& l, const GeoPoint& p, GeoLine& out) {
   }
   const Vec2 dir = DirectionOf(l);
   const Vec2 through = PositionOf(p);
-  SetDirection(out, dir);
-  SetFirstPoint(out, through);
-  SetSecondPoint(out, through + dir);
-  out.chk = kTrue;
+  WriteLine(out, through, through + dir, dir);
 }
 
 void PerpendicularThrough(const GeoLine& l, const GeoPoint& p, GeoLine& out) {
@@ -269,16 +264,13 @@ void PerpendicularThrough(const GeoLine& l, const GeoPoint& p, GeoLine& out) {
     out.chk = kFalse;
     return;
   }
-  const GeoLine base = l;
   const Vec2 through = PositionOf(p);
-  const Vec2 dir{-base.DirY, base.DirX};
-  SetDirection(out, dir);
-  SetFirstPoint(out, through);
-  SetSecondPoint(out, through + dir);
-  out.chk = kTrue;
+  const Vec2 dir{-l.DirY, l.DirX};
+  GeoLine perpendicular;
+  WriteLine(perpendicular, through, through + dir, dir);
   GeoPoint foot;
-  IntersectLines(base, out, foot);
-  SetSecondPoint(out, PositionOf(foot));
+  IntersectLines(l, perpendicular, foot);
+  WriteLine(out, through, PositionOf(foot), dir);
 }
 
 void MidPerpendicular(const GeoLine& s, GeoLine& out) {
@@ -304,8 +296,7 @@ void IntersectLines(const GeoLine& l, const GeoLine& m, GeoPoint& out) {
   }
   const Vec2 s = FirstPointOf(m) - FirstPointOf(l);
   const double t = inverse.m11 * s.x + inverse.m12 * s.y;
-  SetPosition(out, FirstPointOf(l) + t * DirectionOf(l));
-  out.chk = kTrue;
+  WritePoint(out, FirstPointOf(l) + t * DirectionOf(l));
 }
 
 void LineFromCoefficients(const GeoNumber& a, const GeoNumber& b, const GeoNumber& c, GeoLine& out) {
@@ -319,10 +310,7 @@ void LineFromCoefficients(const GeoNumber& a, const GeoNumber& b, const GeoNumbe
     return;
   }
   const Vec2 first = b.Value == 0 ? Vec2{-c.Value / a.Value, 0} : Vec2{0, -c.Value / b.Value};
-  SetDirection(out, dir);
-  SetFirstPoint(out, first);
-  SetSecondPoint(out, first + dir);
-  out.chk = kTrue;
+  WriteLine(out, first, first + dir, dir);
 }
 
 void PolarOfPoint(const GeoPoint& p, const GeoCircle& k, GeoLine& out) {
@@ -333,9 +321,13 @@ void PolarOfPoint(const GeoPoint& p, const GeoCircle& k, GeoLine& out) {
   const Vec2 centre = CentreOf(k);
   const Vec2 rel = PositionOf(p) - centre;
   const double r = k.Radius;
-  LineFromCoefficients(ValidNumber(rel.x), ValidNumber(rel.y), ValidNumber(-(r * r)), out);
-  SetFirstPoint(out, FirstPointOf(out) + centre);
-  SetSecondPoint(out, SecondPointOf(out) + centre);
+  GeoLine centred;
+  LineFromCoefficients(ValidNumber(rel.x), ValidNumber(rel.y), ValidNumber(-(r * r)), centred);
+  if (centred.chk == 0) {
+    out.chk = kFalse;
+    return;
+  }
+  WriteLine(out, FirstPointOf(centred) + centre, SecondPointOf(centred) + centre, DirectionOf(centred));
 }
 
 void IntersectLineCircle(const GeoLine& l, const GeoCircle& k, GeoPoint& first, GeoPoint& second) {
@@ -356,10 +348,8 @@ void IntersectLineCircle(const GeoLine& l, const GeoCircle& k, GeoPoint& first, 
   const double t0 = l.DirX * (k.CX - l.X1) + l.DirY * (k.CY - l.Y1);
   const Vec2 origin = FirstPointOf(l);
   const Vec2 dir = DirectionOf(l);
-  SetPosition(first, origin + (t0 + h) * dir);
-  first.chk = kTrue;
-  SetPosition(second, origin + (t0 - h) * dir);
-  second.chk = kTrue;
+  WritePoint(first, origin + (t0 + h) * dir);
+  WritePoint(second, origin + (t0 - h) * dir);
 }
 
 void IntersectCircles(const GeoCircle& k1, const GeoCircle& k2, GeoPoint& first, GeoPoint& second) {
@@ -381,10 +371,8 @@ void IntersectCircles(const GeoCircle& k1, const GeoCircle& k2, GeoPoint& first,
   const Vec2 foot = CentreOf(k1) + a * Vec2{dx, dy};
   const double g = std::sqrt(k) / (2 * d2);
   const Vec2 half_chord = g * Vec2{-dy, dx};
-  SetPosition(first, foot + half_chord);
-  first.chk = kTrue;
-  SetPosition(second, foot - half_chord);
-  second.chk = kTrue;
+  WritePoint(first, foot + half_chord);
+  WritePoint(second, foot - half_chord);
 }
 
 void VertexAngleRaw(const GeoPoint& p, const GeoPoint& v, const GeoPoint& q, GeoNumber& out) {
@@ -394,9 +382,11 @@ void VertexAngleRaw(const GeoPoint& p, const GeoPoint& v, const GeoPoint& q, Geo
   }
   Vec2 u = PositionOf(p) - PositionOf(v);
   Vec2 w = PositionOf(q) - PositionOf(v);
-  const bool arms = NormalizeVec(u) && NormalizeVec(w);
-  out.chk = kTrue;
-  out.Value = arms ? RadiansToDegrees(FoldedArcCos(DotProduct(u, w))) : 0;
+  if (NormalizeVec(u) && NormalizeVec(w)) {
+    WriteDegrees(out, FoldedArcCos(DotProduct(u, w)));
+  } else {
+    WriteNumber(out, 0);
+  }
 }
 
 void VertexAngle(const GeoPoint& p, const GeoPoint& v, const GeoPoint& q, GeoNumber& out) {
@@ -406,7 +396,6 @@ void VertexAngle(const GeoPoint& p, const GeoPoint& v, const GeoPoint& q, GeoNum
   }
   VertexAngleRaw(p, v, q, out);
   if (out.Value < 0) out.Value += 180;
-  out.chk = kTrue;
 }
 
 void SignedVertexAngle(Platform& platform, const GeoPoint& p, const GeoPoint& v, const GeoPoint& q,
@@ -434,7 +423,7 @@ void SignedVertexAngle(Platform& platform, const GeoPoint& p, const GeoPoint& v,
       }
     }
   }
-  out.chk = kTrue;
+  WriteNumber(out, out.Value);
 }
 
 void LineAngle(const GeoLine& l, const GeoLine& m, GeoNumber& out) {
@@ -442,8 +431,7 @@ void LineAngle(const GeoLine& l, const GeoLine& m, GeoNumber& out) {
     out.chk = kFalse;
     return;
   }
-  out.Value = RadiansToDegrees(FoldedArcCos(DotProduct(DirectionOf(l), DirectionOf(m))));
-  out.chk = kTrue;
+  WriteDegrees(out, FoldedArcCos(DotProduct(DirectionOf(l), DirectionOf(m))));
 }
 
 }  // namespace zuzever

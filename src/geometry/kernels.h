@@ -4,11 +4,12 @@
 // here are the whole engine's: callers inherit them.
 //
 // Kernels read `chk` of their input records and write `chk` of their result
-// records (-1 exists, 0 does not); an invalid result's other fields carry no
-// meaning. Only the coordinates, direction, value and `chk` of a result are
-// written, never names, colours, line types or bindings. A result record may
-// be one of the inputs: every input is read before the result is written.
-// Truth values are -1 (true) and 0 (false).
+// records (-1 exists, 0 does not; a result that is not finite does not
+// exist); an invalid result's other fields carry no meaning. Only the
+// coordinates, direction, value and `chk` of a result are written, never
+// names, colours, line types or bindings. A result record may be one of the
+// inputs: every input is read before the result is written. Truth values
+// are -1 (true) and 0 (false).
 #include "model/records.h"
 
 namespace zuzever {
@@ -82,6 +83,12 @@ Vec2 DirectionOf(const GeoLine& l);
 Vec2 FirstPointOf(const GeoLine& l);
 Vec2 SecondPointOf(const GeoLine& l);
 Vec2 CentreOf(const GeoCircle& k);
+
+// Result writers: the record is valid exactly when everything written is
+// finite, so an overflow never reaches a valid record.
+void WritePoint(GeoPoint& out, Vec2 position);
+void WriteLine(GeoLine& out, Vec2 first, Vec2 second, Vec2 dir);
+void WriteNumber(GeoNumber& out, double value);
 
 // Valid temporary records for intermediate results.
 GeoNumber ValidNumber(double value);

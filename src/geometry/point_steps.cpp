@@ -56,15 +56,12 @@ class StepSlots {
   GeoPoint discarded_;
 };
 
-// Writes a computed position; a position that is not finite is no point.
 void SetResult(GeoPoint& out, bool valid, Vec2 v) {
-  if (!valid || !std::isfinite(v.x) || !std::isfinite(v.y)) {
+  if (valid) {
+    WritePoint(out, v);
+  } else {
     out.chk = kFalse;
-    return;
   }
-  out.X = v.x;
-  out.Y = v.y;
-  out.chk = kTrue;
 }
 
 bool BothValid(const GeoPoint& a, const GeoPoint& b) { return a.chk != 0 && b.chk != 0; }
@@ -267,7 +264,7 @@ void PlaceOnLine(App& app, GeoPoint& p) {
     default:
       break;
   }
-  SetResult(p, true, at);
+  WritePoint(p, at);
 }
 
 void PlaceOnCircle(App& app, GeoPoint& p) {
@@ -286,7 +283,7 @@ void PlaceOnCircle(App& app, GeoPoint& p) {
   if (t < 0) t += circumference;
   p.Parameter = t;
   const double theta = kTwoPi * t / circumference;
-  SetResult(p, true, CentreOf(circle) + FromPolar(circle.Radius, theta));
+  WritePoint(p, CentreOf(circle) + FromPolar(circle.Radius, theta));
 }
 
 }  // namespace
