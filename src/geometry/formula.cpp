@@ -27,19 +27,19 @@ double Entry(const ValueTable& values, Int16 index) {
 
 std::string Operand(int k) { return "x" + std::to_string(k); }
 
-std::size_t CountX(std::string_view expr) {
+std::size_t OperandCount(std::string_view expr) {
   return static_cast<std::size_t>(std::count_if(expr.begin(), expr.end(), [](char c) { return c == 'x' || c == 'X'; }));
 }
 
 // Operands of a formula in order, each followed by the operator that ends
 // it (the last one has none).
-struct Split {
+struct FormulaParts {
   std::vector<std::string_view> operands;
   std::string operators;
 };
 
-Split SplitFormula(std::string_view formula) {
-  Split split;
+FormulaParts SplitFormula(std::string_view formula) {
+  FormulaParts split;
   std::size_t start = 0;
   for (std::size_t pos = 0; pos < formula.size(); ++pos) {
     if (!IsOperator(formula[pos])) continue;
@@ -97,7 +97,7 @@ double ApplyOperator(std::string_view sub_expr, const ValueTable& values) {
 
 double EvalExpr(std::string_view expr, ValueTable& values) {
   std::string e(expr);
-  std::size_t i = CountX(e);
+  std::size_t i = OperandCount(e);
   if (e.find_first_of(kFormulaOperators) == std::string::npos) {
     return i == 0 ? 0.0 : Entry(values, OperandIndex(e));
   }
@@ -116,7 +116,7 @@ void CalcFormula(FigureStore& store, Int16 step) {
   const ObjRef out = store.Step(step).Outputs[1];
   if (out.kind != kNumberKind) return;
   GeoNumber& number = store.Objects.Number(out.index);
-  const Split split = SplitFormula(number.Formula);
+  const FormulaParts split = SplitFormula(number.Formula);
   if (Trim(number.Formula).empty() || split.operators.size() > kMaxFormulaOperators) {
     number.chk = kFalse;
     return;
