@@ -33,10 +33,9 @@ class StepSlots {
     const ObjRef in = step_.Inputs[slot];
     return in.kind == kCircleKind ? objects_.Circle(in.index) : kInvalidCircle;
   }
-  // A number chosen in the dialog keeps its slot kind in some files.
   const GeoNumber& InNumber(int slot) const {
     const ObjRef in = step_.Inputs[slot];
-    return in.kind % kDialogNumberKind == kNumberKind ? objects_.Number(in.index) : kInvalidNumber;
+    return in.kind == kNumberKind ? objects_.Number(in.index) : kInvalidNumber;
   }
   GeoPoint& OutPoint(int slot) {
     const ObjRef out = step_.Outputs[slot];
@@ -106,36 +105,26 @@ void EvalRotation(App&, StepSlots& s) {
   RotateAbout(s.InPoint(1), s.InPoint(2), s.InNumber(3), s.OutPoint(1));
 }
 
+// Invalid inputs pass through every kernel below as invalid results.
 void EvalMirrorInLine(App&, StepSlots& s) {
   const GeoPoint& p = s.InPoint(1);
-  const GeoLine& line = s.InLine(2);
-  GeoPoint& out = s.OutPoint(1);
-  if (p.chk == 0 || line.chk == 0) {
-    out.chk = kFalse;
-    return;
-  }
   GeoLine perpendicular;
-  PerpendicularThrough(line, p, perpendicular);
-  GeoPoint foot = ValidPoint(SecondPointOf(perpendicular));
-  foot.chk = perpendicular.chk;
-  ReflectInPoint(p, foot, out);
+  PerpendicularThrough(s.InLine(2), p, perpendicular);
+  GeoPoint through;
+  GeoPoint foot;
+  LineEndpoints(perpendicular, through, foot);
+  ReflectInPoint(p, foot, s.OutPoint(1));
 }
 
 void EvalMirrorInPoint(App&, StepSlots& s) { ReflectInPoint(s.InPoint(1), s.InPoint(2), s.OutPoint(1)); }
 
 void EvalInversion(App&, StepSlots& s) {
   const GeoPoint& p = s.InPoint(1);
-  const GeoCircle& circle = s.InCircle(2);
-  GeoPoint& out = s.OutPoint(1);
-  if (p.chk == 0 || circle.chk == 0) {
-    out.chk = kFalse;
-    return;
-  }
   GeoLine polar;
-  PolarOfPoint(p, circle, polar);
+  PolarOfPoint(p, s.InCircle(2), polar);
   GeoLine perpendicular;
   PerpendicularThrough(polar, p, perpendicular);
-  IntersectLines(polar, perpendicular, out);
+  IntersectLines(polar, perpendicular, s.OutPoint(1));
 }
 
 void EvalComplexSum(App&, StepSlots& s) {

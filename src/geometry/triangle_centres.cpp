@@ -36,25 +36,22 @@ void Incentre(const GeoPoint& a, const GeoPoint& b, const GeoPoint& c, GeoPoint&
     out.chk = kFalse;
     return;
   }
-  GeoNumber side_ab;
-  GeoNumber side_bc;
-  GeoNumber side_ca;
-  PointDistance(a, b, side_ab);
-  PointDistance(b, c, side_bc);
-  PointDistance(c, a, side_ca);
-  const double cw = side_ab.Value;
-  const double aw = side_bc.Value;
-  const double bw = side_ca.Value;
-  const double s = aw + bw + cw;
+  // Each vertex weighted by the length of the side facing it.
+  GeoNumber facing_a;
+  GeoNumber facing_b;
+  GeoNumber facing_c;
+  PointDistance(a, b, facing_c);
+  PointDistance(b, c, facing_a);
+  PointDistance(c, a, facing_b);
+  const double wa = facing_a.Value;
+  const double wb = facing_b.Value;
+  const double wc = facing_c.Value;
+  const double s = wa + wb + wc;
   if (s != 0) {
-    const double x = (cw * c.X + aw * a.X + bw * b.X) / s;
-    const double y = (cw * c.Y + aw * a.Y + bw * b.Y) / s;
-    out.X = x;
-    out.Y = y;
+    WritePoint(out, {(wc * c.X + wa * a.X + wb * b.X) / s, (wc * c.Y + wa * a.Y + wb * b.Y) / s});
   } else {
-    CopyCoords(a, out);
+    WritePoint(out, PositionOf(a));
   }
-  out.chk = kTrue;
 }
 
 void Centroid(const GeoPoint& a, const GeoPoint& b, const GeoPoint& c, GeoPoint& out) {
@@ -62,11 +59,7 @@ void Centroid(const GeoPoint& a, const GeoPoint& b, const GeoPoint& c, GeoPoint&
     out.chk = kFalse;
     return;
   }
-  const double x = (a.X + b.X + c.X) / 3;
-  const double y = (a.Y + b.Y + c.Y) / 3;
-  out.X = x;
-  out.Y = y;
-  out.chk = kTrue;
+  WritePoint(out, {(a.X + b.X + c.X) / 3, (a.Y + b.Y + c.Y) / 3});
 }
 
 void Orthocentre(const GeoPoint& a, const GeoPoint& b, const GeoPoint& c, GeoPoint& out) {

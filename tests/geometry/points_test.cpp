@@ -191,8 +191,10 @@ TEST_F(PointStepTest, MirrorInALine) {
   ExpectAt(Output(slanted), 2, 2);
 
   Invalidate(axis);
+  Invalidate(q);
   RedrawAll(app);
   EXPECT_EQ(point(Output(step).index).chk, 0);
+  EXPECT_EQ(point(Output(slanted).index).chk, 0);
 }
 
 TEST_F(PointStepTest, InverseInACircle) {
@@ -208,6 +210,12 @@ TEST_F(PointStepTest, InverseInACircle) {
   ExpectAt(Output(step), 0.5, 0);
   ExpectAt(Output(other), 3, 3);  // C + R^2 (P - C) / |P - C|^2
   EXPECT_EQ(point(Output(at_centre).index).chk, 0);
+
+  Invalidate(shifted);
+  Invalidate(outside);
+  RedrawAll(app);
+  EXPECT_EQ(point(Output(step).index).chk, 0);
+  EXPECT_EQ(point(Output(other).index).chk, 0);
 }
 
 TEST_F(PointStepTest, IntersectionOfLines) {
