@@ -303,7 +303,11 @@ void ParameterFromPosition(App& app, GeoPoint& point) {
     const GeoLine& line = app.store.Objects.Line(point.BoundIndex);
     const Vec2 w = at - FirstPointOf(line);
     const double d = VecLength(w);
-    point.Parameter = DotProduct(w, SecondPointOf(line) - FirstPointOf(line)) >= 0 ? d : -d;
+    // The sign follows the direction in which placing measures, so that the
+    // point placed again stays where it is, also on a perpendicular whose
+    // defining points run against its direction or coincide.
+    const Vec2 along = line.LineType == kSegment ? SecondPointOf(line) - FirstPointOf(line) : DirectionOf(line);
+    point.Parameter = DotProduct(w, along) >= 0 ? d : -d;
   } else if (point.BoundKind == kCircleKind) {
     const GeoCircle& circle = app.store.Objects.Circle(point.BoundIndex);
     Vec2 w = at - CentreOf(circle);

@@ -480,17 +480,45 @@ TEST_F(PointStepTest, ParameterFromPositionOnACircle) {
   EXPECT_NEAR(p.Parameter, kPi / 2, 1e-12);
 }
 
-TEST_F(PointStepTest, ParameterFromPositionOnALineFollowsTheDefiningPoints) {
-  const ObjRef s = AddSegment(1, 1, 4, 5);
-  GeoPoint p = BoundOn(kLineKind, s.index, 0);
-  p.X = 2.5;
-  p.Y = 3;
-  ParameterFromPosition(app, p);
-  EXPECT_NEAR(p.Parameter, 2.5, kNear);
-  p.X = -2;
-  p.Y = -3;
-  ParameterFromPosition(app, p);
-  EXPECT_NEAR(p.Parameter, -5, kNear);
+TEST_F(PointStepTest, ParameterFromPositionOnALineIsWherePlacingPutsThePoint) {
+  // The perpendicular from (0, 3) to the x axis runs from (0, 3) to its foot
+  // (0, 0) but points up; the one standing on the midpoint of (0, 0)-(4, 0)
+  // has both defining points at (2, 0).
+  struct Case {
+    Vec2 first, second, dir;
+    Int16 line_type;
+    Vec2 at;
+    double parameter;
+  };
+  const Case cases[] = {
+      {{1, 1}, {4, 5}, {0.6, 0.8}, kSegment, {2.5, 3}, 2.5},
+      {{1, 1}, {4, 5}, {0.6, 0.8}, kWholeLine, {-2, -3}, -5},
+      {{0, 3}, {0, 0}, {0, 1}, kWholeLine, {0, 5}, 2},
+      {{0, 3}, {0, 0}, {0, 1}, kWholeLine, {0, 1}, -2},
+      {{0, 3}, {0, 0}, {0, 1}, kRay, {0, 5}, 2},
+      {{2, 0}, {2, 0}, {0, 1}, kWholeLine, {2, -1.5}, -1.5},
+      {{2, 0}, {2, 0}, {0, 1}, kWholeLine, {2, 1.5}, 1.5},
+  };
+  const ObjRef carrier = AddLine(0, 0, 1, 0);
+  for (const Case& c : cases) {
+    GeoLine& l = line(carrier.index);
+    l.X1 = c.first.x;
+    l.Y1 = c.first.y;
+    l.X2 = c.second.x;
+    l.Y2 = c.second.y;
+    l.DirX = c.dir.x;
+    l.DirY = c.dir.y;
+    l.LineType = c.line_type;
+    GeoPoint p = BoundOn(kLineKind, carrier.index, 0);
+    p.X = c.at.x;
+    p.Y = c.at.y;
+    ParameterFromPosition(app, p);
+    SCOPED_TRACE("at (" + std::to_string(c.at.x) + ", " + std::to_string(c.at.y) + ")");
+    EXPECT_NEAR(p.Parameter, c.parameter, kNear);
+    PlaceBoundPoint(app, p);
+    EXPECT_NEAR(p.X, c.at.x, kNear);
+    EXPECT_NEAR(p.Y, c.at.y, kNear);
+  }
 }
 
 TEST_F(PointStepTest, RedrawPlacesBoundPointsAndBeepsAtTheSegmentEnd) {
