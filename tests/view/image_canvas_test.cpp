@@ -1,0 +1,180 @@
+// The pixel surface: where shapes land, that drawing again in the
+// background erases them exactly, and that far or broken coordinates are
+// harmless.
+#include <cmath>
+#include <limits>
+#include <set>
+
+#include "drawing_fixture.h"
+
+namespace zuzever::testing_view {
+namespace {
+
+constexpr Rgb kInk{0, 0, 255};
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+std::vector<PixelPos> Row(int y, int from, int to) {
+  std::vector<PixelPos> row;
+  for (int x = from; x <= to; ++x) row.emplace_back(x, y);
+  return row;
+}
+
+TEST(ImageCanvas, LineSetsBothEndPixelsAndNothingBeyond) {
+  ImageCanvas canvas(20, 10);
+  canvas.DrawLine(2.5, 3.5, 12.9, 3.2, kInk, 1, LineStyle::kSolid);
+  EXPECT_EQ(PixelsOf(canvas, kInk), Row(3, 2, 12));
+}
+
+TEST(ImageCanvas, PositionsLandOnThePixelOfTheirFloor) {
+  ImageCanvas canvas(10, 10);
+  canvas.SetPixel(3.99, 4.0, kInk, 1);
+  canvas.SetPixel(-0.01, 5, kInk, 1);  // left of the canvas
+  EXPECT_EQ(PixelsOf(canvas, kInk), (std::vector<PixelPos>{{3, 4}}));
+}
+
+TEST(ImageCanvas, ALineAndItsReverseSetTheSamePixels) {
+  ImageCanvas canvas(30, 20);
+  canvas.DrawLine(1.2, 1.7, 27.4, 12.1, kInk, 1, LineStyle::kSolid);
+  EXPECT_EQ(PixelsOf(canvas, kInk).size(), 27u);
+  canvas.DrawLine(27.4, 12.1, 1.2, 1.7, kBackground, 1, LineStyle::kSolid);
+  EXPECT_TRUE(OnlyBackground(canvas));
+}
+
+TEST(ImageCanvas, FarAndBrokenCoordinatesAreClippedOrIgnored) {
+  struct Case {
+    double x1, y1, x2, y2;
+    std::vector<PixelPos> expected;
+  };
+  const std::vector<Case> cases = {
+      {-1e300, 5.5, 1e300, 5.5, Row(5, 0, 19)},
+      {-1e9, 3.5, 1e9, 3.5, Row(3, 0, 19)},
+      {1e12, 0, 1e12 + 5, 3, {}},
+      {-1e308, 0.5, 1e308, 0.5, Row(0, 0, 19)},  // longer than a double holds
+      {kNaN, 1, 5, 5, {}},
+      {0, 1, kInf, 1, {}},
+  };
+  for (const Case& c : cases) {
+    ImageCanvas canvas(20, 10);
+    canvas.DrawLine(c.x1, c.y1, c.x2, c.y2, kInk, 1, LineStyle::kSolid);
+    canvas.DrawLine(c.x1, c.y1, c.x2, c.y2, kInk, 4, LineStyle::kDotted);
+    if (c.expected.empty()) {
+      EXPECT_TRUE(OnlyBackground(canvas)) << c.x1 << " " << c.x2;
+    } else {
+      canvas.Clear(kBackground);
+      canvas.DrawLine(c.x1, c.y1, c.x2, c.y2, kInk, 1, LineStyle::kSolid);
+      EXPECT_EQ(PixelsOf(canvas, kInk), c.expected) << c.x1 << " " << c.x2;
+    }
+  }
+  ImageCanvas canvas(20, 10);
+  canvas.SetPixel(kNaN, 1, kInk, 1);
+  canvas.DrawRect(-1e300, kNaN, 5, 5, kInk, 1, true);
+  canvas.DrawEllipse(5, 5, kInf, 2, kInk, 1);
+  canvas.DrawText(1e15, 0, "A", kInk, 9);
+  EXPECT_TRUE(OnlyBackground(canvas));
+}
+
+TEST(ImageCanvas, DottedLinesKeepEveryThirdPixelAlongTheLongerAxis) {
+  ImageCanvas canvas(20, 10);
+  canvas.DrawLine(-50, 2, 70, 2, kInk, 1, LineStyle::kDotted);
+  canvas.DrawLine(7, 0, 7, 9.9, kInk, 1, LineStyle::kDotted);
+  std::vector<PixelPos> expected;
+  for (int y = 0; y < 10; ++y) {
+    for (int x = 0; x < 20; ++x) {
+      if ((y == 2 && x % 3 == 0) || (x == 7 && y % 3 == 0)) expected.emplace_back(x, y);
+    }
+  }
+  EXPECT_EQ(PixelsOf(canvas, kInk), expected);
+}
+
+TEST(ImageCanvas, PenWidthIsASquareAroundEachPixel) {
+  ImageCanvas canvas(20, 10);
+  canvas.DrawLine(5, 5, 10, 5, kInk, 3, LineStyle::kSolid);
+  std::vector<PixelPos> expected;
+  for (int y = 4; y <= 6; ++y) {
+    for (int x = 4; x <= 11; ++x) expected.emplace_back(x, y);
+  }
+  EXPECT_EQ(PixelsOf(canvas, kInk), expected);
+  canvas.SetPixel(15.5, 2.5, kInk, 2);  // an even pen reaches right and down
+  EXPECT_EQ(PixelAt(canvas, 16, 3), kInk);
+  EXPECT_EQ(PixelAt(canvas, 14, 1), kBackground);
+}
+
+TEST(ImageCanvas, RectanglesIncludeBothCorners) {
+  ImageCanvas canvas(12, 12);
+  canvas.DrawRect(8.5, 7.5, 2.5, 3.5, kInk, 1, false);
+  EXPECT_EQ(PixelsOf(canvas, kInk).size(), 2u * 7 + 2u * 3);
+  EXPECT_EQ(PixelAt(canvas, 5, 5), kBackground);
+  canvas.DrawRect(2.5, 3.5, 8.5, 7.5, kInk, 1, true);
+  EXPECT_EQ(PixelsOf(canvas, kInk).size(), 7u * 5);
+  canvas.DrawRect(-1e300, -1e300, 1e300, 1e300, kInk, 1, true);
+  EXPECT_EQ(PixelsOf(canvas, kInk).size(), 144u);
+}
+
+TEST(ImageCanvas, CirclesAreSymmetricAboutAPixelCentre) {
+  ImageCanvas canvas(41, 31);
+  canvas.DrawEllipse(20.5, 15.5, 10, 10, kInk, 1);
+  const std::vector<PixelPos> drawn = PixelsOf(canvas, kInk);
+  const std::set<PixelPos> set(drawn.begin(), drawn.end());
+  for (const PixelPos& p : {PixelPos{30, 15}, PixelPos{10, 15}, PixelPos{20, 5}, PixelPos{20, 25}}) {
+    EXPECT_TRUE(set.count(p)) << p.first << "," << p.second;
+  }
+  EXPECT_FALSE(set.count({31, 15}));
+  EXPECT_FALSE(set.count({20, 15}));
+  for (const auto& [x, y] : drawn) {
+    EXPECT_TRUE(set.count({40 - x, y}) && set.count({x, 30 - y}) && set.count({y + 5, x - 5}))
+        << x << "," << y;
+  }
+  // Every pixel of the outline touches two others: no gaps.
+  for (const auto& [x, y] : drawn) {
+    int neighbours = 0;
+    for (int dy = -1; dy <= 1; ++dy) {
+      for (int dx = -1; dx <= 1; ++dx) neighbours += (dx || dy) && set.count({x + dx, y + dy});
+    }
+    EXPECT_GE(neighbours, 2) << x << "," << y;
+  }
+  canvas.DrawEllipse(20.5, 15.5, 10, 10, kBackground, 1);
+  EXPECT_TRUE(OnlyBackground(canvas));
+}
+
+TEST(ImageCanvas, HugeCirclesCostOnlyTheirVisiblePart) {
+  ImageCanvas canvas(41, 31);
+  // Radius of ten million pixels whose top passes through row 15.
+  canvas.DrawEllipse(20.5, 15.5 + 1e7, 1e7, 1e7, kInk, 1);
+  EXPECT_EQ(PixelsOf(canvas, kInk), Row(15, 0, 40));
+  canvas.Clear(kBackground);
+  canvas.DrawEllipse(-1e300, 0, 1e300, 1e300, kInk, 1);
+  canvas.DrawEllipse(5, 5, 0.3, 0.3, kInk, 1);  // tiny: its centre pixel
+  EXPECT_EQ(PixelAt(canvas, 5, 5), kInk);
+}
+
+TEST(ImageCanvas, TextUsesOnlyItsColourAndErasesExactly) {
+  ImageCanvas canvas(80, 30);
+  for (const char* text : {"AB = 3.16", "点B", "∠ABC"}) {
+    canvas.DrawText(2.5, 3.5, text, kInk, 9);
+    const auto drawn = PixelsOf(canvas, kInk);
+    EXPECT_GT(drawn.size(), 10u) << text;
+    EXPECT_EQ(PixelsOtherThan(canvas, kBackground), drawn) << text;
+    for (const auto& [x, y] : drawn) EXPECT_TRUE(x >= 2 && y >= 3) << text;
+    canvas.DrawText(2.5, 3.5, text, kBackground, 9);
+    EXPECT_TRUE(OnlyBackground(canvas)) << text;
+  }
+}
+
+TEST(ImageCanvas, ANewSizeStartsInTheBackgroundAndNoSizeDrawsNothing) {
+  ImageCanvas canvas(0, 0);
+  canvas.DrawLine(0, 0, 10, 10, kInk, 1, LineStyle::kSolid);
+  canvas.DrawEllipse(0, 0, 3, 3, kInk, 2);
+  canvas.DrawText(0, 0, "A", kInk, 9);
+  canvas.Clear(kInk);
+  EXPECT_EQ(canvas.Width(), 0);
+  canvas.Resize(-5, 3);
+  EXPECT_EQ(canvas.Width(), 0);
+  canvas.Resize(4, 3);
+  EXPECT_TRUE(OnlyBackground(canvas));
+  canvas.SetPixel(1, 1, kInk, 1);
+  EXPECT_EQ(PixelAt(canvas, 1, 1), kInk);
+}
+
+}  // namespace
+}  // namespace zuzever::testing_view

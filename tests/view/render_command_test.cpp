@@ -1,0 +1,127 @@
+// `zuzever-tool render`: options, errors and the image files it writes.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "drawing_fixture.h"
+#include "files/construction_file.h"
+#include "render_command.h"
+
+namespace zuzever::testing_view {
+namespace {
+
+constexpr Rgb kGreyOn{170, 170, 170};
+
+class Render : public ::testing::Test {
+ protected:
+  Render()
+      : folder_(std::filesystem::temp_directory_path() /
+                ("zuzever-render-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+    std::filesystem::create_directories(folder_);
+    // A point A at the origin with its label, and a segment.
+    NullCanvas canvas(401, 301);
+    HeadlessPlatform platform(canvas);
+    App app(platform);
+    const ObjRef a = AddPoint(app, 0, 0, 1);
+    SetObjName(app.store, a, "A");
+    AddLine(app, -5, -5, 5, -5, kSegment);
+    app.CurrentFile = File("figure.dat");
+    EXPECT_TRUE(WriteConstructionFile(app).ok);
+  }
+  ~Render() override { std::filesystem::remove_all(folder_); }
+
+  std::string File(const std::string& name) const { return (folder_ / name).string(); }
+
+  int Run(std::vector<std::string> args) {
+    out_.str("");
+    err_.str("");
+    return RunRenderCommand(args, out_, err_);
+  }
+  std::string Errors() const { return err_.str(); }
+
+ private:
+  std::filesystem::path folder_;
+  std::ostringstream out_;
+  std::ostringstream err_;
+};
+
+TEST_F(Render, WritesAPngOfTheDefaultSizeAsTheWindowShowsIt) {
+  ASSERT_EQ(Run({File("figure.dat"), "-o", File("out.png")}), 0) << Errors();
+  EXPECT_EQ(Errors(), "");
+  const QImage image(QString::fromStdString(File("out.png")));
+  ASSERT_EQ(image.size(), QSize(401, 301));
+  EXPECT_EQ(image.pixel(195, 145), qRgb(0, 0, 0));  // the cross at the centre
+  EXPECT_EQ(image.pixel(100, 250), qRgb(0, 0, 0));  // the segment at y = -5
+  EXPECT_EQ(image.pixel(50, 250), qRgb(192, 192, 192));
+}
+
+TEST_F(Render, WritesBinaryPpmWithOptionsApplied) {
+  ASSERT_EQ(Run({"--size", "200x100", File("figure.dat"), "--axes", "--dp", "0.1", "-o",
+                 File("out.ppm")}),
+            0)
+      << Errors();
+  std::ifstream in(File("out.ppm"), std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::string header = "P6\n200 100\n255\n";
+  ASSERT_EQ(bytes.size(), header.size() + 200u * 100 * 3);
+  EXPECT_EQ(bytes.substr(0, header.size()), header);
+  // Column 100 is the y axis, solid grey 170.
+  const std::size_t at = header.size() + (3 * 200 + 100) * 3;
+  EXPECT_EQ(bytes.substr(at, 3), std::string(3, static_cast<char>(kGreyOn.r)));
+}
+
+TEST_F(Render, NoLabelsLeavesOnlyTheMarks) {
+  ASSERT_EQ(Run({File("figure.dat"), "-o", File("labels.png")}), 0);
+  ASSERT_EQ(Run({File("figure.dat"), "-o", File("plain.png"), "--no-labels"}), 0);
+  const QImage labels(QString::fromStdString(File("labels.png")));
+  const QImage plain(QString::fromStdString(File("plain.png")));
+  EXPECT_NE(labels, plain);
+  // The label lies below right of the point, beyond the cross.
+  for (int y = 157; y < 175; ++y) {
+    for (int x = 206; x < 225; ++x) EXPECT_EQ(plain.pixel(x, y), qRgb(192, 192, 192));
+  }
+}
+
+TEST_F(Render, BadUsageExitsTwoWithOneLine) {
+  const std::vector<std::vector<std::string>> cases = {
+      {},
+      {File("figure.dat")},
+      {"-o", File("a.png")},
+      {File("figure.dat"), "-o", File("a.gif")},
+      {File("figure.dat"), "-o"},
+      {File("figure.dat"), "-o", File("a.png"), "--size", "0x10"},
+      {File("figure.dat"), "-o", File("a.png"), "--size", "20"},
+      {File("figure.dat"), "-o", File("a.png"), "--digits", "21"},
+      {File("figure.dat"), "-o", File("a.png"), "--digits", "two"},
+      {File("figure.dat"), "-o", File("a.png"), "--dp", "0"},
+      {File("figure.dat"), "-o", File("a.png"), "--dp", "nan"},
+      {File("figure.dat"), "-o", File("a.png"), "--colour"},
+      {File("figure.dat"), File("other.dat"), "-o", File("a.png")},
+  };
+  for (const auto& args : cases) {
+    EXPECT_EQ(Run(args), 2) << ::testing::PrintToString(args);
+    const std::string errors = Errors();
+    EXPECT_TRUE(errors.starts_with("zuzever-tool: render: ")) << errors;
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+  }
+  EXPECT_FALSE(std::filesystem::exists(File("a.png")));
+}
+
+TEST_F(Render, AFigureThatDoesNotLoadOrAnUnwritableImageExitsOne) {
+  EXPECT_EQ(Run({File("missing.dat"), "-o", File("a.png")}), 1);
+  EXPECT_TRUE(Errors().starts_with("zuzever-tool: " + File("missing.dat") + ": ")) << Errors();
+  std::ofstream(File("bad.dat")) << "3\r\n\"P1\"\r\nabc\r\n";
+  EXPECT_EQ(Run({File("bad.dat"), "-o", File("a.png")}), 1);
+  const std::string errors = Errors();
+  EXPECT_TRUE(errors.starts_with("zuzever-tool: " + File("bad.dat") + ":")) << errors;
+  EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+  EXPECT_EQ(Run({File("figure.dat"), "-o", File("no/such/folder/a.png")}), 1);
+  EXPECT_EQ(Errors(), "zuzever-tool: " + File("no/such/folder/a.png") + ": cannot write the image\n");
+}
+
+}  // namespace
+}  // namespace zuzever::testing_view
