@@ -45,15 +45,20 @@ class FigureWriter {
     out_ += kLineEnd;
   }
 
-  // A fixed-width text without its trailing blanks, quoted.
-  std::string Quoted(std::string_view field, const std::string& what) {
+  // A fixed-width text without its trailing blanks; the first text that a
+  // file cannot hold fails the save.
+  std::string Storable(std::string_view field, const std::string& what) {
     std::string text = TrimRight(field);
     const std::string problem = StorageProblem(text);
     if (!problem.empty() && result_.ok) {
       result_ = FileResult{false, 0, what + " cannot be saved: it holds " + problem,
                            FileFailure::kContent};
     }
-    return "\"" + text + "\"";
+    return text;
+  }
+
+  std::string Quoted(std::string_view field, const std::string& what) {
+    return "\"" + Storable(field, what) + "\"";
   }
 
   static std::string I(Int16 value) { return IntFieldText(value); }
@@ -82,10 +87,8 @@ class FigureWriter {
     for (Int16 i = 1; i <= store_.NumOfObj[kNumberKind]; ++i) {
       const GeoNumber& n = store_.Objects.Number(i);
       const std::string which = " of number " + std::to_string(i);
-      const std::string name = Quoted(n.Name, "the name" + which);
-      const std::string formula = Quoted(n.Formula, "the formula" + which);
-      // Both quoted texts joined by "@" into one.
-      const std::string joined = name.substr(0, name.size() - 1) + "@" + formula.substr(1);
+      const std::string joined = "\"" + Storable(n.Name, "the name" + which) + "@" +
+                                 Storable(n.Formula, "the formula" + which) + "\"";
       Line({R(n.Value), I(n.chk), joined});
       Line({I(n.Independent)});
     }

@@ -1,5 +1,6 @@
 #include "files/file_numbers.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -9,6 +10,8 @@ namespace zuzever {
 namespace {
 
 constexpr int kSignificantDigits = 15;
+// The largest real that 15 digits can write and a reader read back.
+constexpr double kLargestWritable = 1.79769313486231e308;
 
 // to_chars writes "e+15"; files use "E".
 std::string WithCapitalExponent(std::string text) {
@@ -21,6 +24,8 @@ std::string WithCapitalExponent(std::string text) {
 }  // namespace
 
 std::string RealFieldText(double value) {
+  if (std::isnan(value)) value = 0;
+  value = std::clamp(value, -kLargestWritable, kLargestWritable);
   if (value == 0) return "0";  // also for -0, which would read back the same anyway
   std::array<char, 64> buffer{};
   const auto [end, ec] =

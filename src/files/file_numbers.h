@@ -11,7 +11,9 @@ namespace zuzever {
 
 // Up to 15 significant digits, "." as the point, a 0 before the point of
 // magnitudes below 1, and "E" with a sign and at least two exponent digits
-// from 1E+15 upward and below 1E-04.
+// from 1E+15 upward and below 1E-04. What no file could hold is written as
+// the nearest real that reads back: NaN as 0, beyond the largest real that
+// 15 digits give as that real.
 std::string RealFieldText(double value);
 std::string IntFieldText(Int16 value);
 

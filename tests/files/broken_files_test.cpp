@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 #include "files/figure_loading.h"
@@ -126,6 +127,42 @@ TEST(BrokenFiles, AFolderOrAMissingFileIsNoFigure) {
   EXPECT_FALSE(result.ok);
   EXPECT_EQ(result.failure, FileFailure::kOther);
   EXPECT_TRUE(IsEmptyFigure(t.app.store));
+}
+
+// Figures garbled at random either load whole or fail cleanly, and a figure
+// that loads is also evaluated and drawn.
+TEST(BrokenFiles, GarbledFiguresNeverBreakTheLoad) {
+  const std::string original = ReadBytes(Fixture("distance_layout0.dat")) + "REV=3\r\n";
+  const std::string pieces[] = {"0", "1", "7", "-", ",", "\"", "\r\n", "@", ".", "e", "31", "\x81",
+                                "100", "200", "-1", "32767", "1E+300", "REV=", "\x82\xa0"};
+  std::mt19937 random(7);
+  ScratchFolder folder;
+  const std::string path = folder.File("garbled.dat");
+  TestApp t;
+  for (int round = 0; round < 400; ++round) {
+    std::string bytes = original;
+    const int edits = 1 + static_cast<int>(random() % 4);
+    for (int e = 0; e < edits; ++e) {
+      const std::size_t at = random() % bytes.size();
+      const std::string& piece = pieces[random() % std::size(pieces)];
+      switch (random() % 3) {
+        case 0: bytes.replace(at, 1, piece); break;
+        case 1: bytes.insert(at, piece); break;
+        default: bytes.erase(at, 1 + random() % 8); break;
+      }
+      if (bytes.empty()) bytes = "0";
+    }
+    WriteBytes(path, bytes);
+    const LoadResult result = LoadFigure(t.app, path);
+    if (result.ok) {
+      for (Int16 count : t.app.store.NumOfObj) ASSERT_TRUE(count >= 0 && count <= 30);
+      ASSERT_TRUE(t.app.store.LMCT >= 0 && t.app.store.LMCT <= 60);
+    } else {
+      ASSERT_GE(result.line, 1) << result.message;
+      ASSERT_FALSE(result.message.empty());
+      ASSERT_TRUE(IsEmptyFigure(t.app.store)) << result.message;
+    }
+  }
 }
 
 }  // namespace

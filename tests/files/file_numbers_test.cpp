@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <random>
 
 #include "files/file_numbers.h"
@@ -25,6 +26,10 @@ TEST(FileNumbers, RealsAreWrittenWithFifteenDigitsAndAPointWhateverTheLocale) {
       {0.0001, "0.0001"},
       {2.5e-7, "2.5E-07"},
       {-1e-300, "-1E-300"},
+      {5e-324, "4.94065645841247E-324"},
+      {std::numeric_limits<double>::max(), "1.79769313486231E+308"},
+      {-std::numeric_limits<double>::infinity(), "-1.79769313486231E+308"},
+      {std::numeric_limits<double>::quiet_NaN(), "0"},
   };
   for (const auto& [value, text] : cases) EXPECT_EQ(RealFieldText(value), text) << value;
 }
@@ -32,14 +37,16 @@ TEST(FileNumbers, RealsAreWrittenWithFifteenDigitsAndAPointWhateverTheLocale) {
 TEST(FileNumbers, WrittenRealsReadBackToTheSameText) {
   std::mt19937_64 random(20240611);
   std::uniform_real_distribution<double> mantissa(-10, 10);
-  std::uniform_int_distribution<int> exponent(-30, 30);
+  std::uniform_int_distribution<int> exponent(-32, 30);
   for (int i = 0; i < 2000; ++i) {
-    const double value = mantissa(random) * std::pow(10.0, exponent(random));
+    const double value = mantissa(random) * std::pow(10.0, exponent(random) * 10);
     const std::string text = RealFieldText(value);
     const auto read = ParseWholeReal(text);
-    ASSERT_TRUE(read.has_value()) << text;
+    ASSERT_TRUE(read.has_value() && std::isfinite(*read)) << text;
     EXPECT_EQ(RealFieldText(*read), text);
-    EXPECT_NEAR(*read, value, std::abs(value) * 1e-14);
+    if (std::abs(value) > 1e-300) {
+      EXPECT_NEAR(*read, value, std::abs(value) * 1e-14);
+    }
   }
 }
 
