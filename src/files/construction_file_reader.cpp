@@ -1,6 +1,5 @@
 #include "files/construction_file_reader.h"
 
-#include <cctype>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -41,8 +40,11 @@ bool IsInputKind(Int16 kind) {
 
 bool IsOutputKind(Int16 kind) { return kind >= kNumberKind && kind <= kCircleKind; }
 
+// ASCII letters only, whatever the locale.
 std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (char& c : text) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
   return text;
 }
 
