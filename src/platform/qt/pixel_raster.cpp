@@ -55,37 +55,50 @@ void StampAt(const PixelTarget& t, double x, double y, std::uint32_t colour, int
   Stamp(t, FloorInt(x), FloorInt(y), colour, pen);
 }
 
-// Liang-Barsky: cuts the segment to the box; false when none of it is inside.
-bool ClipSegment(double& x1, double& y1, double& x2, double& y2, double xmin, double ymin,
-                 double xmax, double ymax) {
-  const double dx = x2 - x1;
-  const double dy = y2 - y1;
-  if (!std::isfinite(dx) || !std::isfinite(dy)) return false;
-  double t0 = 0;
-  double t1 = 1;
-  // Keeps the part where p * t <= q.
-  auto keep = [&](double p, double q) {
-    if (p == 0) return q >= 0;
-    const double r = q / p;
-    if (p < 0) {
-      if (r > t1) return false;
-      t0 = std::max(t0, r);
-    } else {
-      if (r < t0) return false;
-      t1 = std::min(t1, r);
-    }
-    return true;
-  };
-  if (!keep(-dx, x1 - xmin) || !keep(dx, xmax - x1) || !keep(-dy, y1 - ymin) ||
-      !keep(dy, ymax - y1)) {
-    return false;
+enum Outside { kLeft = 1, kRight = 2, kTop = 4, kBottom = 8 };
+
+struct Box {
+  double xmin, ymin, xmax, ymax;
+  int Code(double x, double y) const {
+    return (x < xmin ? kLeft : 0) | (x > xmax ? kRight : 0) | (y < ymin ? kTop : 0) |
+           (y > ymax ? kBottom : 0);
   }
-  const double sx = x1;
-  const double sy = y1;
-  x1 = std::clamp(sx + t0 * dx, xmin, xmax);
-  y1 = std::clamp(sy + t0 * dy, ymin, ymax);
-  x2 = std::clamp(sx + t1 * dx, xmin, xmax);
-  y2 = std::clamp(sy + t1 * dy, ymin, ymax);
+};
+
+// Cohen-Sutherland: cuts the segment to the box; false when none of it is
+// inside. A cut end lies exactly on the edge it was cut at, so a line far
+// longer than the canvas keeps its place across it.
+bool ClipSegment(double& x1, double& y1, double& x2, double& y2, const Box& box) {
+  constexpr int kMaxCuts = 8;  // two per end suffice; rounding may ask one more
+  int c1 = box.Code(x1, y1);
+  int c2 = box.Code(x2, y2);
+  for (int cut = 0; cut < kMaxCuts && (c1 | c2) != 0; ++cut) {
+    if ((c1 & c2) != 0) return false;
+    const int out = c1 != 0 ? c1 : c2;
+    double x;
+    double y;
+    if ((out & (kTop | kBottom)) != 0) {
+      y = (out & kTop) != 0 ? box.ymin : box.ymax;
+      x = x1 + (x2 - x1) * ((y - y1) / (y2 - y1));
+    } else {
+      x = (out & kLeft) != 0 ? box.xmin : box.xmax;
+      y = y1 + (y2 - y1) * ((x - x1) / (x2 - x1));
+    }
+    if (!std::isfinite(x) || !std::isfinite(y)) return false;
+    if (out == c1) {
+      x1 = x;
+      y1 = y;
+      c1 = box.Code(x1, y1);
+    } else {
+      x2 = x;
+      y2 = y;
+      c2 = box.Code(x2, y2);
+    }
+  }
+  x1 = std::clamp(x1, box.xmin, box.xmax);
+  y1 = std::clamp(y1, box.ymin, box.ymax);
+  x2 = std::clamp(x2, box.xmin, box.xmax);
+  y2 = std::clamp(y2, box.ymin, box.ymax);
   return true;
 }
 
@@ -129,6 +142,33 @@ void Walk(int x0, int y0, int x1, int y1, Plot plot) {
   }
 }
 
+// Calls plot(x, y) for the outline's pixels within `reach` of the canvas.
+// Columns sweep the flat parts (slope up to 1), rows the steep parts; they
+// meet where the slope is 1.
+template <typename Plot>
+void SweepEllipse(const PixelTarget& target, double cx, double cy, double rx, double ry,
+                  double reach, Plot plot) {
+  const double norm = std::hypot(rx, ry);
+  const double half_x = rx * rx / norm;
+  const double half_y = ry * ry / norm;
+  auto column = [&](double v) { return FloorInt(std::clamp(v, -reach - 1, target.width + reach)); };
+  auto row = [&](double v) { return FloorInt(std::clamp(v, -reach - 1, target.height + reach)); };
+  const int last_column = column(std::floor(cx + half_x - 0.5));
+  for (int i = column(std::ceil(cx - half_x - 0.5)); i <= last_column; ++i) {
+    const double t = (i + 0.5 - cx) / rx;
+    const double dy = ry * std::sqrt(std::max(0.0, 1 - t * t));
+    plot(i, cy - dy);
+    plot(i, cy + dy);
+  }
+  const int last_row = row(std::floor(cy + half_y - 0.5));
+  for (int j = row(std::ceil(cy - half_y - 0.5)); j <= last_row; ++j) {
+    const double t = (j + 0.5 - cy) / ry;
+    const double dx = rx * std::sqrt(std::max(0.0, 1 - t * t));
+    plot(cx - dx, j);
+    plot(cx + dx, j);
+  }
+}
+
 }  // namespace
 
 void RasterPixel(const PixelTarget& target, double x, double y, std::uint32_t colour, int pen) {
@@ -144,7 +184,7 @@ void RasterLine(const PixelTarget& target, double x1, double y1, double x2, doub
     // Clipped to the pixels themselves, every step lands inside.
     const double right = std::nextafter(static_cast<double>(target.width), 0.0);
     const double bottom = std::nextafter(static_cast<double>(target.height), 0.0);
-    if (!ClipSegment(x1, y1, x2, y2, 0, 0, right, bottom)) return;
+    if (!ClipSegment(x1, y1, x2, y2, Box{0, 0, right, bottom})) return;
     std::uint32_t* bits = target.bits;
     const std::ptrdiff_t stride = target.stride;
     Walk(FloorInt(x1), FloorInt(y1), FloorInt(x2), FloorInt(y2), [=](int x, int y, int major) {
@@ -153,7 +193,7 @@ void RasterLine(const PixelTarget& target, double x1, double y1, double x2, doub
     return;
   }
   const double reach = pen;
-  if (!ClipSegment(x1, y1, x2, y2, -reach, -reach, target.width + reach, target.height + reach)) {
+  if (!ClipSegment(x1, y1, x2, y2, Box{-reach, -reach, target.width + reach, target.height + reach})) {
     return;
   }
   Walk(FloorInt(x1), FloorInt(y1), FloorInt(x2), FloorInt(y2), [&](int x, int y, int major) {
@@ -206,29 +246,21 @@ void RasterEllipse(const PixelTarget& target, double cx, double cy, double rx, d
     StampAt(target, cx, cy, colour, pen);
     return;
   }
-  // Columns sweep the flat parts of the outline (slope up to 1), rows the
-  // steep parts; they meet where the slope is 1.
-  const double norm = std::hypot(rx, ry);
-  const double half_x = rx * rx / norm;
-  const double half_y = ry * ry / norm;
-  auto column = [&](double v) { return FloorInt(std::clamp(v, -reach - 1, target.width + reach)); };
-  auto row = [&](double v) { return FloorInt(std::clamp(v, -reach - 1, target.height + reach)); };
-  const int first_column = column(std::ceil(cx - half_x - 0.5));
-  const int last_column = column(std::floor(cx + half_x - 0.5));
-  for (int i = first_column; i <= last_column; ++i) {
-    const double t = (i + 0.5 - cx) / rx;
-    const double dy = ry * std::sqrt(std::max(0.0, 1 - t * t));
-    StampAt(target, i, cy - dy, colour, pen);
-    StampAt(target, i, cy + dy, colour, pen);
+  if (pen == 1) {
+    std::uint32_t* bits = target.bits;
+    const std::ptrdiff_t stride = target.stride;
+    const double width = target.width;
+    const double height = target.height;
+    // Non-negative here, so the conversion is the floor.
+    SweepEllipse(target, cx, cy, rx, ry, 0, [=](double x, double y) {
+      if (x >= 0 && x < width && y >= 0 && y < height) {
+        bits[static_cast<std::ptrdiff_t>(y) * stride + static_cast<std::ptrdiff_t>(x)] = colour;
+      }
+    });
+    return;
   }
-  const int first_row = row(std::ceil(cy - half_y - 0.5));
-  const int last_row = row(std::floor(cy + half_y - 0.5));
-  for (int j = first_row; j <= last_row; ++j) {
-    const double t = (j + 0.5 - cy) / ry;
-    const double dx = rx * std::sqrt(std::max(0.0, 1 - t * t));
-    StampAt(target, cx - dx, j, colour, pen);
-    StampAt(target, cx + dx, j, colour, pen);
-  }
+  SweepEllipse(target, cx, cy, rx, ry, reach,
+               [&](double x, double y) { StampAt(target, x, y, colour, pen); });
 }
 
 void RasterMask(const PixelTarget& target, double x, double y, const PixelMask& mask,

@@ -1,0 +1,178 @@
+// Drawing speed on a window-sized canvas: the full redraw and one drag step
+// of the fullest figure (30 objects of each kind, 60 steps), and the
+// redraw of stored locus records, 10,000 of each kind and fewer.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+
+#include "geometry/pipeline.h"
+#include "model/fixed_text.h"
+#include "platform/headless_platform.h"
+#include "platform/qt/gui_application.h"
+#include "platform/qt/image_canvas.h"
+#include "shell/app.h"
+#include "view/figure_drawing.h"
+#include "view/locus.h"
+#include "view/palette.h"
+
+namespace zuzever {
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 800;
+constexpr Int16 kFull = 30;
+
+void EnsureQt() {
+  static const std::unique_ptr<QGuiApplication> gui = EnsureGuiApplication();
+}
+
+void AddStep(FigureStore& store, const char* code, ObjRef in1, ObjRef in2, ObjRef out) {
+  ConstStep& step = store.Step(++store.LMCT);
+  step.Code = FixedText(code, kCodeWidth);
+  step.Inputs[1] = in1;
+  step.Inputs[2] = in2;
+  step.Outputs[1] = out;
+}
+
+// Free points spread over the view, a line through each point and the
+// next, a circle about each point through the next, and measured numbers.
+void BuildFullestFigure(App& app) {
+  FigureStore& store = app.store;
+  for (Int16 i = 1; i <= kFull; ++i) {
+    // Rows of six, every other row walked backwards, so that each point
+    // lies near the next.
+    const int row = (i - 1) / 6;
+    const int column = row % 2 == 0 ? (i - 1) % 6 : 5 - (i - 1) % 6;
+    GeoPoint& p = store.Objects.Point(i);
+    p.X = -25 + 10 * column + 0.7 * std::sin(i);
+    p.Y = -15 + 7.5 * row + 0.7 * std::cos(i);
+    p.chk = kTrue;
+    p.Independent = kTrue;
+    p.Marker = 1;
+    p.LocusColor = 12;
+  }
+  store.NumOfObj[kPointKind] = kFull;
+  for (Int16 i = 1; i <= kFull; ++i) {
+    const Int16 next = static_cast<Int16>(i % kFull + 1);
+    const GeoPoint& a = store.Objects.Point(i);
+    const GeoPoint& b = store.Objects.Point(next);
+    const double length = std::hypot(b.X - a.X, b.Y - a.Y);
+    GeoLine& l = store.Objects.Line(i);
+    l.X1 = a.X;
+    l.Y1 = a.Y;
+    l.X2 = b.X;
+    l.Y2 = b.Y;
+    l.DirX = (b.X - a.X) / length;
+    l.DirY = (b.Y - a.Y) / length;
+    l.chk = kTrue;
+    l.LocusColor = 9;
+    AddStep(store, "L1", {kPointKind, i}, {kPointKind, next}, {kLineKind, i});
+    GeoCircle& c = store.Objects.Circle(i);
+    c.CX = a.X;
+    c.CY = a.Y;
+    c.Radius = length;
+    c.chk = kTrue;
+    c.LocusColor = 2;
+    GeoNumber& n = store.Objects.Number(i);
+    n.Value = length;
+    n.chk = kTrue;
+    SetObjName(store, {kNumberKind, i}, TrimRight(a.Name) + TrimRight(b.Name));
+  }
+  for (Int16 i = 1; i <= kFull; ++i) {
+    AddStep(store, "C2", {kPointKind, i}, {kPointKind, static_cast<Int16>(i % kFull + 1)},
+            {kCircleKind, i});
+  }
+  store.NumOfObj[kLineKind] = kFull;
+  store.NumOfObj[kCircleKind] = kFull;
+  store.NumOfObj[kNumberKind] = kFull;
+}
+
+// Traces of the figure's objects shifted a little each time, as a drag
+// leaves them.
+void FillLocus(App& app, int records) {
+  LocusStore& locus = app.locus;
+  locus.Points.resize(static_cast<std::size_t>(records) + 1);
+  locus.Lines.resize(static_cast<std::size_t>(records) + 1);
+  locus.Circles.resize(static_cast<std::size_t>(records) + 1);
+  for (int r = 1; r <= records; ++r) {
+    const auto i = static_cast<Int16>((r - 1) % kFull + 1);
+    const double shift = 0.01 * (r / kFull);
+    GeoPoint p = app.store.Objects.Point(i);
+    p.X += shift;
+    GeoLine l = app.store.Objects.Line(i);
+    l.X1 += shift;
+    l.X2 += shift;
+    GeoCircle c = app.store.Objects.Circle(i);
+    c.CX += shift;
+    locus.Points[r] = p;
+    locus.Lines[r] = l;
+    locus.Circles[r] = c;
+    locus.Points[r].Color = p.LocusColor;
+    locus.Lines[r].Color = l.LocusColor;
+    locus.Circles[r].Color = c.LocusColor;
+  }
+  const auto count = static_cast<Int16>(records);
+  locus.Counts[kPointKind] = locus.Counts[kLineKind] = locus.Counts[kCircleKind] = count;
+}
+
+struct Scene {
+  Scene() : canvas(kWidth, kHeight), platform(canvas), app(platform) {
+    BuildFullestFigure(app);
+    RedrawAll(app);
+  }
+  ImageCanvas canvas;
+  HeadlessPlatform platform;
+  App app;
+};
+
+void BM_FullRedraw(benchmark::State& state) {
+  EnsureQt();
+  Scene scene;
+  for (auto _ : state) RedrawAll(scene.app);
+}
+BENCHMARK(BM_FullRedraw)->Unit(benchmark::kMillisecond);
+
+// What one mouse move of a drag does: analyse with the dragged point,
+// snapshot, erase it, move it, and redraw what moved.
+void BM_DragStep(benchmark::State& state) {
+  EnsureQt();
+  Scene scene;
+  App& app = scene.app;
+  const ObjRef moving{kPointKind, 8};
+  double t = 0;
+  for (auto _ : state) {
+    t += 0.05;
+    GeoPoint moved = app.store.Objects.Point(moving.index);
+    app.store.Objects.Point(moving.index).chk = kTrue;
+    AnalyseSteps(app, moving);
+    app.store.Objects.Point(moving.index).chk = kTrue;
+    TakeSnapshot(app.store);
+    moved.X = -15 + std::sin(t);
+    moved.Y = -15 + std::cos(t);
+    DrawLabel(app, moving, kEraseColor, kSnapshotTables);
+    LocusStep(app, moving);
+    app.store.Objects.Point(moving.index) = moved;
+    RedrawMoved(app);
+  }
+}
+BENCHMARK(BM_DragStep)->Unit(benchmark::kMicrosecond);
+
+void BM_LocusRedraw(benchmark::State& state) {
+  EnsureQt();
+  Scene scene;
+  FillLocus(scene.app, static_cast<int>(state.range(0)));
+  for (auto _ : state) LocusRedraw(scene.app);
+}
+BENCHMARK(BM_LocusRedraw)->Arg(10000)->Arg(3000)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void BM_FullRedrawWithLocus(benchmark::State& state) {
+  EnsureQt();
+  Scene scene;
+  FillLocus(scene.app, static_cast<int>(state.range(0)));
+  for (auto _ : state) RedrawAll(scene.app);
+}
+BENCHMARK(BM_FullRedrawWithLocus)->Arg(10000)->Arg(3000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace zuzever
