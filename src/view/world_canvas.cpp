@@ -20,6 +20,16 @@ double WorldCanvas::PixelX(double x) const { return (x - left_) * pixels_.Width(
 
 double WorldCanvas::PixelY(double y) const { return (y - top_) * pixels_.Height() / height_; }
 
+double WorldCanvas::WorldX(double pixel_x) const {
+  if (!HasScale() || pixels_.Width() <= 0) return 0;
+  return left_ + pixel_x * width_ / pixels_.Width();
+}
+
+double WorldCanvas::WorldY(double pixel_y) const {
+  if (!HasScale() || pixels_.Height() <= 0) return 0;
+  return top_ + pixel_y * height_ / pixels_.Height();
+}
+
 void WorldCanvas::Clear() { pixels_.Clear(kBackground); }
 
 void WorldCanvas::Pixel(double x, double y, Rgb colour) {

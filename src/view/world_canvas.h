@@ -20,8 +20,14 @@ class WorldCanvas {
   // may be negative. A zero or non-finite extent leaves the canvas drawing
   // nothing until the next scale.
   void SetUserScale(double left, double top, double width, double height);
+  // A world position on the pixel surface: pixel (i, j) covers positions
+  // from i to i + 1 and from j to j + 1.
   double PixelX(double x) const;
   double PixelY(double y) const;
+  // The world position of a pixel position (0 while there is no scale):
+  // the inverse, for pointer positions.
+  double WorldX(double pixel_x) const;
+  double WorldY(double pixel_y) const;
 
   void Clear();
   void Pixel(double x, double y, Rgb colour);

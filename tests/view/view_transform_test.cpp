@@ -25,6 +25,8 @@ TEST(ViewTransform, TheStartUpScaleGivesTenUnitsEachSideOfA401PixelCanvas) {
   EXPECT_DOUBLE_EQ(app.canvas.PixelX(0), 200.5);
   EXPECT_DOUBLE_EQ(app.canvas.PixelY(0), 150.5);
   EXPECT_LT(app.canvas.PixelY(1), app.canvas.PixelY(0));  // y points up
+  EXPECT_DOUBLE_EQ(app.canvas.WorldX(200.5), 0);
+  EXPECT_DOUBLE_EQ(app.canvas.WorldY(app.canvas.PixelY(2.25)), 2.25);
   canvas.Resize(801, 301);
   CanvasSizeChanged(app);
   EXPECT_DOUBLE_EQ(app.view.MaxOfX, 20);  // same scale, wider view
@@ -138,6 +140,7 @@ TEST(TinyCanvas, CanvasesOfOnePixelOrNoneDrawNothingAndRecoverWithASize) {
     DrawObject(app, a, kEraseCode);
     DrawNumberList(app);
     EXPECT_LE(app.view.MaxOfX, 0);
+    EXPECT_EQ(app.canvas.WorldX(0.5), 0);
     canvas.Resize(41, 31);
     CanvasSizeChanged(app);
     EXPECT_DOUBLE_EQ(app.view.MaxOfX, 1);

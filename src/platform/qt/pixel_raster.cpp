@@ -119,10 +119,9 @@ void Walk(int x0, int y0, int x1, int y1, Plot plot) {
     for (int x = x0, y = y0; x <= x1; ++x) {
       plot(x, y, x);
       err -= dy;
-      if (err < 0) {
-        y += sy;
-        err += dx;
-      }
+      const int carry = err >> 31;  // all ones when err < 0: no branch to mispredict
+      y += sy & carry;
+      err += dx & carry;
     }
   } else {
     if (y0 > y1) {
@@ -134,10 +133,9 @@ void Walk(int x0, int y0, int x1, int y1, Plot plot) {
     for (int y = y0, x = x0; y <= y1; ++y) {
       plot(x, y, y);
       err -= dx;
-      if (err < 0) {
-        x += sx;
-        err += dy;
-      }
+      const int carry = err >> 31;
+      x += sx & carry;
+      err += dy & carry;
     }
   }
 }
