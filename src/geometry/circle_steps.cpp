@@ -35,10 +35,8 @@ void CircleThroughPoint(const GeoPoint& centre, const GeoPoint& p, GeoCircle& ou
 GeoPoint FootOnLine(const GeoPoint& a, const GeoPoint& b, const GeoPoint& p) {
   GeoLine base;
   LineThroughPoints(a, b, base);
-  GeoLine perpendicular;
-  PerpendicularThrough(base, p, perpendicular);
   GeoPoint foot;
-  IntersectLines(base, perpendicular, foot);
+  FootOfPerpendicular(base, p, foot);
   return foot;
 }
 

@@ -299,6 +299,12 @@ void IntersectLines(const GeoLine& l, const GeoLine& m, GeoPoint& out) {
   WritePoint(out, FirstPointOf(l) + t * DirectionOf(l));
 }
 
+void FootOfPerpendicular(const GeoLine& l, const GeoPoint& p, GeoPoint& out) {
+  GeoLine perpendicular;
+  PerpendicularThrough(l, p, perpendicular);
+  IntersectLines(l, perpendicular, out);
+}
+
 void LineFromCoefficients(const GeoNumber& a, const GeoNumber& b, const GeoNumber& c, GeoLine& out) {
   if (a.chk == 0 || b.chk == 0 || c.chk == 0 || (a.Value == 0 && b.Value == 0)) {
     out.chk = kFalse;

@@ -123,6 +123,9 @@ void PerpendicularThrough(const GeoLine& l, const GeoPoint& p, GeoLine& out);
 void MidPerpendicular(const GeoLine& s, GeoLine& out);
 // Whole lines; invalid when the sine of their angle is below 0.01.
 void IntersectLines(const GeoLine& l, const GeoLine& m, GeoPoint& out);
+// The foot of P on L, taken as the meeting point of L and its perpendicular
+// through P.
+void FootOfPerpendicular(const GeoLine& l, const GeoPoint& p, GeoPoint& out);
 // a x + b y + c = 0.
 void LineFromCoefficients(const GeoNumber& a, const GeoNumber& b, const GeoNumber& c, GeoLine& out);
 void PolarOfPoint(const GeoPoint& p, const GeoCircle& k, GeoLine& out);

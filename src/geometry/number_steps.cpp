@@ -29,10 +29,8 @@ void TakeResult(GeoNumber& out, const GeoNumber& result) {
 
 // Distance from P to its foot on L.
 GeoNumber DistanceToLine(const GeoPoint& p, const GeoLine& l) {
-  GeoLine perpendicular;
-  PerpendicularThrough(l, p, perpendicular);
   GeoPoint foot;
-  IntersectLines(l, perpendicular, foot);
+  FootOfPerpendicular(l, p, foot);
   GeoNumber d;
   PointDistance(p, foot, d);
   return d;

@@ -1,11 +1,10 @@
 #include "geometry/point_steps.h"
 
 #include <cmath>
-#include <string>
-#include <string_view>
 
 #include "geometry/intersection_order.h"
 #include "geometry/kernels.h"
+#include "geometry/step_slots.h"
 #include "geometry/triangle_centres.h"
 #include "model/figure_store.h"
 #include "shell/app.h"
@@ -13,47 +12,6 @@
 namespace zuzever {
 
 namespace {
-
-// Records named by the slots of one step. A slot of the wrong kind reads as
-// an invalid record and is written nowhere, so a damaged figure file cannot
-// make a step read or write the wrong table.
-class StepSlots {
- public:
-  StepSlots(App& app, const ConstStep& step) : objects_(app.store.Objects), step_(step) {}
-
-  const GeoPoint& InPoint(int slot) const {
-    const ObjRef in = step_.Inputs[slot];
-    return in.kind == kPointKind ? objects_.Point(in.index) : kInvalidPoint;
-  }
-  const GeoLine& InLine(int slot) const {
-    const ObjRef in = step_.Inputs[slot];
-    return in.kind == kLineKind ? objects_.Line(in.index) : kInvalidLine;
-  }
-  const GeoCircle& InCircle(int slot) const {
-    const ObjRef in = step_.Inputs[slot];
-    return in.kind == kCircleKind ? objects_.Circle(in.index) : kInvalidCircle;
-  }
-  const GeoNumber& InNumber(int slot) const {
-    const ObjRef in = step_.Inputs[slot];
-    return in.kind == kNumberKind ? objects_.Number(in.index) : kInvalidNumber;
-  }
-  GeoPoint& OutPoint(int slot) {
-    const ObjRef out = step_.Outputs[slot];
-    if (out.kind == kPointKind) return objects_.Point(out.index);
-    discarded_ = GeoPoint{};
-    return discarded_;
-  }
-
- private:
-  static inline const GeoPoint kInvalidPoint{};
-  static inline const GeoLine kInvalidLine{};
-  static inline const GeoCircle kInvalidCircle{};
-  static inline const GeoNumber kInvalidNumber{};
-
-  ObjectTables& objects_;
-  const ConstStep& step_;
-  GeoPoint discarded_;
-};
 
 void SetResult(GeoPoint& out, bool valid, Vec2 v) {
   if (valid) {
@@ -122,9 +80,7 @@ void EvalInversion(App&, StepSlots& s) {
   const GeoPoint& p = s.InPoint(1);
   GeoLine polar;
   PolarOfPoint(p, s.InCircle(2), polar);
-  GeoLine perpendicular;
-  PerpendicularThrough(polar, p, perpendicular);
-  IntersectLines(polar, perpendicular, s.OutPoint(1));
+  FootOfPerpendicular(polar, p, s.OutPoint(1));
 }
 
 void EvalComplexSum(App&, StepSlots& s) {
@@ -174,14 +130,9 @@ void EvalCoordinates(App&, StepSlots& s) {
   SetResult(s.OutPoint(1), x.chk != 0 && y.chk != 0, {x.Value, y.Value});
 }
 
-struct PointCode {
-  std::string_view code;
-  void (*eval)(App&, StepSlots&);
-};
-
 // Every point construction by its code. "PBND" and "PNEQ" steps compute
 // nothing and so are absent, like any unknown code.
-constexpr PointCode kPointCodes[] = {
+constexpr StepConstruction kPointCodes[] = {
     {"P1", EvalTriangleCentre<Circumcentre>},
     {"P2", EvalTriangleCentre<Incentre>},
     {"P3", EvalTriangleCentre<Centroid>},
@@ -277,16 +228,7 @@ void PlaceOnCircle(App& app, GeoPoint& p) {
 
 }  // namespace
 
-void EvalPointStep(App& app, Int16 step_index) {
-  const ConstStep& step = app.store.Step(step_index);
-  const std::string code = StepCode(step);
-  for (const PointCode& entry : kPointCodes) {
-    if (entry.code != code) continue;
-    StepSlots slots(app, step);
-    entry.eval(app, slots);
-    return;
-  }
-}
+void EvalPointStep(App& app, Int16 step) { RunStepConstruction(app, step, kPointCodes); }
 
 void PlaceBoundPoint(App& app, GeoPoint& point) {
   switch (point.BoundKind) {

@@ -5,44 +5,23 @@
 
 #include "geometry/pipeline.h"
 #include "interaction/mode_stack.h"
-#include "model/construction_list.h"
-#include "platform/headless_platform.h"
-#include "shell/app.h"
+#include "step_fixture.h"
 
 namespace zuzever {
 namespace {
 
-class PipelineTest : public testing::Test {
+class PipelineTest : public StepFixture {
  protected:
-  // Appends a completed step with the given inputs and output kinds (a
-  // number output is asked for as kind 100, as the requirement table does).
-  Int16 AddStep(const char* code, std::initializer_list<ObjRef> inputs,
-                std::initializer_list<Int16> output_kinds) {
-    EXPECT_TRUE(AppendStep(store(), code));
-    ConstStep& step = store().Step(store().LMCT);
-    int slot = 1;
-    for (ObjRef in : inputs) step.Inputs[slot++] = in;
-    slot = 1;
-    for (Int16 kind : output_kinds) step.Outputs[slot++] = ObjRef{kind, 0};
-    EXPECT_EQ(CompleteStep(store()), -1);
-    return store().LMCT;
-  }
-
+  // A free point as the free-point command leaves it: made by a "PNEW" step.
   Int16 AddFreePoint(double x, double y) {
     const Int16 step = AddStep("PNEW", {}, {kPointKind});
-    GeoPoint& p = store().Objects.Point(store().NumOfObj[kPointKind]);
+    GeoPoint& p = point(Output(step).index);
     p.X = x;
     p.Y = y;
     p.Independent = kTrue;
     p.chk = kTrue;
     return step;
   }
-
-  FigureStore& store() { return app.store; }
-
-  NullCanvas canvas{401, 301};
-  HeadlessPlatform platform{canvas};
-  App app{platform};
 };
 
 TEST_F(PipelineTest, EmptyListNeedsNoPass) {
@@ -124,7 +103,7 @@ TEST_F(PipelineTest, BoundStepWithFixedInputsStillLabelsItsPointValid) {
   // A number that a file marks fixed makes the step using it fixed.
   store().NumOfObj[kNumberKind] = 1;
   store().Objects.Number(1).chk = 2;
-  const Int16 fixed = AddStep("NSIN", {{kNumberKind, 1}}, {kDialogNumberKind});
+  const Int16 fixed = AddStep("NSIN", {{kNumberKind, 1}}, {kNumberKind});
   const Int16 bound = AddStep("PBND", {{kNumberKind, 1}}, {kPointKind});
 
   AnalyseSteps(app, ObjRef{});
@@ -156,7 +135,7 @@ TEST_F(PipelineTest, SnapshotCopiesOnlyLiveEntries) {
 }
 
 TEST_F(PipelineTest, ResultWithoutAFiniteValueIsInvalid) {
-  const Int16 step = AddStep("NXYZ", {}, {kDialogNumberKind});
+  const Int16 step = AddStep("NXYZ", {}, {kNumberKind});
   GeoNumber& n = store().Objects.Number(store().Step(step).Outputs[1].index);
   n.Value = std::numeric_limits<double>::infinity();
   n.chk = kTrue;
