@@ -147,21 +147,25 @@ template <typename Plot>
 void SweepEllipse(const PixelTarget& target, double cx, double cy, double rx, double ry,
                   double reach, Plot plot) {
   const double norm = std::hypot(rx, ry);
-  const double half_x = rx * rx / norm;
-  const double half_y = ry * ry / norm;
+  const double rx2 = rx * rx;
+  const double ry2 = ry * ry;
+  const double half_x = rx2 / norm;
+  const double half_y = ry2 / norm;
+  const double y_per_x = ry / rx;
+  const double x_per_y = rx / ry;
   auto column = [&](double v) { return FloorInt(std::clamp(v, -reach - 1, target.width + reach)); };
   auto row = [&](double v) { return FloorInt(std::clamp(v, -reach - 1, target.height + reach)); };
   const int last_column = column(std::floor(cx + half_x - 0.5));
   for (int i = column(std::ceil(cx - half_x - 0.5)); i <= last_column; ++i) {
-    const double t = (i + 0.5 - cx) / rx;
-    const double dy = ry * std::sqrt(std::max(0.0, 1 - t * t));
+    const double u = i + 0.5 - cx;
+    const double dy = y_per_x * std::sqrt(std::max(0.0, rx2 - u * u));
     plot(i, cy - dy);
     plot(i, cy + dy);
   }
   const int last_row = row(std::floor(cy + half_y - 0.5));
   for (int j = row(std::ceil(cy - half_y - 0.5)); j <= last_row; ++j) {
-    const double t = (j + 0.5 - cy) / ry;
-    const double dx = rx * std::sqrt(std::max(0.0, 1 - t * t));
+    const double v = j + 0.5 - cy;
+    const double dx = x_per_y * std::sqrt(std::max(0.0, ry2 - v * v));
     plot(cx - dx, j);
     plot(cx + dx, j);
   }
@@ -185,9 +189,17 @@ void RasterLine(const PixelTarget& target, double x1, double y1, double x2, doub
     if (!ClipSegment(x1, y1, x2, y2, Box{0, 0, right, bottom})) return;
     std::uint32_t* bits = target.bits;
     const std::ptrdiff_t stride = target.stride;
-    Walk(FloorInt(x1), FloorInt(y1), FloorInt(x2), FloorInt(y2), [=](int x, int y, int major) {
-      if (!dotted || major % kDotPeriod == 0) bits[y * stride + x] = colour;
-    });
+    const int ix1 = FloorInt(x1);
+    const int iy1 = FloorInt(y1);
+    const int ix2 = FloorInt(x2);
+    const int iy2 = FloorInt(y2);
+    if (dotted) {
+      Walk(ix1, iy1, ix2, iy2, [=](int x, int y, int major) {
+        if (major % kDotPeriod == 0) bits[y * stride + x] = colour;
+      });
+    } else {
+      Walk(ix1, iy1, ix2, iy2, [=](int x, int y, int) { bits[y * stride + x] = colour; });
+    }
     return;
   }
   const double reach = pen;
