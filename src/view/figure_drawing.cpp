@@ -159,10 +159,10 @@ void DrawLabel(App& app, ObjRef ref, Int16 colour, Int16 source) {
   }
   if (ref.kind != kPointKind) return;
   app.canvas.SetTextColor(PaletteColor(app, colour));
+  if (app.store.Objects.Point(ref.index).chk == 0) return;
   const ObjectTables& tables =
       source == kSnapshotTables ? app.store.FigureSnapshot : app.store.Objects;
   const GeoPoint& p = tables.Point(ref.index);
-  if (p.chk == 0) return;
   // Labels of points outside the view are not drawn.
   if (!Within(p.X, app.view.MaxOfX) || !Within(p.Y, app.view.MaxOfY)) return;
   app.canvas.Text(p.X, p.Y, TrimRight(p.Name));
