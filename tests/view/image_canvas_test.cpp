@@ -143,7 +143,11 @@ TEST(ImageCanvas, HugeCirclesCostOnlyTheirVisiblePart) {
   canvas.DrawEllipse(20.5, 15.5 + 1e7, 1e7, 1e7, kInk, 1);
   EXPECT_EQ(PixelsOf(canvas, kInk), Row(15, 0, 40));
   canvas.Clear(kBackground);
-  canvas.DrawEllipse(-1e300, 0, 1e300, 1e300, kInk, 1);
+  canvas.DrawEllipse(-1e300, 0, 1e300, 1e300, kInk, 1);  // too large to place a pixel
+  EXPECT_TRUE(OnlyBackground(canvas));
+  canvas.DrawEllipse(5, 5, 3, 0, kInk, 3);  // flat: a row, thick
+  EXPECT_EQ(PixelsOf(canvas, kInk).size(), 8u * 3);
+  canvas.Clear(kBackground);
   canvas.DrawEllipse(5, 5, 0.3, 0.3, kInk, 1);  // tiny: its centre pixel
   EXPECT_EQ(PixelAt(canvas, 5, 5), kInk);
 }

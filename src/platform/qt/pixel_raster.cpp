@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 #include <utility>
 
 namespace zuzever {
@@ -13,6 +14,7 @@ constexpr int kLargestPen = 64;
 constexpr int kDotPeriod = 3;  // one pixel (pen width) on, two off
 // Texts are far narrower than this; a text starting further out is unseen.
 constexpr double kTextReach = 1e6;
+constexpr double kLargestEllipse = 1e12;  // pixels
 
 bool Drawable(const PixelTarget& t) { return t.bits != nullptr && t.width > 0 && t.height > 0; }
 
@@ -49,9 +51,9 @@ void Stamp(const PixelTarget& t, int x, int y, std::uint32_t colour, int pen) {
   }
 }
 
-// Stamps the pixel of a position that may lie anywhere.
+// Stamps the pixel of a position that may lie anywhere, or be no number.
 void StampAt(const PixelTarget& t, double x, double y, std::uint32_t colour, int pen) {
-  if (x < -pen || y < -pen || x >= t.width + pen || y >= t.height + pen) return;
+  if (!(x >= -pen && y >= -pen && x < t.width + pen && y < t.height + pen)) return;
   Stamp(t, FloorInt(x), FloorInt(y), colour, pen);
 }
 
@@ -147,10 +149,8 @@ template <typename Plot>
 void SweepEllipse(const PixelTarget& target, double cx, double cy, double rx, double ry,
                   double reach, Plot plot) {
   const double norm = std::hypot(rx, ry);
-  const double rx2 = rx * rx;
-  const double ry2 = ry * ry;
-  const double half_x = rx2 / norm;
-  const double half_y = ry2 / norm;
+  const double half_x = rx * rx / norm;
+  const double half_y = ry * ry / norm;
   const double y_per_x = ry / rx;
   const double x_per_y = rx / ry;
   auto column = [&](double v) { return FloorInt(std::clamp(v, -reach - 1, target.width + reach)); };
@@ -158,14 +158,14 @@ void SweepEllipse(const PixelTarget& target, double cx, double cy, double rx, do
   const int last_column = column(std::floor(cx + half_x - 0.5));
   for (int i = column(std::ceil(cx - half_x - 0.5)); i <= last_column; ++i) {
     const double u = i + 0.5 - cx;
-    const double dy = y_per_x * std::sqrt(std::max(0.0, rx2 - u * u));
+    const double dy = y_per_x * std::sqrt(std::max(0.0, (rx - u) * (rx + u)));
     plot(i, cy - dy);
     plot(i, cy + dy);
   }
   const int last_row = row(std::floor(cy + half_y - 0.5));
   for (int j = row(std::ceil(cy - half_y - 0.5)); j <= last_row; ++j) {
     const double v = j + 0.5 - cy;
-    const double dx = x_per_y * std::sqrt(std::max(0.0, ry2 - v * v));
+    const double dx = x_per_y * std::sqrt(std::max(0.0, (ry - v) * (ry + v)));
     plot(cx - dx, j);
     plot(cx + dx, j);
   }
@@ -252,6 +252,8 @@ void RasterEllipse(const PixelTarget& target, double cx, double cy, double rx, d
       cy - ry >= target.height + reach) {
     return;
   }
+  // Beyond this no outline pixel could be placed right.
+  if (std::max({std::abs(cx), std::abs(cy), rx, ry}) > kLargestEllipse) return;
   if (rx < 1 && ry < 1) {
     StampAt(target, cx, cy, colour, pen);
     return;
