@@ -11,11 +11,11 @@ namespace zuzever {
 
 namespace {
 
-constexpr Int16 kTypedNumber = -1;
-constexpr Int16 kOtherTypedNumber = 7;
+constexpr Int16 kGivenNumber = -1;     // typed by the user or made by a compound command
+constexpr Int16 kUnlistedFromFile = 7;  // a value only files bring
 
 bool Listed(const GeoNumber& n) {
-  return n.Independent != kTypedNumber && n.Independent != kOtherTypedNumber;
+  return n.Independent != kGivenNumber && n.Independent != kUnlistedFromFile;
 }
 
 std::string RowText(const App& app, Int16 i, const std::string& name_field, double value) {
