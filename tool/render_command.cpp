@@ -4,23 +4,19 @@
 #include <cmath>
 #include <optional>
 
-#include "files/figure_loading.h"
 #include "model/text_functions.h"
 #include "platform/headless_platform.h"
 #include "platform/qt/gui_application.h"
 #include "platform/qt/image_canvas.h"
 #include "platform/qt/image_file.h"
 #include "shell/app.h"
+#include "tool_support.h"
 #include "view/view_transform.h"
 
 namespace zuzever {
 
 namespace {
 
-constexpr int kUsageError = 2;
-constexpr int kInputError = 1;
-constexpr int kDefaultWidth = 401;
-constexpr int kDefaultHeight = 301;
 constexpr int kLargestSide = 10000;
 constexpr const char* kUsage =
     "usage: zuzever-tool render FILE -o OUT [--size WxH] [--axes] [--no-labels] [--digits N] "
@@ -29,8 +25,8 @@ constexpr const char* kUsage =
 struct RenderOptions {
   std::string file;
   std::string out;
-  int width = kDefaultWidth;
-  int height = kDefaultHeight;
+  int width = kDefaultCanvasWidth;
+  int height = kDefaultCanvasHeight;
   bool axes = false;
   bool labels = true;
   Int16 digits = 0;
@@ -139,7 +135,7 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream&, std::o
   const auto gui = EnsureGuiApplication();
   ImageCanvas canvas(options->width, options->height);
   HeadlessPlatform platform(canvas);
-  platform.SetListener([&err](const std::string& event) { err << event << '\n'; });
+  ReportEventsTo(platform, err);
   App app(platform);
   app.view.dp = options->dp;
   SetScreen(app);
@@ -147,13 +143,7 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream&, std::o
   app.NotChrDisp = options->labels ? kFalse : kTrue;
   app.NumOfDigits = options->digits;
 
-  const LoadResult loaded = LoadFigure(app, options->file);
-  if (!loaded.ok) {
-    err << "zuzever-tool: " << options->file;
-    if (loaded.line > 0) err << ':' << loaded.line;
-    err << ": " << loaded.message << '\n';
-    return kInputError;
-  }
+  if (!LoadFigureOrReport(app, options->file, err)) return kInputError;
   if (!SaveImageFile(canvas.Image(), options->out)) {
     err << "zuzever-tool: " << options->out << ": cannot write the image\n";
     return kInputError;

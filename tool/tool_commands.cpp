@@ -2,21 +2,16 @@
 
 #include <string_view>
 
-#include "files/figure_loading.h"
 #include "files/figure_report.h"
 #include "platform/canvas.h"
 #include "platform/headless_platform.h"
 #include "render_command.h"
 #include "shell/app.h"
+#include "tool_support.h"
 
 namespace zuzever {
 namespace {
 
-constexpr int kUsageError = 2;
-constexpr int kInputError = 1;
-constexpr int kCanvasWidth = 401;
-constexpr int kCanvasHeight = 301;
-constexpr std::string_view kToolName = "zuzever-tool";
 constexpr std::string_view kUsage =
     "usage: zuzever-tool report FILE | check FILE | render FILE -o OUT [options]";
 
@@ -25,23 +20,18 @@ constexpr std::string_view kUsage =
 class LoadedFigure {
  public:
   LoadedFigure(const std::string& path, std::ostream& err)
-      : canvas_(kCanvasWidth, kCanvasHeight), platform_(canvas_), app_(platform_) {
-    platform_.SetListener([&err](const std::string& event) { err << event << '\n'; });
-    result_ = LoadFigure(app_, path);
-    if (!result_.ok) {
-      err << kToolName << ": " << path;
-      if (result_.line > 0) err << ':' << result_.line;
-      err << ": " << result_.message << '\n';
-    }
+      : canvas_(kDefaultCanvasWidth, kDefaultCanvasHeight), platform_(canvas_), app_(platform_) {
+    ReportEventsTo(platform_, err);
+    ok_ = LoadFigureOrReport(app_, path, err);
   }
-  bool ok() const { return result_.ok; }
+  bool ok() const { return ok_; }
   const App& app() const { return app_; }
 
  private:
   NullCanvas canvas_;
   HeadlessPlatform platform_;
   App app_;
-  LoadResult result_;
+  bool ok_ = false;
 };
 
 int Report(const std::string& path, std::ostream& out, std::ostream& err) {

@@ -1,0 +1,21 @@
+#include "tool_support.h"
+
+#include "files/figure_loading.h"
+#include "platform/headless_platform.h"
+
+namespace zuzever {
+
+void ReportEventsTo(HeadlessPlatform& platform, std::ostream& err) {
+  platform.SetListener([&err](const std::string& event) { err << event << '\n'; });
+}
+
+bool LoadFigureOrReport(App& app, const std::string& path, std::ostream& err) {
+  const LoadResult result = LoadFigure(app, path);
+  if (result.ok) return true;
+  err << "zuzever-tool: " << path;
+  if (result.line > 0) err << ':' << result.line;
+  err << ": " << result.message << '\n';
+  return false;
+}
+
+}  // namespace zuzever
