@@ -1,6 +1,8 @@
 // Drawing speed on a window-sized canvas: the full redraw and one drag step
 // of the fullest figure (30 objects of each kind, 60 steps), and the
-// redraw of stored locus records, 10,000 of each kind and fewer.
+// redraw of stored locus records, 10,000 of each kind and fewer: again in
+// the same view, where the traces come from the canvas layers, and after a
+// zoom, which draws every record anew.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -15,6 +17,7 @@
 #include "view/figure_drawing.h"
 #include "view/locus.h"
 #include "view/palette.h"
+#include "view/zoom.h"
 
 namespace zuzever {
 namespace {
@@ -158,10 +161,12 @@ void BM_DragStep(benchmark::State& state) {
 }
 BENCHMARK(BM_DragStep)->Unit(benchmark::kMicrosecond);
 
+// Repeated in the same view, as after an undo, a zoom back or a dialog.
 void BM_LocusRedraw(benchmark::State& state) {
   EnsureQt();
   Scene scene;
   FillLocus(scene.app, static_cast<int>(state.range(0)));
+  LocusRedraw(scene.app);
   for (auto _ : state) LocusRedraw(scene.app);
 }
 BENCHMARK(BM_LocusRedraw)->Arg(10000)->Arg(3000)->Arg(1000)->Unit(benchmark::kMillisecond);
@@ -170,9 +175,28 @@ void BM_FullRedrawWithLocus(benchmark::State& state) {
   EnsureQt();
   Scene scene;
   FillLocus(scene.app, static_cast<int>(state.range(0)));
+  RedrawAll(scene.app);
   for (auto _ : state) RedrawAll(scene.app);
 }
 BENCHMARK(BM_FullRedrawWithLocus)->Arg(10000)->Arg(3000)->Unit(benchmark::kMillisecond);
+
+// Zooming out and in by turns: every redraw is in a new view, so every
+// record is drawn again.
+void BM_ZoomRedrawWithLocus(benchmark::State& state) {
+  EnsureQt();
+  Scene scene;
+  FillLocus(scene.app, static_cast<int>(state.range(0)));
+  bool out = true;
+  for (auto _ : state) {
+    if (out) {
+      ZoomOut(scene.app);
+    } else {
+      ZoomIn(scene.app);
+    }
+    out = !out;
+  }
+}
+BENCHMARK(BM_ZoomRedrawWithLocus)->Arg(10000)->Arg(3000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zuzever

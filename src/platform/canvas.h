@@ -22,6 +22,9 @@ constexpr Rgb kBackground{192, 192, 192};
 
 enum class LineStyle { kSolid, kDotted };
 
+constexpr int kLayerCount = 3;
+constexpr int kSurface = -1;  // where drawing goes when no layer is chosen
+
 class Canvas {
  public:
   virtual ~Canvas() = default;
@@ -36,6 +39,14 @@ class Canvas {
   virtual void DrawEllipse(double cx, double cy, double rx, double ry, Rgb colour, int width) = 0;
   // Text with its top-left corner at (x, y), no background box.
   virtual void DrawText(double x, double y, std::string_view utf8, Rgb colour, double font_size) = 0;
+
+  // Where the drawing operations above other than Clear draw from now on:
+  // layer 0 .. kLayerCount - 1, or the surface (kSurface or any other
+  // number). Clear always fills the surface.
+  virtual void DrawInto(int layer) = 0;
+  // Both do nothing for a number that names no layer.
+  virtual void ClearLayer(int layer) = 0;
+  virtual void PaintLayer(int layer) = 0;
 };
 
 // A canvas that has a size and keeps nothing: for runs that need no pixels.
@@ -51,6 +62,9 @@ class NullCanvas : public Canvas {
   void DrawRect(double, double, double, double, Rgb, int, bool) override {}
   void DrawEllipse(double, double, double, double, Rgb, int) override {}
   void DrawText(double, double, std::string_view, Rgb, double) override {}
+  void DrawInto(int) override {}
+  void ClearLayer(int) override {}
+  void PaintLayer(int) override {}
 
  private:
   int width_;

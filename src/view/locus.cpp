@@ -23,12 +23,23 @@ void Store(std::vector<Record>& slots, Int16& count, const Record& record) {
   slots[slot].Color = record.LocusColor;
 }
 
-// Records 1..count that the array holds.
+// How many of records 1..count the array holds.
+template <typename Record>
+std::size_t Held(const std::vector<Record>& slots, Int16 count) {
+  return std::min(static_cast<std::size_t>(std::max<Int16>(count, 0)),
+                  slots.empty() ? 0 : slots.size() - 1);
+}
+
+// Draws the records after the first `drawn` up to `last` into the layer.
 template <typename Record, typename Paint>
-void DrawStored(const std::vector<Record>& slots, Int16 count, Paint paint) {
-  const auto last = std::min(static_cast<std::size_t>(std::max<Int16>(count, 0)),
-                             slots.empty() ? 0 : slots.size() - 1);
-  for (std::size_t i = 1; i <= last; ++i) paint(slots[i]);
+void DrawIntoLayer(App& app, int layer, const std::vector<Record>& slots, std::size_t drawn,
+                   std::size_t last, Paint paint) {
+  app.canvas.DrawIntoLayer(layer);
+  for (std::size_t i = drawn + 1; i <= last; ++i) paint(slots[i]);
+}
+
+LocusView CurrentView(const App& app) {
+  return {app.view.dp, app.view.MaxOfX, app.view.MaxOfY, app.canvas.CurrentShapeSetting()};
 }
 
 }  // namespace
@@ -40,6 +51,7 @@ void LocusReset(LocusStore& store) {
   store.Lines.assign(kLocusInitialSlots, GeoLine{});
   store.Circles.assign(kLocusInitialSlots, GeoCircle{});
   store.Counts.fill(0);
+  store.layers.stale = true;
 }
 
 void LocusStep(App& app, ObjRef ref) {
@@ -71,10 +83,32 @@ void LocusStep(App& app, ObjRef ref) {
 
 void LocusRedraw(App& app) {
   const LocusStore& locus = app.locus;
-  DrawStored(locus.Points, locus.Counts[kPointKind], [&](const GeoPoint& p) { DrawPointMark(app, p); });
-  DrawStored(locus.Lines, locus.Counts[kLineKind], [&](const GeoLine& l) { DrawLineObj(app, l); });
-  DrawStored(locus.Circles, locus.Counts[kCircleKind],
-             [&](const GeoCircle& c) { DrawCircleObj(app, c); });
+  LocusLayers& layers = app.locus.layers;
+  WorldCanvas& canvas = app.canvas;
+  const std::array<std::size_t, kLayerCount> held = {Held(locus.Points, locus.Counts[kPointKind]),
+                                                     Held(locus.Lines, locus.Counts[kLineKind]),
+                                                     Held(locus.Circles, locus.Counts[kCircleKind])};
+  const LocusView view = CurrentView(app);
+  bool rebuild = layers.stale || !(layers.view == view);
+  for (int k = 0; k < kLayerCount; ++k) rebuild = rebuild || held[k] < layers.drawn[k];
+  if (rebuild) {
+    for (int k = 0; k < kLayerCount; ++k) canvas.ClearLayer(k);
+    layers.drawn.fill(0);
+    layers.view = view;
+  }
+  // Stale until every record is in its layer: a redraw started meanwhile
+  // (from a message box) rebuilds them.
+  layers.stale = true;
+  DrawIntoLayer(app, 0, locus.Points, layers.drawn[0], held[0],
+                [&](const GeoPoint& p) { DrawPointMark(app, p); });
+  DrawIntoLayer(app, 1, locus.Lines, layers.drawn[1], held[1],
+                [&](const GeoLine& l) { DrawLineObj(app, l); });
+  DrawIntoLayer(app, 2, locus.Circles, layers.drawn[2], held[2],
+                [&](const GeoCircle& c) { DrawCircleObj(app, c); });
+  canvas.DrawIntoSurface();
+  layers.drawn = held;
+  layers.stale = false;
+  for (int k = 0; k < kLayerCount; ++k) canvas.PaintLayer(k);
 }
 
 void SetLocusSwitch(App& app, Int16 on) {

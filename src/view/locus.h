@@ -1,10 +1,17 @@
 #pragma once
 // Locus traces: earlier positions of moving objects, recorded while the
 // locus switch is on and drawn again by every full redraw.
+//
+// The full redraw paints them from canvas layers, one per kind so that the
+// order "points, lines, circles" holds, and draws into the layers only the
+// records recorded since, while the view stays the same. Records are only
+// ever appended (LocusStep) or all dropped (LocusReset).
 #include <array>
+#include <cstddef>
 #include <vector>
 
 #include "model/records.h"
+#include "view/world_canvas.h"
 
 namespace zuzever {
 
@@ -16,6 +23,28 @@ constexpr int kLocusGrowth = 50;
 // and what it holds is still drawn.
 constexpr Int16 kLocusMaxRecords = 32767;
 
+// Everything of the view that decides which pixels a stored record sets.
+struct LocusView {
+  double dp, MaxOfX, MaxOfY;
+  WorldCanvas::ShapeSetting shapes;
+  friend bool operator==(const LocusView&, const LocusView&) = default;
+};
+
+// What the canvas layers hold: layer k the first drawn[k] records of kind
+// k + 1, drawn for `view`. The layers belong to the canvas, which a copy of
+// the store cannot know: a copy starts stale.
+struct LocusLayers {
+  LocusLayers() = default;
+  LocusLayers(const LocusLayers&) {}
+  LocusLayers& operator=(const LocusLayers&) {
+    stale = true;
+    return *this;
+  }
+  bool stale = true;
+  LocusView view{};
+  std::array<std::size_t, kLayerCount> drawn{};
+};
+
 struct LocusStore {
   LocusStore();
   Int16 LocusSW = kFalse;
@@ -23,6 +52,7 @@ struct LocusStore {
   std::vector<GeoLine> Lines;
   std::vector<GeoCircle> Circles;
   std::array<Int16, 11> Counts{};
+  LocusLayers layers;
 };
 
 void LocusReset(LocusStore& store);

@@ -30,6 +30,10 @@ double WorldCanvas::WorldY(double pixel_y) const {
   return top_ + pixel_y * height_ / pixels_.Height();
 }
 
+WorldCanvas::ShapeSetting WorldCanvas::CurrentShapeSetting() const {
+  return {left_, top_, width_, height_, pixels_.Width(), pixels_.Height(), line_width_, style_};
+}
+
 void WorldCanvas::Clear() { pixels_.Clear(kBackground); }
 
 void WorldCanvas::Pixel(double x, double y, Rgb colour) {

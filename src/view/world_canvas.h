@@ -12,6 +12,16 @@ constexpr double kDefaultFontSize = 9;  // points
 
 class WorldCanvas {
  public:
+  // Everything besides the drawing calls themselves that decides which
+  // pixels shapes set: the scale, the surface size, line width and style.
+  struct ShapeSetting {
+    double left, top, width, height;
+    int width_pixels, height_pixels;
+    int line_width;
+    LineStyle style;
+    friend bool operator==(const ShapeSetting&, const ShapeSetting&) = default;
+  };
+
   explicit WorldCanvas(Canvas& pixels) : pixels_(pixels) {}
 
   int WidthPixels() const { return pixels_.Width(); }
@@ -35,6 +45,13 @@ class WorldCanvas {
   void Rectangle(double x1, double y1, double x2, double y2, Rgb colour, bool filled);
   void Circle(double cx, double cy, double radius, Rgb colour);
   void Text(double x, double y, std::string_view utf8);
+
+  // Retained layers of the surface (see Canvas).
+  void DrawIntoLayer(int layer) { pixels_.DrawInto(layer); }
+  void DrawIntoSurface() { pixels_.DrawInto(kSurface); }
+  void ClearLayer(int layer) { pixels_.ClearLayer(layer); }
+  void PaintLayer(int layer) { pixels_.PaintLayer(layer); }
+  ShapeSetting CurrentShapeSetting() const;
 
   Rgb TextColor() const { return text_colour_; }
   void SetTextColor(Rgb colour) { text_colour_ = colour; }

@@ -180,5 +180,80 @@ TEST(ImageCanvas, ANewSizeStartsInTheBackgroundAndNoSizeDrawsNothing) {
   EXPECT_EQ(PixelAt(canvas, 1, 1), kInk);
 }
 
+TEST(ImageCanvas, ALayerKeepsItsPixelsAndPaintsOnlyThoseTheLastDrawnWinning) {
+  ImageCanvas canvas(20, 10);
+  canvas.Clear(kFill);
+  canvas.DrawInto(1);
+  canvas.DrawLine(0, 2, 19, 2, kInk, 1, LineStyle::kSolid);
+  canvas.DrawLine(5, 0, 5, 9, kBlack, 1, LineStyle::kSolid);  // black is a colour, not "nothing"
+  canvas.DrawRect(10, 5, 12, 7, kBackground, 1, true);
+  EXPECT_TRUE(PixelsOtherThan(canvas, kFill).empty());
+  canvas.DrawInto(kSurface);
+  canvas.SetPixel(0, 0, kRed, 1);
+  canvas.PaintLayer(1);
+  canvas.PaintLayer(1);  // painting again changes nothing
+  ImageCanvas direct(20, 10);
+  direct.Clear(kFill);
+  direct.SetPixel(0, 0, kRed, 1);
+  direct.DrawLine(0, 2, 19, 2, kInk, 1, LineStyle::kSolid);
+  direct.DrawLine(5, 0, 5, 9, kBlack, 1, LineStyle::kSolid);
+  direct.DrawRect(10, 5, 12, 7, kBackground, 1, true);
+  EXPECT_EQ(canvas.Image(), direct.Image());
+  EXPECT_EQ(PixelAt(canvas, 5, 2), kBlack);
+  EXPECT_EQ(PixelsOf(canvas, kBackground).size(), 9u);
+}
+
+TEST(ImageCanvas, LayersAreSeparateAndClearedLayersPaintNothing) {
+  ImageCanvas canvas(20, 10);
+  canvas.DrawInto(0);
+  canvas.DrawEllipse(10, 5, 4, 4, kInk, 2);
+  canvas.DrawText(1, 1, "AB", kInk, 9);
+  canvas.DrawInto(2);
+  canvas.SetPixel(3, 3, kRed, 1);
+  canvas.ClearLayer(0);
+  canvas.DrawInto(kSurface);
+  canvas.PaintLayer(0);
+  canvas.PaintLayer(1);  // never drawn into
+  EXPECT_TRUE(OnlyBackground(canvas));
+  canvas.PaintLayer(2);
+  EXPECT_EQ(PixelsOtherThan(canvas, kBackground), (std::vector<PixelPos>{{3, 3}}));
+  canvas.DrawInto(0);  // drawn into again after the clear: only what is new
+  canvas.SetPixel(4, 4, kInk, 1);
+  canvas.DrawInto(kSurface);
+  canvas.PaintLayer(0);
+  EXPECT_EQ(PixelsOf(canvas, kInk), (std::vector<PixelPos>{{4, 4}}));
+}
+
+TEST(ImageCanvas, LayerNumbersOutOfRangeMeanTheSurfaceOrNothing) {
+  ImageCanvas canvas(10, 10);
+  int x = 0;
+  for (int layer : {kLayerCount, -7, 1000}) {
+    canvas.DrawInto(layer);
+    canvas.SetPixel(x++, 1, kInk, 1);
+    canvas.ClearLayer(layer);
+    canvas.PaintLayer(layer);
+  }
+  EXPECT_EQ(PixelsOf(canvas, kInk), Row(1, 0, 2));
+}
+
+TEST(ImageCanvas, ALayerDrawnAtAnotherSizeIsEmptyUntilTheSizeComesBack) {
+  ImageCanvas canvas(10, 10);
+  canvas.DrawInto(0);
+  canvas.SetPixel(2, 2, kInk, 1);
+  canvas.DrawInto(kSurface);
+  canvas.Resize(12, 10);
+  canvas.PaintLayer(0);
+  EXPECT_TRUE(OnlyBackground(canvas));
+  canvas.Resize(10, 10);
+  canvas.PaintLayer(0);
+  EXPECT_EQ(PixelsOf(canvas, kInk), (std::vector<PixelPos>{{2, 2}}));
+  canvas.Resize(12, 10);
+  canvas.DrawInto(0);
+  canvas.SetPixel(5, 5, kInk, 1);
+  canvas.DrawInto(kSurface);
+  canvas.PaintLayer(0);
+  EXPECT_EQ(PixelsOf(canvas, kInk), (std::vector<PixelPos>{{5, 5}}));
+}
+
 }  // namespace
 }  // namespace zuzever::testing_view

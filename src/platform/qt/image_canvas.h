@@ -4,6 +4,9 @@
 // asked for ever appear and drawing again in the background colour erases
 // exactly. Text needs a QGuiApplication; without one texts are left out.
 #include <QImage>
+#include <array>
+#include <cstdint>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "platform/qt/pixel_raster.h"
@@ -28,13 +31,28 @@ class ImageCanvas : public Canvas {
                 bool filled) override;
   void DrawEllipse(double cx, double cy, double rx, double ry, Rgb colour, int width) override;
   void DrawText(double x, double y, std::string_view utf8, Rgb colour, double font_size) override;
+  void DrawInto(int layer) override;
+  void ClearLayer(int layer) override;
+  void PaintLayer(int layer) override;
 
  private:
-  // Pixels to write to; detaches the image from any copy made of it.
+  struct Layer {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> bits;  // its memory is kept for the next size
+  };
+
+  // Pixels to write to: the chosen layer, or the image, detached from any
+  // copy made of it.
   PixelTarget Target();
+  // The layer at the image's size; one of another size starts empty.
+  Layer& SizedLayer(int layer);
+  bool HoldsImageSize(const Layer& layer) const;
 
   QImage image_;
   TextMasks masks_;
+  std::array<Layer, kLayerCount> layers_;
+  int target_ = kSurface;
 };
 
 }  // namespace zuzever
