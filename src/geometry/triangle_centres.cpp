@@ -10,6 +10,12 @@ bool AllValid(const GeoPoint& a, const GeoPoint& b, const GeoPoint& c) {
   return a.chk != 0 && b.chk != 0 && c.chk != 0;
 }
 
+// The sides from A: line AB and line AC, each with P1 = A.
+void SidesFromA(const GeoPoint& a, const GeoPoint& b, const GeoPoint& c, GeoLine& ab, GeoLine& ac) {
+  LineThroughPoints(a, b, ab);
+  LineThroughPoints(a, c, ac);
+}
+
 void Midpoint(const GeoPoint& a, const GeoPoint& b, GeoPoint& out) {
   const GeoNumber one = ValidNumber(1);
   DivisionPoint(a, b, one, one, out);
@@ -24,8 +30,7 @@ void Circumcentre(const GeoPoint& a, const GeoPoint& b, const GeoPoint& c, GeoPo
   }
   GeoLine ab;
   GeoLine ac;
-  LineThroughPoints(a, b, ab);
-  LineThroughPoints(a, c, ac);
+  SidesFromA(a, b, c, ab, ac);
   MidPerpendicular(ab, ab);
   MidPerpendicular(ac, ac);
   IntersectLines(ab, ac, out);
@@ -69,8 +74,7 @@ void Orthocentre(const GeoPoint& a, const GeoPoint& b, const GeoPoint& c, GeoPoi
   }
   GeoLine ab;
   GeoLine ac;
-  LineThroughPoints(a, b, ab);
-  LineThroughPoints(a, c, ac);
+  SidesFromA(a, b, c, ab, ac);
   GeoLine altitude_c;
   GeoLine altitude_b;
   PerpendicularThrough(ab, c, altitude_c);

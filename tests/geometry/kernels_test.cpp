@@ -7,6 +7,7 @@
 
 #include "geometry/kernels.h"
 #include "platform/headless_platform.h"
+#include "test_records.h"
 
 namespace zuzever {
 namespace {
@@ -21,26 +22,15 @@ GeoPoint InvalidPt(double x, double y) {
   return p;
 }
 
-// A valid line through (x, y) with the unit direction of (dx, dy).
 GeoLine Ln(double x, double y, double dx, double dy) {
-  const double length = std::hypot(dx, dy);
   GeoLine l;
-  l.X1 = x;
-  l.Y1 = y;
-  l.DirX = dx / length;
-  l.DirY = dy / length;
-  l.X2 = x + l.DirX;
-  l.Y2 = y + l.DirY;
-  l.chk = kTrue;
+  SetLine(l, x, y, dx, dy);
   return l;
 }
 
 GeoCircle Circ(double cx, double cy, double r) {
   GeoCircle k;
-  k.CX = cx;
-  k.CY = cy;
-  k.Radius = r;
-  k.chk = kTrue;
+  SetCircle(k, cx, cy, r);
   return k;
 }
 

@@ -12,6 +12,7 @@
 #include "model/fixed_text.h"
 #include "platform/headless_platform.h"
 #include "shell/app.h"
+#include "test_records.h"
 
 namespace zuzever {
 
@@ -35,15 +36,7 @@ class StepFixture : public testing::Test {
   // A line through (x, y) with direction (dx, dy), made unit here.
   ObjRef AddLine(double x, double y, double dx, double dy) {
     const Int16 i = Claim(kLineKind);
-    const double length = std::hypot(dx, dy);
-    GeoLine& l = line(i);
-    l.X1 = x;
-    l.Y1 = y;
-    l.DirX = dx / length;
-    l.DirY = dy / length;
-    l.X2 = x + l.DirX;
-    l.Y2 = y + l.DirY;
-    l.chk = kTrue;
+    SetLine(line(i), x, y, dx, dy);
     return {kLineKind, i};
   }
 
@@ -57,10 +50,7 @@ class StepFixture : public testing::Test {
 
   ObjRef AddCircle(double cx, double cy, double r) {
     const Int16 i = Claim(kCircleKind);
-    circle(i).CX = cx;
-    circle(i).CY = cy;
-    circle(i).Radius = r;
-    circle(i).chk = kTrue;
+    SetCircle(circle(i), cx, cy, r);
     return {kCircleKind, i};
   }
 
