@@ -8,16 +8,15 @@
 #include <cmath>
 #include <memory>
 
-#include "geometry/pipeline.h"
+#include "interaction/app.h"
+#include "interaction/dragging.h"
+#include "interaction/redraw.h"
 #include "model/fixed_text.h"
 #include "platform/headless_platform.h"
 #include "platform/qt/gui_application.h"
 #include "platform/qt/image_canvas.h"
-#include "shell/app.h"
-#include "view/figure_drawing.h"
+#include "shell/view_commands.h"
 #include "view/locus.h"
-#include "view/palette.h"
-#include "view/zoom.h"
 
 namespace zuzever {
 namespace {
@@ -136,27 +135,17 @@ void BM_FullRedraw(benchmark::State& state) {
 }
 BENCHMARK(BM_FullRedraw)->Unit(benchmark::kMillisecond);
 
-// What one mouse move of a drag does: analyse with the dragged point,
-// snapshot, erase it, move it, and redraw what moved.
+// One mouse move of a drag: analysis, snapshot, erase, move, incremental
+// redraw.
 void BM_DragStep(benchmark::State& state) {
   EnsureQt();
   Scene scene;
   App& app = scene.app;
-  const ObjRef moving{kPointKind, 8};
+  app.drag.MovingPoint = 8;
   double t = 0;
   for (auto _ : state) {
     t += 0.05;
-    GeoPoint moved = app.store.Objects.Point(moving.index);
-    app.store.Objects.Point(moving.index).chk = kTrue;
-    AnalyseSteps(app, moving);
-    app.store.Objects.Point(moving.index).chk = kTrue;
-    TakeSnapshot(app.store);
-    moved.X = -15 + std::sin(t);
-    moved.Y = -15 + std::cos(t);
-    DrawLabel(app, moving, kEraseColor, kSnapshotTables);
-    LocusStep(app, moving);
-    app.store.Objects.Point(moving.index) = moved;
-    RedrawMoved(app);
+    DragTo(app, static_cast<float>(-15 + std::sin(t)), static_cast<float>(-15 + std::cos(t)));
   }
 }
 BENCHMARK(BM_DragStep)->Unit(benchmark::kMicrosecond);
@@ -166,8 +155,8 @@ void BM_LocusRedraw(benchmark::State& state) {
   EnsureQt();
   Scene scene;
   FillLocus(scene.app, static_cast<int>(state.range(0)));
-  LocusRedraw(scene.app);
-  for (auto _ : state) LocusRedraw(scene.app);
+  LocusRedraw(DrawContextOf(scene.app), scene.app.locus);
+  for (auto _ : state) LocusRedraw(DrawContextOf(scene.app), scene.app.locus);
 }
 BENCHMARK(BM_LocusRedraw)->Arg(10000)->Arg(3000)->Arg(1000)->Unit(benchmark::kMillisecond);
 

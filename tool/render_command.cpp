@@ -9,7 +9,7 @@
 #include "platform/qt/gui_application.h"
 #include "platform/qt/image_canvas.h"
 #include "platform/qt/image_file.h"
-#include "shell/app.h"
+#include "interaction/app.h"
 #include "tool_support.h"
 #include "view/view_transform.h"
 
@@ -138,10 +138,10 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream&, std::o
   ReportEventsTo(platform, err);
   App app(platform);
   app.view.dp = options->dp;
-  SetScreen(app);
+  SetScreen(app.view, app.canvas);
   app.view.AxisSW = options->axes ? kTrue : kFalse;
-  app.NotChrDisp = options->labels ? kFalse : kTrue;
-  app.NumOfDigits = options->digits;
+  app.settings.NotChrDisp = options->labels ? kFalse : kTrue;
+  app.settings.NumOfDigits = options->digits;
 
   if (!LoadFigureOrReport(app, options->file, err)) return kInputError;
   if (!SaveImageFile(canvas.Image(), options->out)) {

@@ -6,7 +6,7 @@
 #include "platform/canvas.h"
 #include "platform/headless_platform.h"
 #include "render_command.h"
-#include "shell/app.h"
+#include "interaction/app.h"
 #include "tool_support.h"
 
 namespace zuzever {
@@ -37,7 +37,7 @@ class LoadedFigure {
 int Report(const std::string& path, std::ostream& out, std::ostream& err) {
   LoadedFigure figure(path, err);
   if (!figure.ok()) return kInputError;
-  out << WithLfLineEnds(FigureReportText(figure.app()));
+  out << WithLfLineEnds(FigureReportText(figure.app().store, figure.app().CurrentFile));
   return 0;
 }
 

@@ -1,7 +1,7 @@
 #include "tool_support.h"
 
-#include "files/figure_loading.h"
 #include "platform/headless_platform.h"
+#include "shell/file_commands.h"
 
 namespace zuzever {
 
@@ -10,7 +10,7 @@ void ReportEventsTo(HeadlessPlatform& platform, std::ostream& err) {
 }
 
 bool LoadFigureOrReport(App& app, const std::string& path, std::ostream& err) {
-  const LoadResult result = LoadFigure(app, path);
+  const FileResult result = LoadFigure(app, path);
   if (result.ok) return true;
   err << "zuzever-tool: " << path;
   if (result.line > 0) err << ':' << result.line;

@@ -3,7 +3,6 @@
 #include "model/construction_codes.h"
 #include "model/fixed_text.h"
 #include "model/text_functions.h"
-#include "shell/app.h"
 
 namespace zuzever {
 namespace {
@@ -15,10 +14,11 @@ std::string N(double value) { return NumberText(value); }
 
 class ReportBuilder {
  public:
-  explicit ReportBuilder(const App& app) : app_(app), store_(app.store) {}
+  ReportBuilder(const FigureStore& store, std::string_view file_name)
+      : store_(store), file_name_(file_name) {}
 
   std::string Build() {
-    Line("FileName : " + app_.CurrentFile);
+    Line("FileName : " + std::string(file_name_));
     Line("作図手続き数 : " + N(store_.LMCT));
     Line(kDashLine);
     for (Int16 i = 1; i <= store_.LMCT; ++i) Line(StepHeader(i));
@@ -121,14 +121,16 @@ class ReportBuilder {
     }
   }
 
-  const App& app_;
   const FigureStore& store_;
+  std::string_view file_name_;
   std::string text_;
 };
 
 }  // namespace
 
-std::string FigureReportText(const App& app) { return ReportBuilder(app).Build(); }
+std::string FigureReportText(const FigureStore& store, std::string_view file_name) {
+  return ReportBuilder(store, file_name).Build();
+}
 
 std::string WithLfLineEnds(std::string_view text) {
   std::string out;

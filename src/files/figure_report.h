@@ -6,9 +6,10 @@
 
 namespace zuzever {
 
-struct App;
+struct FigureStore;
 
-std::string FigureReportText(const App& app);
+// `file_name` heads the report as the figure's file.
+std::string FigureReportText(const FigureStore& store, std::string_view file_name);
 // The same text with LF line ends, as the tool prints it.
 std::string WithLfLineEnds(std::string_view text);
 

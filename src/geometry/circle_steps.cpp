@@ -5,7 +5,7 @@
 #include "geometry/kernels.h"
 #include "geometry/step_slots.h"
 #include "geometry/triangle_centres.h"
-#include "shell/app.h"
+#include "geometry/evaluation.h"
 
 namespace zuzever {
 
@@ -40,18 +40,18 @@ GeoPoint FootOnLine(const GeoPoint& a, const GeoPoint& b, const GeoPoint& p) {
   return foot;
 }
 
-void CentreAndRadius(App&, StepSlots& s) { CircleFromRadius(s.InPoint(1), s.InNumber(2), s.OutCircle(1)); }
+void CentreAndRadius(Evaluation&, StepSlots& s) { CircleFromRadius(s.InPoint(1), s.InNumber(2), s.OutCircle(1)); }
 
-void CentreAndPoint(App&, StepSlots& s) { CircleThroughPoint(s.InPoint(1), s.InPoint(2), s.OutCircle(1)); }
+void CentreAndPoint(Evaluation&, StepSlots& s) { CircleThroughPoint(s.InPoint(1), s.InPoint(2), s.OutCircle(1)); }
 
-void Circumcircle(App&, StepSlots& s) {
+void Circumcircle(Evaluation&, StepSlots& s) {
   const GeoPoint& a = s.InPoint(1);
   GeoPoint centre;
   Circumcentre(a, s.InPoint(2), s.InPoint(3), centre);
   CircleThroughPoint(centre, a, s.OutCircle(1));
 }
 
-void OnDiameter(App&, StepSlots& s) {
+void OnDiameter(Evaluation&, StepSlots& s) {
   GeoPoint first;
   GeoPoint second;
   LineEndpoints(s.InLine(1), first, second);
@@ -60,7 +60,7 @@ void OnDiameter(App&, StepSlots& s) {
   CircleThroughPoint(middle, first, s.OutCircle(1));
 }
 
-void Incircle(App&, StepSlots& s) {
+void Incircle(Evaluation&, StepSlots& s) {
   const GeoPoint& a = s.InPoint(1);
   const GeoPoint& b = s.InPoint(2);
   GeoPoint centre;
@@ -71,7 +71,7 @@ void Incircle(App&, StepSlots& s) {
 }
 
 // The excircle opposite the first point.
-void Excircle(App&, StepSlots& s) {
+void Excircle(Evaluation&, StepSlots& s) {
   const GeoPoint& b = s.InPoint(2);
   const GeoPoint& c = s.InPoint(3);
   GeoPoint centre;
@@ -79,7 +79,7 @@ void Excircle(App&, StepSlots& s) {
   CircleThroughPoint(centre, FootOnLine(b, c, centre), s.OutCircle(1));
 }
 
-void NinePointCircle(App&, StepSlots& s) {
+void NinePointCircle(Evaluation&, StepSlots& s) {
   const GeoPoint& a = s.InPoint(1);
   const GeoPoint& b = s.InPoint(2);
   GeoPoint middle;
@@ -98,6 +98,6 @@ constexpr std::array kCircleCodes{
 
 }  // namespace
 
-void EvalCircleStep(App& app, Int16 step) { RunStepConstruction(app, step, kCircleCodes); }
+void EvalCircleStep(Evaluation& ev, Int16 step) { RunStepConstruction(ev, step, kCircleCodes); }
 
 }  // namespace zuzever

@@ -4,8 +4,8 @@
 
 namespace zuzever {
 
-struct App;
+struct Evaluation;
 
-void EvalCircleStep(App& app, Int16 step);
+void EvalCircleStep(Evaluation& ev, Int16 step);
 
 }  // namespace zuzever

@@ -3,15 +3,15 @@
 #include <utility>
 
 #include "geometry/kernels.h"
-#include "shell/app.h"
+#include "geometry/evaluation.h"
 
 namespace zuzever {
 
-void KeepIntersectionOrder(App& app, GeoPoint& first, GeoPoint& second) {
-  FigureStore& store = app.store;
-  ConstStep& step = store.Step(app.eval.CurrentStep);
-  GeoPoint previous_first = store.FigureSnapshot.Point(app.eval.CurrentOutputs[1]);
-  GeoPoint previous_second = store.FigureSnapshot.Point(app.eval.CurrentOutputs[2]);
+void KeepIntersectionOrder(Evaluation& ev, GeoPoint& first, GeoPoint& second) {
+  FigureStore& store = ev.store;
+  ConstStep& step = store.Step(ev.state.CurrentStep);
+  GeoPoint previous_first = store.FigureSnapshot.Point(ev.state.CurrentOutputs[1]);
+  GeoPoint previous_second = store.FigureSnapshot.Point(ev.state.CurrentOutputs[2]);
   // In the order the kernel gave them last time.
   if (step.SwapFlag != 0) std::swap(previous_first, previous_second);
 

@@ -5,12 +5,12 @@
 
 namespace zuzever {
 
-struct App;
+struct Evaluation;
 
 // For the step under evaluation (the pipeline's CurrentStep and
 // CurrentOutputs): compares the fresh results with the snapshot, toggles the
 // step's SwapFlag when the order flipped, and exchanges the coordinates of
 // `first` and `second` while the flag is set. Both points must be valid.
-void KeepIntersectionOrder(App& app, GeoPoint& first, GeoPoint& second);
+void KeepIntersectionOrder(Evaluation& ev, GeoPoint& first, GeoPoint& second);
 
 }  // namespace zuzever

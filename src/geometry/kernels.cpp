@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/platform.h"
+#include "platform/notices.h"
 
 namespace zuzever {
 
@@ -404,7 +404,7 @@ void VertexAngle(const GeoPoint& p, const GeoPoint& v, const GeoPoint& q, GeoNum
   if (out.Value < 0) out.Value += 180;
 }
 
-void SignedVertexAngle(Platform& platform, const GeoPoint& p, const GeoPoint& v, const GeoPoint& q,
+void SignedVertexAngle(Notices& notices, const GeoPoint& p, const GeoPoint& v, const GeoPoint& q,
                        GeoNumber& out) {
   if (p.chk == 0 || v.chk == 0 || q.chk == 0) {
     out.chk = kFalse;
@@ -425,7 +425,7 @@ void SignedVertexAngle(Platform& platform, const GeoPoint& p, const GeoPoint& v,
       if (std::abs(out.Value) < kAngleMatchTol) {
         out.Value = 180;
       } else {
-        platform.MessageBox("Error in Angle");
+        notices.MessageBox("Error in Angle");
       }
     }
   }

@@ -14,7 +14,7 @@
 
 namespace zuzever {
 
-class Platform;
+class Notices;
 
 struct Vec2 {
   double x = 0;
@@ -138,9 +138,9 @@ void IntersectCircles(const GeoCircle& k1, const GeoCircle& k2, GeoPoint& first,
 void VertexAngleRaw(const GeoPoint& p, const GeoPoint& v, const GeoPoint& q, GeoNumber& out);
 // [0, 180).
 void VertexAngle(const GeoPoint& p, const GeoPoint& v, const GeoPoint& q, GeoNumber& out);
-// (-180, 180], counterclockwise positive. Shows "Error in Angle" through the
-// platform's message box when neither sign turns one arm onto the other.
-void SignedVertexAngle(Platform& platform, const GeoPoint& p, const GeoPoint& v, const GeoPoint& q,
+// (-180, 180], counterclockwise positive. Shows "Error in Angle" in a
+// message box when neither sign turns one arm onto the other.
+void SignedVertexAngle(Notices& notices, const GeoPoint& p, const GeoPoint& v, const GeoPoint& q,
                        GeoNumber& out);
 // (-90, 90].
 void LineAngle(const GeoLine& l, const GeoLine& m, GeoNumber& out);

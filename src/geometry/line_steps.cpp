@@ -6,46 +6,46 @@
 #include "geometry/step_slots.h"
 #include "geometry/tangents.h"
 #include "geometry/triangle_centres.h"
-#include "shell/app.h"
+#include "geometry/evaluation.h"
 
 namespace zuzever {
 
 namespace {
 
-void ThroughTwoPoints(App&, StepSlots& s) { LineThroughPoints(s.InPoint(1), s.InPoint(2), s.OutLine(1)); }
+void ThroughTwoPoints(Evaluation&, StepSlots& s) { LineThroughPoints(s.InPoint(1), s.InPoint(2), s.OutLine(1)); }
 
-void Parallel(App&, StepSlots& s) { ParallelThrough(s.InLine(1), s.InPoint(2), s.OutLine(1)); }
+void Parallel(Evaluation&, StepSlots& s) { ParallelThrough(s.InLine(1), s.InPoint(2), s.OutLine(1)); }
 
 // A step read from a file may also carry the foot as a second output.
-void Perpendicular(App&, StepSlots& s) {
+void Perpendicular(Evaluation&, StepSlots& s) {
   const GeoLine& base = s.InLine(1);
   GeoLine& perpendicular = s.OutLine(1);
   PerpendicularThrough(base, s.InPoint(2), perpendicular);
   if (s.OutputIs(2, kPointKind)) IntersectLines(base, perpendicular, s.OutPoint(2));
 }
 
-void PerpendicularBisector(App&, StepSlots& s) { MidPerpendicular(s.InLine(1), s.OutLine(1)); }
+void PerpendicularBisector(Evaluation&, StepSlots& s) { MidPerpendicular(s.InLine(1), s.OutLine(1)); }
 
-void TangentsFromAPoint(App&, StepSlots& s) {
+void TangentsFromAPoint(Evaluation&, StepSlots& s) {
   TangentsFromPoint(s.InPoint(1), s.InCircle(2), s.OutLine(1), s.OutLine(2));
 }
 
 // Left tangent into output 1, right tangent into output 2.
 template <int left_variant, int right_variant>
-void CommonTangents(App&, StepSlots& s) {
+void CommonTangents(Evaluation&, StepSlots& s) {
   const GeoCircle& k1 = s.InCircle(1);
   const GeoCircle& k2 = s.InCircle(2);
   CommonTangent(k1, k2, left_variant, s.OutLine(1));
   CommonTangent(k1, k2, right_variant, s.OutLine(2));
 }
 
-void PolarLine(App&, StepSlots& s) { PolarOfPoint(s.InPoint(1), s.InCircle(2), s.OutLine(1)); }
+void PolarLine(Evaluation&, StepSlots& s) { PolarOfPoint(s.InPoint(1), s.InCircle(2), s.OutLine(1)); }
 
-void AngleBisector(App&, StepSlots& s) { AngleBisectorLine(s.InPoint(1), s.InPoint(2), s.InPoint(3), s.OutLine(1)); }
+void AngleBisector(Evaluation&, StepSlots& s) { AngleBisectorLine(s.InPoint(1), s.InPoint(2), s.InPoint(3), s.OutLine(1)); }
 
 // The m-th of n equal divisions of the signed angle from arm V->P to arm
 // V->Q, as a ray from V. n = 0 divides nothing: the line is invalid.
-void AngleDivision(App& app, StepSlots& s) {
+void AngleDivision(Evaluation& ev, StepSlots& s) {
   const GeoPoint& p = s.InPoint(1);
   const GeoPoint& v = s.InPoint(2);
   const GeoPoint& q = s.InPoint(3);
@@ -57,7 +57,7 @@ void AngleDivision(App& app, StepSlots& s) {
     return;
   }
   GeoNumber angle;
-  SignedVertexAngle(app.platform, p, v, q, angle);
+  SignedVertexAngle(ev.notices, p, v, q, angle);
   GeoPoint turned;
   RotateAbout(p, v, ValidNumber(angle.Value * m.Value / n.Value), turned);
   LineThroughPoints(v, turned, out);
@@ -78,6 +78,6 @@ constexpr std::array kLineCodes{
 
 }  // namespace
 
-void EvalLineStep(App& app, Int16 step) { RunStepConstruction(app, step, kLineCodes); }
+void EvalLineStep(Evaluation& ev, Int16 step) { RunStepConstruction(ev, step, kLineCodes); }
 
 }  // namespace zuzever

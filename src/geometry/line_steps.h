@@ -4,8 +4,8 @@
 
 namespace zuzever {
 
-struct App;
+struct Evaluation;
 
-void EvalLineStep(App& app, Int16 step);
+void EvalLineStep(Evaluation& ev, Int16 step);
 
 }  // namespace zuzever

@@ -5,7 +5,7 @@
 
 #include "geometry/kernels.h"
 #include "geometry/step_slots.h"
-#include "shell/app.h"
+#include "geometry/evaluation.h"
 
 namespace zuzever {
 
@@ -42,11 +42,11 @@ GeoPoint Centre(const GeoCircle& k) {
   return c;
 }
 
-void PointToPoint(App&, StepSlots& s) { PointDistance(s.InPoint(1), s.InPoint(2), s.OutNumber(1)); }
+void PointToPoint(Evaluation&, StepSlots& s) { PointDistance(s.InPoint(1), s.InPoint(2), s.OutNumber(1)); }
 
-void PointToLine(App&, StepSlots& s) { TakeResult(s.OutNumber(1), DistanceToLine(s.InPoint(1), s.InLine(2))); }
+void PointToLine(Evaluation&, StepSlots& s) { TakeResult(s.OutNumber(1), DistanceToLine(s.InPoint(1), s.InLine(2))); }
 
-void PointToCircle(App&, StepSlots& s) {
+void PointToCircle(Evaluation&, StepSlots& s) {
   const GeoCircle& k = s.InCircle(2);
   GeoNumber& out = s.OutNumber(1);
   GeoNumber d;
@@ -60,7 +60,7 @@ void PointToCircle(App&, StepSlots& s) {
 
 // Lines of opposite or crossing directions are 0 apart, and the number
 // keeps the mark the pipeline gave it.
-void LineToLine(App&, StepSlots& s) {
+void LineToLine(Evaluation&, StepSlots& s) {
   const GeoLine& l = s.InLine(1);
   const GeoLine& m = s.InLine(2);
   GeoNumber& out = s.OutNumber(1);
@@ -83,7 +83,7 @@ void LineToLine(App&, StepSlots& s) {
 }
 
 // Negative when the line cuts the circle.
-void LineToCircle(App&, StepSlots& s) {
+void LineToCircle(Evaluation&, StepSlots& s) {
   const GeoCircle& k = s.InCircle(2);
   GeoNumber& out = s.OutNumber(1);
   const GeoNumber d = DistanceToLine(Centre(k), s.InLine(1));
@@ -95,7 +95,7 @@ void LineToCircle(App&, StepSlots& s) {
 }
 
 // 0 when the circles meet or one holds the other.
-void CircleToCircle(App&, StepSlots& s) {
+void CircleToCircle(Evaluation&, StepSlots& s) {
   const GeoCircle& k1 = s.InCircle(1);
   const GeoCircle& k2 = s.InCircle(2);
   GeoNumber& out = s.OutNumber(1);
@@ -110,32 +110,32 @@ void CircleToCircle(App&, StepSlots& s) {
 }
 
 // (-180, 180], counterclockwise from arm V->P to arm V->Q.
-void SignedAngle(App& app, StepSlots& s) {
-  SignedVertexAngle(app.platform, s.InPoint(1), s.InPoint(2), s.InPoint(3), s.OutNumber(1));
+void SignedAngle(Evaluation& ev, StepSlots& s) {
+  SignedVertexAngle(ev.notices, s.InPoint(1), s.InPoint(2), s.InPoint(3), s.OutNumber(1));
 }
 
 // [0, 180].
-void UnsignedAngle(App& app, StepSlots& s) {
+void UnsignedAngle(Evaluation& ev, StepSlots& s) {
   GeoNumber& out = s.OutNumber(1);
-  SignedAngle(app, s);
+  SignedAngle(ev, s);
   if (out.chk != 0) out.Value = std::abs(out.Value);
 }
 
 // [0, 360).
-void FullTurnAngle(App& app, StepSlots& s) {
+void FullTurnAngle(Evaluation& ev, StepSlots& s) {
   GeoNumber& out = s.OutNumber(1);
-  SignedAngle(app, s);
+  SignedAngle(ev, s);
   if (out.chk != 0 && out.Value < 0) out.Value += kFullTurn;
 }
 
 // [0, 90].
-void AngleOfLines(App&, StepSlots& s) {
+void AngleOfLines(Evaluation&, StepSlots& s) {
   GeoNumber& out = s.OutNumber(1);
   LineAngle(s.InLine(1), s.InLine(2), out);
   if (out.chk != 0) out.Value = std::abs(out.Value);
 }
 
-void TriangleArea(App&, StepSlots& s) {
+void TriangleArea(Evaluation&, StepSlots& s) {
   const GeoPoint& a = s.InPoint(1);
   const GeoPoint& b = s.InPoint(2);
   const GeoPoint& c = s.InPoint(3);
@@ -154,7 +154,7 @@ void TriangleArea(App&, StepSlots& s) {
 }
 
 // Positive when A, B, C run counterclockwise.
-void SignedTriangleArea(App&, StepSlots& s) {
+void SignedTriangleArea(Evaluation&, StepSlots& s) {
   const GeoPoint& a = s.InPoint(1);
   const GeoPoint& b = s.InPoint(2);
   const GeoPoint& c = s.InPoint(3);
@@ -166,7 +166,7 @@ void SignedTriangleArea(App&, StepSlots& s) {
   SetValue(out, ((b.X - a.X) * (c.Y - a.Y) - (b.Y - a.Y) * (c.X - a.X)) / 2);
 }
 
-void Circumference(App&, StepSlots& s) {
+void Circumference(Evaluation&, StepSlots& s) {
   const GeoCircle& k = s.InCircle(1);
   GeoNumber& out = s.OutNumber(1);
   if (k.chk == 0) {
@@ -176,7 +176,7 @@ void Circumference(App&, StepSlots& s) {
   SetValue(out, kTwoPi * k.Radius);
 }
 
-void Radius(App&, StepSlots& s) {
+void Radius(Evaluation&, StepSlots& s) {
   const GeoCircle& k = s.InCircle(1);
   GeoNumber& out = s.OutNumber(1);
   if (k.chk == 0) {
@@ -189,7 +189,7 @@ void Radius(App&, StepSlots& s) {
 // The functions of a number in degrees write only the value: the pipeline
 // has marked the number valid. An invalid argument keeps the last value.
 template <double (*function)(double)>
-void FunctionOfDegrees(App&, StepSlots& s) {
+void FunctionOfDegrees(Evaluation&, StepSlots& s) {
   const GeoNumber& x = s.InNumber(1);
   GeoNumber& out = s.OutNumber(1);
   if (x.chk == 0) {
@@ -205,7 +205,7 @@ double Tangent(double radians) { return std::tan(radians); }
 
 // The tangent has no value where the angle, rounded to whole degrees, is a
 // multiple of a right angle (0 included).
-void TangentOfDegrees(App& app, StepSlots& s) {
+void TangentOfDegrees(Evaluation& ev, StepSlots& s) {
   const GeoNumber& x = s.InNumber(1);
   GeoNumber& out = s.OutNumber(1);
   if (x.chk != 0 && std::fmod(std::nearbyint(x.Value), kRightAngle) == 0) {
@@ -213,7 +213,7 @@ void TangentOfDegrees(App& app, StepSlots& s) {
     out.chk = kFalse;
     return;
   }
-  FunctionOfDegrees<Tangent>(app, s);
+  FunctionOfDegrees<Tangent>(ev, s);
 }
 
 constexpr std::array kNumberCodes{
@@ -239,6 +239,6 @@ constexpr std::array kNumberCodes{
 
 }  // namespace
 
-void EvalNumberStep(App& app, Int16 step) { RunStepConstruction(app, step, kNumberCodes); }
+void EvalNumberStep(Evaluation& ev, Int16 step) { RunStepConstruction(ev, step, kNumberCodes); }
 
 }  // namespace zuzever

@@ -4,8 +4,8 @@
 
 namespace zuzever {
 
-struct App;
+struct Evaluation;
 
-void EvalNumberStep(App& app, Int16 step);
+void EvalNumberStep(Evaluation& ev, Int16 step);
 
 }  // namespace zuzever

@@ -5,16 +5,12 @@
 #include <initializer_list>
 
 #include "geometry/circle_steps.h"
+#include "geometry/evaluation.h"
 #include "geometry/formula.h"
 #include "geometry/line_steps.h"
 #include "geometry/number_steps.h"
 #include "geometry/point_steps.h"
 #include "model/fixed_text.h"
-#include "shell/app.h"
-#include "view/figure_drawing.h"
-#include "view/locus.h"
-#include "view/number_list.h"
-#include "view/view_transform.h"
 
 namespace zuzever {
 
@@ -92,14 +88,14 @@ Int16 PointCount(const FigureStore& store) {
 }
 
 // Every free or bound point keeps the smaller of its own and its carrier's chk.
-void SettleIndependentPoints(App& app) {
-  FigureStore& store = app.store;
+void SettleIndependentPoints(Evaluation& ev) {
+  FigureStore& store = ev.store;
   for (Int16 p = 1; p <= PointCount(store); ++p) {
     GeoPoint& point = store.Objects.Point(p);
     if (point.Independent == 0) continue;
     Int16 v = point.chk;
     if (IsBound(point)) {
-      PlaceBoundPoint(app, point);
+      PlaceBoundPoint(ev, point);
       v = CarrierChk(store, point);
     }
     if (point.chk > v) point.chk = v;
@@ -138,8 +134,8 @@ Int16 StepInputState(const FigureStore& store, Int16 i) {
   return result;
 }
 
-void AnalyseSteps(App& app, ObjRef moving) {
-  FigureStore& store = app.store;
+void AnalyseSteps(Evaluation& ev, ObjRef moving) {
+  FigureStore& store = ev.store;
   for (Int16 i = 1; i <= store.StepCapacity(); ++i) store.Step(i).State = 0;
   MarkMovingPoint(store, moving);
 
@@ -161,76 +157,58 @@ void AnalyseSteps(App& app, ObjRef moving) {
       GeoPoint& point = store.Objects.Point(p);
       if (point.Independent == 0 || point.BoundKind == 0) continue;
       bound_seen = 1;
-      PlaceBoundPoint(app, point);
+      PlaceBoundPoint(ev, point);
       point.chk = CarrierChk(store, point);
     }
     if (!changed || changing >= max_changing) break;
     ++changing;
   }
-  app.eval.NofDrawCycle = static_cast<Int16>(changing + bound_seen);
+  ev.state.NofDrawCycle = static_cast<Int16>(changing + bound_seen);
 
   MarkMovingPoint(store, moving);
-  for (Int16 cycle = 0; cycle < app.eval.NofDrawCycle; ++cycle) {
+  for (Int16 cycle = 0; cycle < ev.state.NofDrawCycle; ++cycle) {
     for (Int16 i = 1; i <= store.LMCT; ++i) {
       const Int16 s = StepInputState(store, i);
       store.Step(i).State = s;
       LabelOutputs(store, i, s, Phase::kLabel);
     }
-    SettleIndependentPoints(app);
+    SettleIndependentPoints(ev);
   }
 }
 
-void RunDrawCycles(App& app) {
-  FigureStore& store = app.store;
-  for (Int16 cycle = 0; cycle < app.eval.NofDrawCycle; ++cycle) {
+void RunDrawCycles(Evaluation& ev) {
+  FigureStore& store = ev.store;
+  for (Int16 cycle = 0; cycle < ev.state.NofDrawCycle; ++cycle) {
     for (Int16 i = 1; i <= store.LMCT; ++i) {
-      if (store.Step(i).State != kFixed) EvalStep(app, i);
+      if (store.Step(i).State != kFixed) EvalStep(ev, i);
     }
-    SettleIndependentPoints(app);
+    SettleIndependentPoints(ev);
   }
 }
 
-void EvalStep(App& app, Int16 i) {
-  const ConstStep& step = app.store.Step(i);
-  if (StepCode(step) == "CALC") CalcFormula(app.store, i);
-  app.eval.CurrentStep = i;
-  for (int slot = 1; slot <= kSlotCount; ++slot) app.eval.CurrentOutputs[slot] = step.Outputs[slot].index;
+void EvalStep(Evaluation& ev, Int16 i) {
+  const ConstStep& step = ev.store.Step(i);
+  if (StepCode(step) == "CALC") CalcFormula(ev.store, i);
+  ev.state.CurrentStep = i;
+  for (int slot = 1; slot <= kSlotCount; ++slot) ev.state.CurrentOutputs[slot] = step.Outputs[slot].index;
   const std::string code = TrimLeft(step.Code);
   switch (code.empty() ? ' ' : code.front()) {
-    case 'N': EvalNumberStep(app, i); break;
-    case 'P': EvalPointStep(app, i); break;
-    case 'L': EvalLineStep(app, i); break;
-    case 'C': EvalCircleStep(app, i); break;
+    case 'N': EvalNumberStep(ev, i); break;
+    case 'P': EvalPointStep(ev, i); break;
+    case 'L': EvalLineStep(ev, i); break;
+    case 'C': EvalCircleStep(ev, i); break;
     default: break;
   }
-  for (int slot = 1; slot <= kSlotCount; ++slot) InvalidateIfNotFinite(app.store.Objects, step.Outputs[slot]);
+  for (int slot = 1; slot <= kSlotCount; ++slot) InvalidateIfNotFinite(ev.store.Objects, step.Outputs[slot]);
 }
 
 void TakeSnapshot(FigureStore& store) { store.FigureSnapshot.CopyLeading(store.Objects, store.NumOfObj); }
 
-void RedrawAll(App& app) {
-  app.canvas.Clear();
-  if (app.view.AxisSW != 0) axis(app);
-  ResetNumbersAndPoints(app.store);
-  AnalyseSteps(app, ObjRef{});
-  RunDrawCycles(app);
-  TakeSnapshot(app.store);
-  DrawFigure(app);
-  DrawNumberList(app);
-  LocusRedraw(app);
-  RefreshStatus(app);
-}
-
-void RedrawMoved(App& app) {
-  PushMode(app, kModeComputing);
-  for (Int16 kind = kPointKind; kind <= kCircleKind; ++kind) {
-    const Int16 count = std::min(app.store.NumOfObj[kind], app.store.ObjCapacity);
-    for (Int16 i = 1; i <= count; ++i) LocusStep(app, ObjRef{kind, i});
-  }
-  RunDrawCycles(app);
-  DrawFigure(app);
-  DrawNumberList(app);
-  PopMode(app);
+void EvaluateFigure(Evaluation& ev) {
+  ResetNumbersAndPoints(ev.store);
+  AnalyseSteps(ev, ObjRef{});
+  RunDrawCycles(ev);
+  TakeSnapshot(ev.store);
 }
 
 }  // namespace zuzever

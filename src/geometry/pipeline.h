@@ -1,20 +1,21 @@
 #pragma once
-// Evaluation of the whole construction list: the full and the incremental
-// redraw, the step analysis, the evaluation passes and the snapshot.
+// Evaluation of the whole construction list: the step analysis, the
+// evaluation passes and the snapshot. Nothing here draws.
 #include "model/records.h"
 
 namespace zuzever {
 
-struct App;
+struct Evaluation;
 struct FigureStore;
 
-void RedrawAll(App& app);
-void RedrawMoved(App& app);
+// Every step evaluated again from the free objects, as a full redraw does
+// before it draws: analysis, the passes, then the snapshot.
+void EvaluateFigure(Evaluation& ev);
 // Sets every step's State, relabels chk of outputs and bound points, and
 // sets NofDrawCycle. `moving` is the dragged point, or (0, 0) for none.
-void AnalyseSteps(App& app, ObjRef moving);
-void RunDrawCycles(App& app);
-void EvalStep(App& app, Int16 step);
+void AnalyseSteps(Evaluation& ev, ObjRef moving);
+void RunDrawCycles(Evaluation& ev);
+void EvalStep(Evaluation& ev, Int16 step);
 void TakeSnapshot(FigureStore& store);
 Int16 StepInputState(const FigureStore& store, Int16 step);
 

@@ -7,7 +7,7 @@
 #include "geometry/step_slots.h"
 #include "geometry/triangle_centres.h"
 #include "model/figure_store.h"
-#include "shell/app.h"
+#include "geometry/evaluation.h"
 
 namespace zuzever {
 
@@ -31,40 +31,40 @@ bool NearOrigin(Vec2 z) { return std::abs(z.x) < kDivisorMin && std::abs(z.y) < 
 using TriangleCentre = void (*)(const GeoPoint&, const GeoPoint&, const GeoPoint&, GeoPoint&);
 
 template <TriangleCentre centre>
-void EvalTriangleCentre(App&, StepSlots& s) {
+void EvalTriangleCentre(Evaluation&, StepSlots& s) {
   centre(s.InPoint(1), s.InPoint(2), s.InPoint(3), s.OutPoint(1));
 }
 
-void EvalLinesMeet(App&, StepSlots& s) { IntersectLines(s.InLine(1), s.InLine(2), s.OutPoint(1)); }
+void EvalLinesMeet(Evaluation&, StepSlots& s) { IntersectLines(s.InLine(1), s.InLine(2), s.OutPoint(1)); }
 
-void EvalLineMeetsCircle(App& app, StepSlots& s) {
+void EvalLineMeetsCircle(Evaluation& ev, StepSlots& s) {
   GeoPoint& first = s.OutPoint(1);
   GeoPoint& second = s.OutPoint(2);
   IntersectLineCircle(s.InLine(1), s.InCircle(2), first, second);
-  if (first.chk != 0 && second.chk != 0) KeepIntersectionOrder(app, first, second);
+  if (first.chk != 0 && second.chk != 0) KeepIntersectionOrder(ev, first, second);
 }
 
-void EvalCirclesMeet(App& app, StepSlots& s) {
+void EvalCirclesMeet(Evaluation& ev, StepSlots& s) {
   GeoPoint& first = s.OutPoint(1);
   GeoPoint& second = s.OutPoint(2);
   IntersectCircles(s.InCircle(1), s.InCircle(2), first, second);
-  if (first.chk != 0 && second.chk != 0) KeepIntersectionOrder(app, first, second);
+  if (first.chk != 0 && second.chk != 0) KeepIntersectionOrder(ev, first, second);
 }
 
-void EvalDivision(App&, StepSlots& s) {
+void EvalDivision(Evaluation&, StepSlots& s) {
   DivisionPoint(s.InPoint(1), s.InPoint(2), s.InNumber(3), s.InNumber(4), s.OutPoint(1));
 }
 
-void EvalExtension(App&, StepSlots& s) {
+void EvalExtension(Evaluation&, StepSlots& s) {
   ExtendBeyond(s.InPoint(1), s.InPoint(2), s.InNumber(3), s.OutPoint(1));
 }
 
-void EvalRotation(App&, StepSlots& s) {
+void EvalRotation(Evaluation&, StepSlots& s) {
   RotateAbout(s.InPoint(1), s.InPoint(2), s.InNumber(3), s.OutPoint(1));
 }
 
 // Invalid inputs pass through every kernel below as invalid results.
-void EvalMirrorInLine(App&, StepSlots& s) {
+void EvalMirrorInLine(Evaluation&, StepSlots& s) {
   const GeoPoint& p = s.InPoint(1);
   GeoLine perpendicular;
   PerpendicularThrough(s.InLine(2), p, perpendicular);
@@ -74,34 +74,34 @@ void EvalMirrorInLine(App&, StepSlots& s) {
   ReflectInPoint(p, foot, s.OutPoint(1));
 }
 
-void EvalMirrorInPoint(App&, StepSlots& s) { ReflectInPoint(s.InPoint(1), s.InPoint(2), s.OutPoint(1)); }
+void EvalMirrorInPoint(Evaluation&, StepSlots& s) { ReflectInPoint(s.InPoint(1), s.InPoint(2), s.OutPoint(1)); }
 
-void EvalInversion(App&, StepSlots& s) {
+void EvalInversion(Evaluation&, StepSlots& s) {
   const GeoPoint& p = s.InPoint(1);
   GeoLine polar;
   PolarOfPoint(p, s.InCircle(2), polar);
   FootOfPerpendicular(polar, p, s.OutPoint(1));
 }
 
-void EvalComplexSum(App&, StepSlots& s) {
+void EvalComplexSum(Evaluation&, StepSlots& s) {
   const GeoPoint& a = s.InPoint(1);
   const GeoPoint& b = s.InPoint(2);
   SetResult(s.OutPoint(1), BothValid(a, b), {a.X + b.X, a.Y + b.Y});
 }
 
-void EvalComplexDifference(App&, StepSlots& s) {
+void EvalComplexDifference(Evaluation&, StepSlots& s) {
   const GeoPoint& a = s.InPoint(1);
   const GeoPoint& b = s.InPoint(2);
   SetResult(s.OutPoint(1), BothValid(a, b), {a.X - b.X, a.Y - b.Y});
 }
 
-void EvalComplexProduct(App&, StepSlots& s) {
+void EvalComplexProduct(Evaluation&, StepSlots& s) {
   const GeoPoint& a = s.InPoint(1);
   const GeoPoint& b = s.InPoint(2);
   SetResult(s.OutPoint(1), BothValid(a, b), {a.X * b.X - a.Y * b.Y, a.X * b.Y + a.Y * b.X});
 }
 
-void EvalComplexQuotient(App&, StepSlots& s) {
+void EvalComplexQuotient(Evaluation&, StepSlots& s) {
   const GeoPoint& a = s.InPoint(1);
   const GeoPoint& b = s.InPoint(2);
   const bool valid = BothValid(a, b) && !NearOrigin(PositionOf(b));
@@ -109,7 +109,7 @@ void EvalComplexQuotient(App&, StepSlots& s) {
   SetResult(s.OutPoint(1), valid, {(a.X * b.X + a.Y * b.Y) / q, (a.Y * b.X - a.X * b.Y) / q});
 }
 
-void EvalComplexPower(App&, StepSlots& s) {
+void EvalComplexPower(Evaluation&, StepSlots& s) {
   const GeoPoint& z = s.InPoint(1);
   const GeoNumber& t = s.InNumber(2);
   const bool valid = z.chk != 0 && t.chk != 0;
@@ -117,14 +117,14 @@ void EvalComplexPower(App&, StepSlots& s) {
   SetResult(s.OutPoint(1), valid, valid ? PolarPower(PositionOf(z), t.Value) : Vec2{});
 }
 
-void EvalComplexReciprocal(App&, StepSlots& s) {
+void EvalComplexReciprocal(Evaluation&, StepSlots& s) {
   const GeoPoint& z = s.InPoint(1);
   const bool valid = z.chk != 0 && !NearOrigin(PositionOf(z));
   const double q = z.X * z.X + z.Y * z.Y;
   SetResult(s.OutPoint(1), valid, {z.X / q, -z.Y / q});
 }
 
-void EvalCoordinates(App&, StepSlots& s) {
+void EvalCoordinates(Evaluation&, StepSlots& s) {
   const GeoNumber& x = s.InNumber(1);
   const GeoNumber& y = s.InNumber(2);
   SetResult(s.OutPoint(1), x.chk != 0 && y.chk != 0, {x.Value, y.Value});
@@ -157,10 +157,10 @@ constexpr StepConstruction kPointCodes[] = {
     {"PXY", EvalCoordinates},
 };
 
-void PlaceOnPoint(App& app, GeoPoint& p) { CopyCoords(app.store.Objects.Point(p.BoundIndex), p); }
+void PlaceOnPoint(Evaluation& ev, GeoPoint& p) { CopyCoords(ev.store.Objects.Point(p.BoundIndex), p); }
 
-void PlaceOnLine(App& app, GeoPoint& p) {
-  const GeoLine& line = app.store.Objects.Line(p.BoundIndex);
+void PlaceOnLine(Evaluation& ev, GeoPoint& p) {
+  const GeoLine& line = ev.store.Objects.Line(p.BoundIndex);
   if (line.chk == 0) {
     p.chk = kFalse;
     return;
@@ -178,11 +178,11 @@ void PlaceOnLine(App& app, GeoPoint& p) {
     case kSegment:
       if (t > length) {
         t = length;
-        app.platform.Beep();
+        ev.notices.Beep();
       }
       if (t < 0) {
         t = 0;
-        app.platform.Beep();
+        ev.notices.Beep();
       }
       p.Parameter = t;
       // A segment shrunk to a single place carries no point.
@@ -197,7 +197,7 @@ void PlaceOnLine(App& app, GeoPoint& p) {
       if (t < 0) {
         t = 0;
         p.Parameter = t;
-        app.platform.Beep();
+        ev.notices.Beep();
       }
       at = first + t * dir;
       break;
@@ -207,8 +207,8 @@ void PlaceOnLine(App& app, GeoPoint& p) {
   WritePoint(p, at);
 }
 
-void PlaceOnCircle(App& app, GeoPoint& p) {
-  const GeoCircle& circle = app.store.Objects.Circle(p.BoundIndex);
+void PlaceOnCircle(Evaluation& ev, GeoPoint& p) {
+  const GeoCircle& circle = ev.store.Objects.Circle(p.BoundIndex);
   if (circle.chk == 0) {
     p.chk = kFalse;
     return;
@@ -228,21 +228,21 @@ void PlaceOnCircle(App& app, GeoPoint& p) {
 
 }  // namespace
 
-void EvalPointStep(App& app, Int16 step) { RunStepConstruction(app, step, kPointCodes); }
+void EvalPointStep(Evaluation& ev, Int16 step) { RunStepConstruction(ev, step, kPointCodes); }
 
-void PlaceBoundPoint(App& app, GeoPoint& point) {
+void PlaceBoundPoint(Evaluation& ev, GeoPoint& point) {
   switch (point.BoundKind) {
-    case kPointKind: PlaceOnPoint(app, point); break;
-    case kLineKind: PlaceOnLine(app, point); break;
-    case kCircleKind: PlaceOnCircle(app, point); break;
+    case kPointKind: PlaceOnPoint(ev, point); break;
+    case kLineKind: PlaceOnLine(ev, point); break;
+    case kCircleKind: PlaceOnCircle(ev, point); break;
     default: break;
   }
 }
 
-void ParameterFromPosition(App& app, GeoPoint& point) {
+void ParameterFromPosition(const FigureStore& store, GeoPoint& point) {
   const Vec2 at = PositionOf(point);
   if (point.BoundKind == kLineKind) {
-    const GeoLine& line = app.store.Objects.Line(point.BoundIndex);
+    const GeoLine& line = store.Objects.Line(point.BoundIndex);
     const Vec2 w = at - FirstPointOf(line);
     const double d = VecLength(w);
     // The sign follows the direction in which placing measures, so that the
@@ -251,7 +251,7 @@ void ParameterFromPosition(App& app, GeoPoint& point) {
     const Vec2 along = line.LineType == kSegment ? SecondPointOf(line) - FirstPointOf(line) : DirectionOf(line);
     point.Parameter = DotProduct(w, along) >= 0 ? d : -d;
   } else if (point.BoundKind == kCircleKind) {
-    const GeoCircle& circle = app.store.Objects.Circle(point.BoundIndex);
+    const GeoCircle& circle = store.Objects.Circle(point.BoundIndex);
     Vec2 w = at - CentreOf(circle);
     point.chk = NormalizeVec(w);
     if (point.chk == 0) return;

@@ -4,11 +4,12 @@
 
 namespace zuzever {
 
-struct App;
+struct Evaluation;
+struct FigureStore;
 
-void EvalPointStep(App& app, Int16 step);
+void EvalPointStep(Evaluation& ev, Int16 step);
 // Keeps a bound point on its carrier; may beep when a segment clamps it.
-void PlaceBoundPoint(App& app, GeoPoint& point);
-void ParameterFromPosition(App& app, GeoPoint& point);
+void PlaceBoundPoint(Evaluation& ev, GeoPoint& point);
+void ParameterFromPosition(const FigureStore& store, GeoPoint& point);
 
 }  // namespace zuzever

@@ -2,16 +2,16 @@
 
 #include <string>
 
-#include "shell/app.h"
+#include "geometry/evaluation.h"
 
 namespace zuzever {
 
-void RunStepConstruction(App& app, Int16 step, std::span<const StepConstruction> table) {
-  const std::string code = StepCode(app.store.Step(step));
+void RunStepConstruction(Evaluation& ev, Int16 step, std::span<const StepConstruction> table) {
+  const std::string code = StepCode(ev.store.Step(step));
   for (const StepConstruction& entry : table) {
     if (entry.code != code) continue;
-    StepSlots slots(app.store, step);
-    entry.construct(app, slots);
+    StepSlots slots(ev.store, step);
+    entry.construct(ev, slots);
     return;
   }
 }

@@ -9,7 +9,7 @@
 
 namespace zuzever {
 
-struct App;
+struct Evaluation;
 
 class StepSlots {
  public:
@@ -75,11 +75,11 @@ class StepSlots {
 // One construction of an evaluator's code table.
 struct StepConstruction {
   std::string_view code;
-  void (*construct)(App&, StepSlots&);
+  void (*construct)(Evaluation&, StepSlots&);
 };
 
 // Runs the construction whose code equals the step's code (trailing blanks
 // removed); a code not in the table does nothing.
-void RunStepConstruction(App& app, Int16 step, std::span<const StepConstruction> table);
+void RunStepConstruction(Evaluation& ev, Int16 step, std::span<const StepConstruction> table);
 
 }  // namespace zuzever

@@ -1,7 +1,9 @@
 #include "interaction/mode_stack.h"
 
+#include <cassert>
+
+#include "interaction/app.h"
 #include "model/text_functions.h"
-#include "shell/app.h"
 
 namespace zuzever {
 
@@ -33,8 +35,11 @@ Int16 CurrentMode(const App& app) { return app.modes.entries[static_cast<std::si
 
 void PushMode(App& app, Int16 mode) {
   ModeStack& stack = app.modes;
-  // The stack never overflows: the topmost entry is overwritten instead.
-  if (stack.top < kModeStackTop) ++stack.top;
+  // Commands end the one waiting before they start, so a full stack is a
+  // fault of ours; a release build keeps the stack as it is.
+  assert(stack.top < kModeStackTop && "mode stack full");
+  if (stack.top >= kModeStackTop) return;
+  ++stack.top;
   stack.entries[static_cast<std::size_t>(stack.top)] = mode;
   RefreshStatus(app);
 }

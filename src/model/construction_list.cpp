@@ -7,12 +7,18 @@
 
 namespace zuzever {
 
-const char* const kStepLimitMessage = "作図手続きは60までです。これ以上は作図できません。";
+namespace {
+constexpr const char* kLimitTail = "までです。これ以上は作図できません。";
+}  // namespace
 
-std::string ObjectLimitMessage(Int16 kind) {
+std::string StepLimitMessage(const FigureStore& store) {
+  return "作図手続きは" + std::to_string(store.StepCapacity()) + kLimitTail;
+}
+
+std::string ObjectLimitMessage(const FigureStore& store, Int16 kind) {
   static const char* const kWords[] = {"数", "点", "直線", "円"};
   const char* word = (kind >= 0 && kind <= kCircleKind) ? kWords[kind] : "図形";
-  return std::string(word) + "は30までです。これ以上は作図できません。";
+  return std::string(word) + "は" + std::to_string(store.ObjCapacity) + kLimitTail;
 }
 
 namespace {

@@ -7,9 +7,10 @@
 
 namespace zuzever {
 
-// Messages of a command refused because the figure is full.
-extern const char* const kStepLimitMessage;
-std::string ObjectLimitMessage(Int16 kind);
+// Messages of a command refused because the figure is full, from the
+// store's capacity.
+std::string StepLimitMessage(const FigureStore& store);
+std::string ObjectLimitMessage(const FigureStore& store, Int16 kind);
 
 enum class WantedSlot { kComplete, kPick, kExpand };
 struct NextSlot {

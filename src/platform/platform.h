@@ -1,22 +1,19 @@
 #pragma once
-// What the core asks of the platform beside the canvas: message boxes, the
-// beep, input and file dialogs, the status bar and the window caption.
+// What the core asks of the platform beside the canvas and the notices:
+// input and file dialogs, the status bar and the window caption.
 #include <optional>
 #include <string>
 
 #include "platform/canvas.h"
+#include "platform/notices.h"
 
 namespace zuzever {
 
 constexpr int kStatusPanels = 4;
 
-class Platform {
+class Platform : public Notices {
  public:
-  virtual ~Platform() = default;
   virtual Canvas& canvas() = 0;
-  // Modal message box with an OK button and the application title.
-  virtual void MessageBox(const std::string& text) = 0;
-  virtual void Beep() = 0;
   // Empty when the user cancels.
   virtual std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
                                               const std::string& default_text) = 0;

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "interaction/mode_stack.h"
 #include "model/fixed_text.h"
-#include "shell/app.h"
+#include "view/draw_context.h"
 #include "view/palette.h"
 
 namespace zuzever {
@@ -19,8 +18,8 @@ constexpr Int16 kReversedRay = 3;        // line type: from P2 backwards
 
 bool Within(double v, double limit) { return std::abs(v) <= limit; }
 
-Int16 DrawnCount(const App& app, Int16 kind) {
-  return std::min(app.store.NumOfObj[kind], app.store.ObjCapacity);
+Int16 DrawnCount(const DrawContext& dc, Int16 kind) {
+  return std::min(dc.store.NumOfObj[kind], dc.store.ObjCapacity);
 }
 
 // One pixel in the logical colour that marks 10..17 give.
@@ -30,79 +29,79 @@ Int16 LocusPixelColor(const GeoPoint& point) {
   return k;
 }
 
-void Paint(App& app, const GeoPoint& p) { DrawPointMark(app, p); }
-void Paint(App& app, const GeoLine& l) { DrawLineObj(app, l); }
-void Paint(App& app, const GeoCircle& c) { DrawCircleObj(app, c); }
+void Paint(const DrawContext& dc, const GeoPoint& p) { DrawPointMark(dc, p); }
+void Paint(const DrawContext& dc, const GeoLine& l) { DrawLineObj(dc, l); }
+void Paint(const DrawContext& dc, const GeoCircle& c) { DrawCircleObj(dc, c); }
 
 // Applies colour code c of DrawObject to a copy of a record and paints it.
 template <typename Record>
-void PaintInCode(App& app, Record copy, Int16 code) {
+void PaintInCode(const DrawContext& dc, Record copy, Int16 code) {
   const bool locus = code > 9;
   const bool override_form = code >= 20;
   if (override_form) code = static_cast<Int16>(code % 10);
   if (copy.Color == 0 && code < 8) copy.Color = code;
   if (locus) copy.Color = copy.LocusColor;
   if (override_form) copy.Color = code;
-  Paint(app, copy);
+  Paint(dc, copy);
 }
 
 template <typename Record>
-void PaintOverridden(App& app, Record copy, Int16 colour) {
+void PaintOverridden(const DrawContext& dc, Record copy, Int16 colour) {
   if (colour >= 0) copy.Color = colour;
-  Paint(app, copy);
+  Paint(dc, copy);
 }
 
 }  // namespace
 
-void DrawFigure(App& app) {
-  const ObjectTables& objects = app.store.Objects;
-  for (Int16 i = 1; i <= DrawnCount(app, kPointKind); ++i) {
+void DrawFigure(const DrawContext& dc) {
+  const ObjectTables& objects = dc.store.Objects;
+  for (Int16 i = 1; i <= DrawnCount(dc, kPointKind); ++i) {
     const GeoPoint& p = objects.Point(i);
     // Such points are drawn by the drag step and the traces only.
     if (p.Marker > 9 || p.Color == 0) continue;
-    DrawObject(app, ObjRef{kPointKind, i}, kOwnColorCode);
+    DrawObject(dc, ObjRef{kPointKind, i}, kOwnColorCode);
   }
-  for (Int16 i = 1; i <= DrawnCount(app, kLineKind); ++i) {
-    if (objects.Line(i).Color != 0) DrawObject(app, ObjRef{kLineKind, i}, kOwnColorCode);
+  for (Int16 i = 1; i <= DrawnCount(dc, kLineKind); ++i) {
+    if (objects.Line(i).Color != 0) DrawObject(dc, ObjRef{kLineKind, i}, kOwnColorCode);
   }
-  for (Int16 i = 1; i <= DrawnCount(app, kCircleKind); ++i) {
-    if (objects.Circle(i).Color != 0) DrawObject(app, ObjRef{kCircleKind, i}, kOwnColorCode);
+  for (Int16 i = 1; i <= DrawnCount(dc, kCircleKind); ++i) {
+    if (objects.Circle(i).Color != 0) DrawObject(dc, ObjRef{kCircleKind, i}, kOwnColorCode);
   }
 }
 
-void DrawObject(App& app, ObjRef ref, Int16 code) {
-  const ObjectTables& objects = app.store.Objects;
+void DrawObject(const DrawContext& dc, ObjRef ref, Int16 code) {
+  const ObjectTables& objects = dc.store.Objects;
   switch (ref.kind) {
     case kPointKind: {
-      PaintInCode(app, objects.Point(ref.index), code);
+      PaintInCode(dc, objects.Point(ref.index), code);
       // A trace or an erasure takes the label away from the old position.
       if (code > 9) {
-        DrawLabel(app, ref, kEraseColor, kSnapshotTables);
+        DrawLabel(dc, ref, kEraseColor, kSnapshotTables);
       } else {
-        DrawLabel(app, ref, kDefaultColor, kLiveTables);
+        DrawLabel(dc, ref, kDefaultColor, kLiveTables);
       }
       break;
     }
-    case kLineKind: PaintInCode(app, objects.Line(ref.index), code); break;
-    case kCircleKind: PaintInCode(app, objects.Circle(ref.index), code); break;
+    case kLineKind: PaintInCode(dc, objects.Line(ref.index), code); break;
+    case kCircleKind: PaintInCode(dc, objects.Circle(ref.index), code); break;
     default: break;
   }
 }
 
-void DrawPointMark(App& app, const GeoPoint& p) {
+void DrawPointMark(const DrawContext& dc, const GeoPoint& p) {
   if (p.chk == 0 || !Within(p.X, kMarkLimit) || !Within(p.Y, kMarkLimit)) return;
-  WorldCanvas& canvas = app.canvas;
+  WorldCanvas& canvas = dc.canvas;
   const double x = p.X;
   const double y = p.Y;
-  const double a = kMarkPixels * app.view.dp;
-  const Rgb colour = PaletteColor(app, p.Color);
+  const double a = kMarkPixels * dc.view.dp;
+  const Rgb colour = PaletteColor(dc.notices, p.Color);
   switch (p.Marker) {
     case 0: canvas.Pixel(x, y, colour); break;
     case 1:
       canvas.Line(x + a, y + a, x - a, y - a, colour);
       canvas.Line(x + a, y - a, x - a, y + a, colour);
       break;
-    case 2: canvas.Circle(x, y, kDotCirclePixels * app.view.dp, colour); break;
+    case 2: canvas.Circle(x, y, kDotCirclePixels * dc.view.dp, colour); break;
     case 3: canvas.Rectangle(x + a, y + a, x - a, y - a, colour, false); break;
     case 4: canvas.Rectangle(x + a, y + a, x - a, y - a, colour, true); break;
     case 5:
@@ -111,7 +110,7 @@ void DrawPointMark(App& app, const GeoPoint& p) {
       canvas.Line(x + a, y - a, x - a, y - a, colour);
       break;
     case 10: case 11: case 12: case 13: case 14: case 15: case 16: case 17:
-      canvas.Pixel(x, y, PaletteColor(app, LocusPixelColor(p)));
+      canvas.Pixel(x, y, PaletteColor(dc.notices, LocusPixelColor(p)));
       break;
     case 20:
       canvas.Circle(x, y, a / 2, colour);
@@ -131,13 +130,13 @@ void DrawPointMark(App& app, const GeoPoint& p) {
   }
 }
 
-void DrawLineObj(App& app, const GeoLine& l) {
+void DrawLineObj(const DrawContext& dc, const GeoLine& l) {
   if (l.chk == 0) return;
-  const double reach = kLineReach * app.view.MaxOfX;
+  const double reach = kLineReach * dc.view.MaxOfX;
   const double ux = reach * l.DirX;
   const double uy = reach * l.DirY;
-  const Rgb colour = PaletteColor(app, l.Color);
-  WorldCanvas& canvas = app.canvas;
+  const Rgb colour = PaletteColor(dc.notices, l.Color);
+  WorldCanvas& canvas = dc.canvas;
   switch (l.LineType) {
     case kWholeLine: canvas.Line(l.X1 - ux, l.Y1 - uy, l.X1 + ux, l.Y1 + uy, colour); break;
     case kSegment: canvas.Line(l.X1, l.Y1, l.X2, l.Y2, colour); break;
@@ -147,45 +146,37 @@ void DrawLineObj(App& app, const GeoLine& l) {
   }
 }
 
-void DrawCircleObj(App& app, const GeoCircle& c) {
+void DrawCircleObj(const DrawContext& dc, const GeoCircle& c) {
   if (c.chk == 0 || !(c.Radius <= kMarkLimit)) return;
-  app.canvas.Circle(c.CX, c.CY, c.Radius, PaletteColor(app, c.Color));
+  dc.canvas.Circle(c.CX, c.CY, c.Radius, PaletteColor(dc.notices, c.Color));
 }
 
-void DrawLabel(App& app, ObjRef ref, Int16 colour, Int16 source) {
-  if (colour != 0 && app.NotChrDisp != 0) {
-    const Int16 mode = CurrentMode(app);
-    if (mode == kModeStandard || mode == kModeDeform || mode == kModeComputing) return;
-  }
+void DrawLabel(const DrawContext& dc, ObjRef ref, Int16 colour, Int16 source) {
+  if (colour != 0 && dc.labels_hidden) return;
   if (ref.kind != kPointKind) return;
-  app.canvas.SetTextColor(PaletteColor(app, colour));
-  if (app.store.Objects.Point(ref.index).chk == 0) return;
+  dc.canvas.SetTextColor(PaletteColor(dc.notices, colour));
+  if (dc.store.Objects.Point(ref.index).chk == 0) return;
   const ObjectTables& tables =
-      source == kSnapshotTables ? app.store.FigureSnapshot : app.store.Objects;
+      source == kSnapshotTables ? dc.store.FigureSnapshot : dc.store.Objects;
   const GeoPoint& p = tables.Point(ref.index);
   // Labels of points outside the view are not drawn.
-  if (!Within(p.X, app.view.MaxOfX) || !Within(p.Y, app.view.MaxOfY)) return;
-  app.canvas.Text(p.X, p.Y, TrimRight(p.Name));
+  if (!Within(p.X, dc.view.MaxOfX) || !Within(p.Y, dc.view.MaxOfY)) return;
+  dc.canvas.Text(p.X, p.Y, TrimRight(p.Name));
 }
 
-void DrawWithOverrides(App& app, ObjRef ref, Int16 marker, Int16 colour) {
-  const ObjectTables& objects = app.store.Objects;
+void DrawWithOverrides(const DrawContext& dc, ObjRef ref, Int16 marker, Int16 colour) {
+  const ObjectTables& objects = dc.store.Objects;
   switch (ref.kind) {
     case kPointKind: {
       GeoPoint copy = objects.Point(ref.index);
       if (marker >= 0) copy.Marker = marker;
-      PaintOverridden(app, copy, colour);
+      PaintOverridden(dc, copy, colour);
       break;
     }
-    case kLineKind: PaintOverridden(app, objects.Line(ref.index), colour); break;
-    case kCircleKind: PaintOverridden(app, objects.Circle(ref.index), colour); break;
+    case kLineKind: PaintOverridden(dc, objects.Line(ref.index), colour); break;
+    case kCircleKind: PaintOverridden(dc, objects.Circle(ref.index), colour); break;
     default: break;
   }
-}
-
-void ToggleCharDisplay(App& app) {
-  app.NotChrDisp = static_cast<Int16>(~app.NotChrDisp);
-  RefreshStatus(app);
 }
 
 }  // namespace zuzever

@@ -5,7 +5,7 @@
 
 namespace zuzever {
 
-struct App;
+struct DrawContext;
 
 // Where a label takes its point from.
 enum LabelSource : Int16 { kLiveTables = 0, kSnapshotTables = 2 };
@@ -18,20 +18,16 @@ constexpr Int16 kEraseCode = 20;       // 20..29: colour (code - 20)
 constexpr double kMarkLimit = 1000;    // points and radii beyond are not drawn
 
 // The draw pass: points, then lines, then circles, each in index order.
-void DrawFigure(App& app);
+void DrawFigure(const DrawContext& dc);
 // One object of the live tables, and for a point its label.
-void DrawObject(App& app, ObjRef ref, Int16 code);
-void DrawPointMark(App& app, const GeoPoint& point);
-void DrawLineObj(App& app, const GeoLine& line);
-void DrawCircleObj(App& app, const GeoCircle& circle);
+void DrawObject(const DrawContext& dc, ObjRef ref, Int16 code);
+void DrawPointMark(const DrawContext& dc, const GeoPoint& point);
+void DrawLineObj(const DrawContext& dc, const GeoLine& line);
+void DrawCircleObj(const DrawContext& dc, const GeoCircle& circle);
 // Sets the canvas text colour even when the label is left out.
-void DrawLabel(App& app, ObjRef ref, Int16 colour, Int16 source = kLiveTables);
+void DrawLabel(const DrawContext& dc, ObjRef ref, Int16 colour, Int16 source = kLiveTables);
 // A copy of the object with its mark type (points) and colour replaced,
 // each -1 to keep the record's own; no label.
-void DrawWithOverrides(App& app, ObjRef ref, Int16 marker, Int16 colour);
-
-// "文字表示": turns the label switch over; the canvas shows it at the next
-// redraw.
-void ToggleCharDisplay(App& app);
+void DrawWithOverrides(const DrawContext& dc, ObjRef ref, Int16 marker, Int16 colour);
 
 }  // namespace zuzever

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "geometry/pipeline.h"
-#include "shell/app.h"
+#include "view/draw_context.h"
 #include "view/figure_drawing.h"
 
 namespace zuzever {
@@ -32,14 +31,14 @@ std::size_t Held(const std::vector<Record>& slots, Int16 count) {
 
 // Draws the records after the first `drawn` up to `last` into the layer.
 template <typename Record, typename Paint>
-void DrawIntoLayer(App& app, int layer, const std::vector<Record>& slots, std::size_t drawn,
+void DrawIntoLayer(const DrawContext& dc, int layer, const std::vector<Record>& slots, std::size_t drawn,
                    std::size_t last, Paint paint) {
-  app.canvas.DrawIntoLayer(layer);
+  dc.canvas.DrawIntoLayer(layer);
   for (std::size_t i = drawn + 1; i <= last; ++i) paint(slots[i]);
 }
 
-LocusView CurrentView(const App& app) {
-  return {app.view.dp, app.view.MaxOfX, app.view.MaxOfY, app.canvas.CurrentShapeSetting()};
+LocusView CurrentView(const DrawContext& dc) {
+  return {dc.view.dp, dc.view.MaxOfX, dc.view.MaxOfY, dc.canvas.CurrentShapeSetting()};
 }
 
 }  // namespace
@@ -54,11 +53,10 @@ void LocusReset(LocusStore& store) {
   store.layers.stale = true;
 }
 
-void LocusStep(App& app, ObjRef ref) {
-  const ObjectTables& objects = app.store.Objects;
+void LocusStep(const DrawContext& dc, LocusStore& locus, ObjRef ref) {
+  const ObjectTables& objects = dc.store.Objects;
   if (objects.Chk(ref) == kFixedChk) return;
-  LocusStore& locus = app.locus;
-  DrawObject(app, ref, locus.LocusSW != 0 ? kLocusColorCode : kEraseCode);
+  DrawObject(dc, ref, locus.LocusSW != 0 ? kLocusColorCode : kEraseCode);
   if (locus.LocusSW == 0) return;
   std::array<Int16, 11>& counts = locus.Counts;
   switch (ref.kind) {
@@ -81,14 +79,13 @@ void LocusStep(App& app, ObjRef ref) {
   }
 }
 
-void LocusRedraw(App& app) {
-  const LocusStore& locus = app.locus;
-  LocusLayers& layers = app.locus.layers;
-  WorldCanvas& canvas = app.canvas;
+void LocusRedraw(const DrawContext& dc, LocusStore& locus) {
+  LocusLayers& layers = locus.layers;
+  WorldCanvas& canvas = dc.canvas;
   const std::array<std::size_t, kLayerCount> held = {Held(locus.Points, locus.Counts[kPointKind]),
                                                      Held(locus.Lines, locus.Counts[kLineKind]),
                                                      Held(locus.Circles, locus.Counts[kCircleKind])};
-  const LocusView view = CurrentView(app);
+  const LocusView view = CurrentView(dc);
   bool rebuild = layers.stale || !(layers.view == view);
   for (int k = 0; k < kLayerCount; ++k) rebuild = rebuild || held[k] < layers.drawn[k];
   if (rebuild) {
@@ -99,31 +96,16 @@ void LocusRedraw(App& app) {
   // Stale until every record is in its layer: a redraw started meanwhile
   // (from a message box) rebuilds them.
   layers.stale = true;
-  DrawIntoLayer(app, 0, locus.Points, layers.drawn[0], held[0],
-                [&](const GeoPoint& p) { DrawPointMark(app, p); });
-  DrawIntoLayer(app, 1, locus.Lines, layers.drawn[1], held[1],
-                [&](const GeoLine& l) { DrawLineObj(app, l); });
-  DrawIntoLayer(app, 2, locus.Circles, layers.drawn[2], held[2],
-                [&](const GeoCircle& c) { DrawCircleObj(app, c); });
+  DrawIntoLayer(dc, 0, locus.Points, layers.drawn[0], held[0],
+                [&](const GeoPoint& p) { DrawPointMark(dc, p); });
+  DrawIntoLayer(dc, 1, locus.Lines, layers.drawn[1], held[1],
+                [&](const GeoLine& l) { DrawLineObj(dc, l); });
+  DrawIntoLayer(dc, 2, locus.Circles, layers.drawn[2], held[2],
+                [&](const GeoCircle& c) { DrawCircleObj(dc, c); });
   canvas.DrawIntoSurface();
   layers.drawn = held;
   layers.stale = false;
   for (int k = 0; k < kLayerCount; ++k) canvas.PaintLayer(k);
-}
-
-void SetLocusSwitch(App& app, Int16 on) {
-  app.locus.LocusSW = on != 0 ? kTrue : kFalse;
-  RefreshStatus(app);
-}
-
-void ToggleLocusSwitch(App& app) {
-  app.locus.LocusSW = static_cast<Int16>(~app.locus.LocusSW);
-  RefreshStatus(app);
-}
-
-void ClearLocus(App& app) {
-  LocusReset(app.locus);
-  RedrawAll(app);
 }
 
 }  // namespace zuzever

@@ -15,7 +15,7 @@
 
 namespace zuzever {
 
-struct App;
+struct DrawContext;
 
 constexpr int kLocusInitialSlots = 201;  // slots 0..200
 constexpr int kLocusGrowth = 50;
@@ -58,13 +58,7 @@ struct LocusStore {
 void LocusReset(LocusStore& store);
 // Traces (switch on) or erases (off) the object at its current position,
 // and records it when tracing and it has a locus colour.
-void LocusStep(App& app, ObjRef ref);
-void LocusRedraw(App& app);
-
-// Menu "軌跡": "On", "Off" and "消去"; a click on status panel 3 turns the
-// switch over.
-void SetLocusSwitch(App& app, Int16 on);
-void ToggleLocusSwitch(App& app);
-void ClearLocus(App& app);
+void LocusStep(const DrawContext& dc, LocusStore& locus, ObjRef ref);
+void LocusRedraw(const DrawContext& dc, LocusStore& locus);
 
 }  // namespace zuzever

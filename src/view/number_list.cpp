@@ -4,7 +4,7 @@
 
 #include "model/fixed_text.h"
 #include "model/text_functions.h"
-#include "shell/app.h"
+#include "view/draw_context.h"
 #include "view/palette.h"
 
 namespace zuzever {
@@ -18,14 +18,14 @@ bool Listed(const GeoNumber& n) {
   return n.Independent != kGivenNumber && n.Independent != kUnlistedFromFile;
 }
 
-std::string RowText(const App& app, Int16 i, const std::string& name_field, double value) {
-  return NumberText(i) + ":" + name_field + " = " + DigitsText(NumberText(value), app.NumOfDigits);
+std::string RowText(const DrawContext& dc, Int16 i, const std::string& name_field, double value) {
+  return NumberText(i) + ":" + name_field + " = " + DigitsText(NumberText(value), dc.settings.NumOfDigits);
 }
 
 }  // namespace
 
-std::vector<NumberListRow> NumberListRows(const App& app) {
-  const FigureStore& store = app.store;
+std::vector<NumberListRow> NumberListRows(const DrawContext& dc) {
+  const FigureStore& store = dc.store;
   const Int16 count = std::min(store.NumOfObj[kNumberKind], store.ObjCapacity);
   int width = 0;
   std::vector<Int16> listed;
@@ -33,8 +33,8 @@ std::vector<NumberListRow> NumberListRows(const App& app) {
     width = std::max(width, CharCount(ObjName(store, ObjRef{kNumberKind, i})));
     if (Listed(store.Objects.Number(i))) listed.push_back(i);
   }
-  const ViewState& view = app.view;
-  const double h = view.dp * app.canvas.FontSize() * kRowSpacing;
+  const ViewState& view = dc.view;
+  const double h = view.dp * dc.canvas.FontSize() * kRowSpacing;
   const auto c = static_cast<double>(listed.size());
   std::vector<NumberListRow> rows;
   for (std::size_t k = 1; k <= listed.size(); ++k) {
@@ -44,17 +44,20 @@ std::vector<NumberListRow> NumberListRows(const App& app) {
     row.index = i;
     row.x = -view.MaxOfX;
     row.y = (1 + c - static_cast<double>(k)) * h + kListLift * view.dp - view.MaxOfY;
-    row.erased = RowText(app, i, field, store.FigureSnapshot.Number(i).Value);
-    row.text = RowText(app, i, field, store.Objects.Number(i).Value);
+    row.erased = RowText(dc, i, field, store.FigureSnapshot.Number(i).Value);
+    row.text = RowText(dc, i, field, store.Objects.Number(i).Value);
     rows.push_back(std::move(row));
   }
   return rows;
 }
 
-void DrawNumberList(App& app) {
-  WorldCanvas& canvas = app.canvas;
-  const Rgb drawing = canvas.TextColor();
-  for (const NumberListRow& row : NumberListRows(app)) {
+void DrawNumberList(const DrawContext& dc) {
+  WorldCanvas& canvas = dc.canvas;
+  // A label erased last leaves the background colour: the list would vanish.
+  const Rgb drawing = canvas.TextColor() == kPalette[kBackgroundEntry]
+                          ? PaletteColor(dc.notices, kDefaultColor)
+                          : canvas.TextColor();
+  for (const NumberListRow& row : NumberListRows(dc)) {
     // The whole old row in the background colour: its number and name come
     // back in the new row at the same place.
     canvas.SetTextColor(kPalette[kBackgroundEntry]);

@@ -8,7 +8,7 @@
 
 namespace zuzever {
 
-struct App;
+struct DrawContext;
 
 constexpr double kRowSpacing = 1.2;   // row height in font sizes
 constexpr double kListLift = 41;      // pixels between the last row and the bottom
@@ -21,9 +21,9 @@ struct NumberListRow {
   std::string text;    // the row as drawn now
 };
 
-std::vector<NumberListRow> NumberListRows(const App& app);
+std::vector<NumberListRow> NumberListRows(const DrawContext& dc);
 // Erases each row's old text in the background colour, then writes the new
 // one in the canvas's current text colour.
-void DrawNumberList(App& app);
+void DrawNumberList(const DrawContext& dc);
 
 }  // namespace zuzever

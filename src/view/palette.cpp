@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "shell/app.h"
+#include "platform/notices.h"
 
 namespace zuzever {
 
-Rgb PaletteColor(App& app, Int16 index) {
+Rgb PaletteColor(Notices& notices, Int16 index) {
   if (index < 0 || index >= static_cast<Int16>(kPalette.size())) {
-    app.platform.MessageBox(std::to_string(index));
+    notices.MessageBox(std::to_string(index));
     return kPalette[0];
   }
   // Logical 0 and 7 trade places: 0 is the background, 7 black.

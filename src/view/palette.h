@@ -8,7 +8,7 @@
 
 namespace zuzever {
 
-struct App;
+class Notices;
 
 constexpr Int16 kEraseColor = 0;  // logical colour of the background
 constexpr Int16 kBackgroundEntry = 7;
@@ -22,6 +22,6 @@ constexpr std::array<Rgb, 16> kPalette = {{
 
 // A logical colour outside 0..15 is reported in a message box that shows
 // the index, and drawn black.
-Rgb PaletteColor(App& app, Int16 index);
+Rgb PaletteColor(Notices& notices, Int16 index);
 
 }  // namespace zuzever

@@ -3,7 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "shell/app.h"
+#include "view/view_state.h"
+#include "view/world_canvas.h"
 
 namespace zuzever {
 
@@ -30,16 +31,13 @@ void GridLines(double max, int pixels, Draw draw) {
 
 }  // namespace
 
-void SetScreen(App& app) {
-  ViewState& view = app.view;
-  view.MaxOfX = view.dp * (app.canvas.WidthPixels() - 1) / 2;
-  view.MaxOfY = view.dp * (app.canvas.HeightPixels() - 1) / 2;
-  app.canvas.SetUserScale(-view.MaxOfX, view.MaxOfY, 2 * view.MaxOfX, -2 * view.MaxOfY);
+void SetScreen(ViewState& view, WorldCanvas& canvas) {
+  view.MaxOfX = view.dp * (canvas.WidthPixels() - 1) / 2;
+  view.MaxOfY = view.dp * (canvas.HeightPixels() - 1) / 2;
+  canvas.SetUserScale(-view.MaxOfX, view.MaxOfY, 2 * view.MaxOfX, -2 * view.MaxOfY);
 }
 
-void axis(App& app) {
-  const ViewState& view = app.view;
-  WorldCanvas& canvas = app.canvas;
+void axis(WorldCanvas& canvas, const ViewState& view) {
   const LineStyle saved = canvas.Style();
   const std::uint8_t g = view.AxisSW != 0 ? kGridGreyOn : kGridGreyOff;
   const Rgb grey{g, g, g};
@@ -52,11 +50,6 @@ void axis(App& app) {
   canvas.Line(0, -my, 0, my, grey);
   canvas.Line(-mx, 0, mx, 0, grey);
   canvas.SetStyle(saved);
-}
-
-void ToggleAxis(App& app) {
-  app.view.AxisSW = static_cast<Int16>(~app.view.AxisSW);
-  axis(app);
 }
 
 }  // namespace zuzever

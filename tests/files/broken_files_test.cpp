@@ -3,8 +3,7 @@
 #include <random>
 #include <vector>
 
-#include "files/figure_loading.h"
-#include "files/file_fixtures.h"
+#include "support/file_fixtures.h"
 
 namespace zuzever {
 namespace {
@@ -85,15 +84,15 @@ TEST(BrokenFiles, EachFailsWithItsLineAndLeavesAnEmptyFigure) {
     SCOPED_TRACE(c.what);
     const std::string path = folder.File("broken.dat");
     WriteBytes(path, c.bytes);
-    TestApp t;
-    ASSERT_TRUE(LoadFigure(t.app, Fixture("point_a.dat")).ok);
-    const LoadResult result = LoadFigure(t.app, path);
+    FileFigure t;
+    ASSERT_TRUE(t.Load(Fixture("point_a.dat")).ok);
+    const FileResult result = t.Load(path);
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.line, c.line);
     EXPECT_EQ(result.message, c.message);
-    EXPECT_TRUE(IsEmptyFigure(t.app.store));
-    EXPECT_EQ(t.app.CurrentFile, path);
-    EXPECT_EQ(t.app.DataType, 1);
+    EXPECT_TRUE(IsEmptyFigure(t.store));
+    EXPECT_EQ(t.CurrentFile, path);
+    EXPECT_EQ(t.DataType, 1);
     EXPECT_TRUE(t.platform.Events().empty());
   }
 }
@@ -108,25 +107,25 @@ TEST(BrokenFiles, AnErrorInAnOldLayoutFileIsReportedWhereThatLayoutFails) {
   bytes.replace(at, colour_line.size(), "4\r\nred\r\n");
   ScratchFolder folder;
   WriteBytes(folder.File("old.dat"), bytes);
-  TestApp t;
-  const LoadResult result = LoadFigure(t.app, folder.File("old.dat"));
+  FileFigure t;
+  const FileResult result = t.Load(folder.File("old.dat"));
   EXPECT_FALSE(result.ok);
   EXPECT_EQ(result.line, 69);
   EXPECT_EQ(result.message, "expected an integer, found \"red\"");
-  EXPECT_TRUE(IsEmptyFigure(t.app.store));
+  EXPECT_TRUE(IsEmptyFigure(t.store));
 }
 
 TEST(BrokenFiles, AFolderOrAMissingFileIsNoFigure) {
   ScratchFolder folder;
-  TestApp t;
-  LoadResult result = LoadFigure(t.app, folder.File("none.dat"));
+  FileFigure t;
+  FileResult result = t.Load(folder.File("none.dat"));
   EXPECT_FALSE(result.ok);
   EXPECT_EQ(result.failure, FileFailure::kMissing);
   EXPECT_EQ(result.line, 0);
-  result = LoadFigure(t.app, folder.File(""));
+  result = t.Load(folder.File(""));
   EXPECT_FALSE(result.ok);
   EXPECT_EQ(result.failure, FileFailure::kOther);
-  EXPECT_TRUE(IsEmptyFigure(t.app.store));
+  EXPECT_TRUE(IsEmptyFigure(t.store));
 }
 
 // Figures garbled at random either load whole or fail cleanly, and a figure
@@ -138,7 +137,7 @@ TEST(BrokenFiles, GarbledFiguresNeverBreakTheLoad) {
   std::mt19937 random(7);
   ScratchFolder folder;
   const std::string path = folder.File("garbled.dat");
-  TestApp t;
+  FileFigure t;
   for (int round = 0; round < 400; ++round) {
     std::string bytes = original;
     const int edits = 1 + static_cast<int>(random() % 4);
@@ -153,14 +152,14 @@ TEST(BrokenFiles, GarbledFiguresNeverBreakTheLoad) {
       if (bytes.empty()) bytes = "0";
     }
     WriteBytes(path, bytes);
-    const LoadResult result = LoadFigure(t.app, path);
+    const FileResult result = t.Load(path);
     if (result.ok) {
-      for (Int16 count : t.app.store.NumOfObj) ASSERT_TRUE(count >= 0 && count <= 30);
-      ASSERT_TRUE(t.app.store.LMCT >= 0 && t.app.store.LMCT <= 60);
+      for (Int16 count : t.store.NumOfObj) ASSERT_TRUE(count >= 0 && count <= 30);
+      ASSERT_TRUE(t.store.LMCT >= 0 && t.store.LMCT <= 60);
     } else {
       ASSERT_GE(result.line, 1) << result.message;
       ASSERT_FALSE(result.message.empty());
-      ASSERT_TRUE(IsEmptyFigure(t.app.store)) << result.message;
+      ASSERT_TRUE(IsEmptyFigure(t.store)) << result.message;
     }
   }
 }

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "files/construction_file.h"
-#include "files/figure_loading.h"
-#include "files/file_fixtures.h"
+#include "support/file_fixtures.h"
 #include "files/shift_jis.h"
 #include "geometry/pipeline.h"
 
@@ -110,83 +109,72 @@ void BuildMixedFigure(FigureStore& store) {
 
 TEST(ConstructionFile, WritesTheFreePointExampleExactly) {
   ScratchFolder folder;
-  TestApp t;
-  AddFreePoint(t.app.store, 1, 2);
-  t.app.CurrentFile = folder.File("a.dat");
-  ASSERT_TRUE(WriteConstructionFile(t.app).ok);
-  EXPECT_EQ(ReadBytes(t.app.CurrentFile), ReadBytes(Fixture("point_a.dat")));
+  FileFigure t;
+  AddFreePoint(t.store, 1, 2);
+  t.CurrentFile = folder.File("a.dat");
+  ASSERT_TRUE(t.Write().ok);
+  EXPECT_EQ(ReadBytes(t.CurrentFile), ReadBytes(Fixture("point_a.dat")));
 }
 
 TEST(ConstructionFile, EmptyFigureIsTwelveZeroLinesAndLoadsBackEmpty) {
   ScratchFolder folder;
-  TestApp t;
-  t.app.CurrentFile = folder.File("empty.dat");
-  ASSERT_TRUE(WriteConstructionFile(t.app).ok);
+  FileFigure t;
+  t.CurrentFile = folder.File("empty.dat");
+  ASSERT_TRUE(t.Write().ok);
   std::string twelve;
   for (int i = 0; i < 12; ++i) twelve += "0\r\n";
-  EXPECT_EQ(ReadBytes(t.app.CurrentFile), twelve);
+  EXPECT_EQ(ReadBytes(t.CurrentFile), twelve);
 
-  AddFreePoint(t.app.store, 3, 4);
-  const LoadResult result = LoadFigure(t.app, t.app.CurrentFile);
+  AddFreePoint(t.store, 3, 4);
+  const FileResult result = t.Load(t.CurrentFile);
   EXPECT_TRUE(result.ok) << result.message;
-  EXPECT_TRUE(IsEmptyFigure(t.app.store));
+  EXPECT_TRUE(IsEmptyFigure(t.store));
 }
 
 TEST(ConstructionFile, ReadBackGivesTheSameFigure) {
   ScratchFolder folder;
-  TestApp saved;
-  BuildMixedFigure(saved.app.store);
-  saved.app.CurrentFile = folder.File("mixed.dat");
-  const FileResult written = WriteConstructionFile(saved.app);
+  FileFigure saved;
+  BuildMixedFigure(saved.store);
+  saved.CurrentFile = folder.File("mixed.dat");
+  const FileResult written = saved.Write();
   ASSERT_TRUE(written.ok) << written.message;
 
-  const std::string bytes = ReadBytes(saved.app.CurrentFile);
+  const std::string bytes = ReadBytes(saved.CurrentFile);
   EXPECT_NE(bytes.find("\"\x93\x5f\x82\x6f\"\r\n"), std::string::npos) << "点Ｐ in Shift_JIS";
   EXPECT_NE(bytes.find("2.5,-1,\"\x94\xbc\x8c\x61r@A+B*2\"\r\n-1\r\n"), std::string::npos);
   EXPECT_TRUE(bytes.ends_with("\r\nREV=2\r\nREV=5\r\n"));
 
-  TestApp loaded;
-  loaded.app.CurrentFile = saved.app.CurrentFile;
-  const FileResult read = ReadConstructionFile(loaded.app);
+  FileFigure loaded;
+  loaded.CurrentFile = saved.CurrentFile;
+  const FileResult read = loaded.Read();
   ASSERT_TRUE(read.ok) << read.line << ": " << read.message;
-  ExpectSameFigure(saved.app.store, loaded.app.store);
-  EXPECT_EQ(loaded.app.DataType, 1);
+  ExpectSameFigure(saved.store, loaded.store);
+  EXPECT_EQ(loaded.DataType, 1);
 }
 
 TEST(ConstructionFile, SaveLoadSaveGivesTheSameBytes) {
   ScratchFolder folder;
-  TestApp t;
-  BuildMixedFigure(t.app.store);
-  RedrawAll(t.app);
-  t.app.CurrentFile = folder.File("first.dat");
-  ASSERT_TRUE(WriteConstructionFile(t.app).ok);
-  const LoadResult loaded = LoadFigure(t.app, folder.File("first.dat"));
+  FileFigure t;
+  BuildMixedFigure(t.store);
+  EvaluateFigure(t.ev);
+  t.CurrentFile = folder.File("first.dat");
+  ASSERT_TRUE(t.Write().ok);
+  const FileResult loaded = t.Load(folder.File("first.dat"));
   ASSERT_TRUE(loaded.ok) << loaded.line << ": " << loaded.message;
-  EXPECT_EQ(t.app.store.Step(2).SwapFlag, kTrue);
-  EXPECT_EQ(t.app.store.Step(5).SwapFlag, kTrue);
-  EXPECT_EQ(t.app.store.Step(3).SwapFlag, 0);
-  t.app.CurrentFile = folder.File("second.dat");
-  ASSERT_TRUE(WriteConstructionFile(t.app).ok);
+  EXPECT_EQ(t.store.Step(2).SwapFlag, kTrue);
+  EXPECT_EQ(t.store.Step(5).SwapFlag, kTrue);
+  EXPECT_EQ(t.store.Step(3).SwapFlag, 0);
+  t.CurrentFile = folder.File("second.dat");
+  ASSERT_TRUE(t.Write().ok);
   EXPECT_EQ(ReadBytes(folder.File("first.dat")), ReadBytes(folder.File("second.dat")));
-}
-
-TEST(ConstructionFile, SavingReplacesAnExistingFile) {
-  ScratchFolder folder;
-  TestApp t;
-  AddFreePoint(t.app.store, 1, 2);
-  t.app.CurrentFile = folder.File("a.dat");
-  WriteBytes(t.app.CurrentFile, std::string(5000, 'x'));
-  ASSERT_TRUE(FileOperation(t.app, "W").ok);
-  EXPECT_EQ(ReadBytes(t.app.CurrentFile), ReadBytes(Fixture("point_a.dat")));
-  EXPECT_TRUE(t.platform.Events().empty());
 }
 
 TEST(ConstructionFile, OldLayoutLoadsAndIsSavedWithTheIndependentLines) {
   ScratchFolder folder;
-  TestApp t;
-  const LoadResult result = LoadFigure(t.app, Fixture("distance_layout0.dat"));
+  FileFigure t;
+  const FileResult result = t.Load(Fixture("distance_layout0.dat"));
   ASSERT_TRUE(result.ok) << result.line << ": " << result.message;
-  const FigureStore& store = t.app.store;
+  const FigureStore& store = t.store;
   EXPECT_EQ(store.LMCT, 4);
   EXPECT_EQ(store.NumOfObj[kNumberKind], 2);
   EXPECT_EQ(store.NumOfObj[kPointKind], 2);
@@ -199,14 +187,14 @@ TEST(ConstructionFile, OldLayoutLoadsAndIsSavedWithTheIndependentLines) {
   EXPECT_EQ(ObjName(store, {kNumberKind, 2}), "半径");
   EXPECT_EQ(ObjName(store, {kPointKind, 2}), "点Ｂ");
   EXPECT_EQ(store.Objects.Point(2).X, 3);
-  EXPECT_EQ(t.app.DataType, 1);
+  EXPECT_EQ(t.DataType, 1);
 
-  t.app.CurrentFile = folder.File("layout1.dat");
-  ASSERT_TRUE(WriteConstructionFile(t.app).ok);
+  t.CurrentFile = folder.File("layout1.dat");
+  ASSERT_TRUE(t.Write().ok);
   const auto count_lines = [](const std::string& bytes) {
     return std::count(bytes.begin(), bytes.end(), '\n');
   };
-  EXPECT_EQ(count_lines(ReadBytes(t.app.CurrentFile)),
+  EXPECT_EQ(count_lines(ReadBytes(t.CurrentFile)),
             count_lines(ReadBytes(Fixture("distance_layout0.dat"))) + 2);
 }
 
@@ -218,14 +206,14 @@ TEST(ConstructionFile, ReaderTakesTheLooserFormsOfFields) {
       "1\n\"PNEW\"\n0,0,0,0\n0,0\n0,0,0,0\n 1 , 1 \n0,0\n0,0\n0,0\n0,0\n0\n1\n0,0,0,0,0,0,0,0,0\n"
       ".5,-2.5e-01\n7\n0\n-1\n0\n-1\n0,0\n-.25\n\"A\"\n";
   WriteBytes(folder.File("loose.dat"), text);
-  TestApp t;
-  const LoadResult result = LoadFigure(t.app, folder.File("loose.dat"));
+  FileFigure t;
+  const FileResult result = t.Load(folder.File("loose.dat"));
   ASSERT_TRUE(result.ok) << result.line << ": " << result.message;
-  const GeoPoint& a = t.app.store.Objects.Point(1);
+  const GeoPoint& a = t.store.Objects.Point(1);
   EXPECT_EQ(a.X, 0.5);
   EXPECT_EQ(a.Y, -0.25);
   EXPECT_EQ(a.Parameter, -0.25);
-  EXPECT_EQ((t.app.store.Step(1).Outputs[1]), (ObjRef{kPointKind, 1}));
+  EXPECT_EQ((t.store.Step(1).Outputs[1]), (ObjRef{kPointKind, 1}));
 }
 
 std::string OnePointFile(const std::string& name_field) {
@@ -258,10 +246,10 @@ TEST(ConstructionFile, TextsAreCutToTheirFieldsAndSplitAtTheFirstAt) {
     SCOPED_TRACE(c.file);
     const std::string path = folder.File("t.dat");
     WriteBytes(path, *Utf8ToShiftJis(c.file).text);
-    TestApp t;
-    const LoadResult result = LoadFigure(t.app, path);
+    FileFigure t;
+    const FileResult result = t.Load(path);
     ASSERT_TRUE(result.ok) << result.line << ": " << result.message;
-    const FigureStore& store = t.app.store;
+    const FigureStore& store = t.store;
     if (store.NumOfObj[kPointKind] == 1) {
       EXPECT_EQ(store.Objects.Point(1).Name, FixedText(c.name, kObjectNameWidth));
     } else {
@@ -288,57 +276,14 @@ TEST(ConstructionFile, SwapFlagLines) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lines);
     WriteBytes(folder.File("rev.dat"), ReadBytes(Fixture("point_a.dat")) + c.lines);
-    TestApp t;
-    const LoadResult result = LoadFigure(t.app, folder.File("rev.dat"));
+    FileFigure t;
+    const FileResult result = t.Load(folder.File("rev.dat"));
     ASSERT_TRUE(result.ok) << result.line << ": " << result.message;
-    for (Int16 i = 0; i <= t.app.store.StepCapacity(); ++i) {
+    for (Int16 i = 0; i <= t.store.StepCapacity(); ++i) {
       const bool flagged = std::find(c.flagged.begin(), c.flagged.end(), i) != c.flagged.end();
-      EXPECT_EQ(t.app.store.Step(i).SwapFlag, flagged ? kTrue : 0) << "step " << i;
+      EXPECT_EQ(t.store.Step(i).SwapFlag, flagged ? kTrue : 0) << "step " << i;
     }
   }
-}
-
-TEST(ConstructionFile, FailuresToOpenAreShownAsTheCommandShowsThem) {
-  ScratchFolder folder;
-  TestApp t;
-  AddFreePoint(t.app.store, 1, 2);
-
-  t.app.CurrentFile = folder.File("no-such-folder/a.dat");
-  FileResult result = FileOperation(t.app, "W");
-  EXPECT_FALSE(result.ok);
-  ASSERT_EQ(t.platform.Events().size(), 2u);
-  EXPECT_EQ(t.platform.Events()[0], "beep");
-  EXPECT_TRUE(t.platform.Events()[1].starts_with("message: " + t.app.CurrentFile + ": cannot open"));
-
-  t.platform.ClearEvents();
-  t.app.CurrentFile = folder.File("missing.dat");
-  result = FileOperation(t.app, "R");
-  EXPECT_EQ(result.failure, FileFailure::kMissing);
-  EXPECT_EQ(t.platform.Events(), std::deque<std::string>{"beep"});
-  EXPECT_TRUE(IsEmptyFigure(t.app.store));
-  EXPECT_EQ(t.app.CurrentFile, folder.File("missing.dat"));
-
-  t.platform.ClearEvents();
-  EXPECT_TRUE(FileOperation(t.app, "X").ok);
-  EXPECT_TRUE(FileOperation(t.app, "w").ok);
-  EXPECT_TRUE(t.platform.Events().empty());
-}
-
-TEST(ConstructionFile, RefusedAccessGetsTheReadOnlyMessage) {
-  ScratchFolder folder;
-  TestApp t;
-  const std::string locked = folder.File("locked.dat");
-  WriteBytes(locked, "0\r\n");
-  std::filesystem::permissions(locked, std::filesystem::perms::owner_read,
-                               std::filesystem::perm_options::replace);
-  // With rights over every file, the system's own folder of devices still
-  // refuses a new file.
-  const bool may_write_anything = ::access(locked.c_str(), W_OK) == 0;
-  t.app.CurrentFile = may_write_anything ? "/sys/zuzever-test.dat" : locked;
-  EXPECT_EQ(FileOperation(t.app, "W").failure, FileFailure::kAccessRefused);
-  EXPECT_EQ(t.platform.Events(),
-            (std::deque<std::string>{"beep", std::string("message: ") + kReadOnlyMessage}));
-  EXPECT_EQ(ReadBytes(locked), "0\r\n");
 }
 
 TEST(ConstructionFile, TextsThatAFileCannotHoldStopTheSave) {
@@ -355,15 +300,15 @@ TEST(ConstructionFile, TextsThatAFileCannotHoldStopTheSave) {
   ScratchFolder folder;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TestApp t;
-    AddFreePoint(t.app.store, 1, 2);
-    AddFreePoint(t.app.store, 3, 4);
-    t.app.store.Objects.Point(c.point).Name = FixedText(c.name, kObjectNameWidth);
-    t.app.CurrentFile = folder.File("never.dat");
-    const FileResult result = WriteConstructionFile(t.app);
+    FileFigure t;
+    AddFreePoint(t.store, 1, 2);
+    AddFreePoint(t.store, 3, 4);
+    t.store.Objects.Point(c.point).Name = FixedText(c.name, kObjectNameWidth);
+    t.CurrentFile = folder.File("never.dat");
+    const FileResult result = t.Write();
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.message, c.message);
-    EXPECT_FALSE(std::filesystem::exists(t.app.CurrentFile));
+    EXPECT_FALSE(std::filesystem::exists(t.CurrentFile));
   }
 }
 

@@ -4,15 +4,15 @@
 #include <vector>
 
 #include "files/figure_report.h"
-#include "files/file_fixtures.h"
+#include "support/file_fixtures.h"
 
 namespace zuzever {
 namespace {
 
 using namespace testing_files;
 
-std::vector<std::string> ReportLines(const App& app) {
-  const std::string text = FigureReportText(app);
+std::vector<std::string> ReportLines(const FileFigure& figure) {
+  const std::string text = FigureReportText(figure.store, figure.CurrentFile);
   EXPECT_TRUE(text.ends_with("以上\r\n"));
   std::vector<std::string> lines;
   std::size_t start = 0;
@@ -27,17 +27,17 @@ std::vector<std::string> ReportLines(const App& app) {
 }
 
 TEST(FigureReport, EmptyFigure) {
-  TestApp t;
+  FileFigure t;
   const std::vector<std::string> expected = {
       "FileName : untitled", "作図手続き数 :  0", "----------", "----------", "----------",
       "幾何的対象の数", "数   :  0", "点   :  0", "直線 :  0", "円   :  0", "", "----------",
       "----------", "----------", "----------", "----------", "以上"};
-  EXPECT_EQ(ReportLines(t.app), expected);
+  EXPECT_EQ(ReportLines(t), expected);
 }
 
 TEST(FigureReport, EveryKindOfObjectWithItsFields) {
-  TestApp t;
-  FigureStore& store = t.app.store;
+  FileFigure t;
+  FigureStore& store = t.store;
   AddFreePoint(store, 2.5, -1);
   ConstStep& step = store.Step(++store.LMCT);
   step.Code = FixedText("ND2P", kCodeWidth);
@@ -125,7 +125,7 @@ TEST(FigureReport, EveryKindOfObjectWithItsFields) {
       "----------",
       "以上",
   };
-  EXPECT_EQ(ReportLines(t.app), expected);
+  EXPECT_EQ(ReportLines(t), expected);
 }
 
 TEST(FigureReport, LfLineEndsForTheTool) {

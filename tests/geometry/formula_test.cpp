@@ -97,7 +97,7 @@ TEST_F(FormulaTest, ValuesOfTheRankExamples) {
       {{8, 2, 4}, "x1/x2/x3", 1},
   };
   for (const Case& c : cases) {
-    ResetFigure(app);
+    Reset();
     const GeoNumber& result = Calc(c.values, c.formula);
     EXPECT_NEAR(result.Value, c.result, 1e-9) << c.formula;
     EXPECT_EQ(result.chk, kTrue) << c.formula;
@@ -137,7 +137,7 @@ TEST_F(FormulaTest, NoValueLeavesTheNumberInvalid) {
       {{10, 400, 0}, "x1^x2*x3"},
   };
   for (const auto& c : cases) {
-    ResetFigure(app);
+    Reset();
     for (double v : c.values) AddNumber(v);
     const Int16 step = AddStep("CALC", {}, {kNumberKind});
     GeoNumber& result = number(Output(step).index);
@@ -161,7 +161,7 @@ TEST_F(FormulaTest, RedrawEvaluatesTheFormulaStep) {
   const ObjRef b = AddNumber(5);
   const Int16 step = AddStep("CALC", {a, b}, {kNumberKind});
   number(Output(step).index).Formula = FixedText("x1*x2", kFormulaWidth);
-  RedrawAll(app);
+  Evaluate();
   EXPECT_DOUBLE_EQ(number(Output(step).index).Value, 10);
   EXPECT_NE(number(Output(step).index).chk, 0);
 }

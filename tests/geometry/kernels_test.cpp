@@ -7,7 +7,7 @@
 
 #include "geometry/kernels.h"
 #include "platform/headless_platform.h"
-#include "test_records.h"
+#include "support/test_records.h"
 
 namespace zuzever {
 namespace {

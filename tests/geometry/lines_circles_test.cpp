@@ -50,7 +50,7 @@ class LinesTest : public StepFixture {
   Int16 Run(const char* code, std::initializer_list<ObjRef> inputs,
             std::initializer_list<Int16> outputs = {kLineKind}) {
     const Int16 step = AddStep(code, inputs, outputs);
-    RedrawAll(app);
+    Evaluate();
     return step;
   }
   GeoLine& OutLine(Int16 step, int slot = 1) { return line(Output(step, slot).index); }
@@ -67,7 +67,7 @@ TEST_F(LinesTest, ThroughTwoPointsKeepsThemAsDefiningPoints) {
 TEST_F(LinesTest, ThroughTwoPointsKeepsTheLineType) {
   const Int16 step = AddStep("L1", {AddPoint(0, 0), AddPoint(3, 4)}, {kLineKind});
   OutLine(step).LineType = kSegment;
-  RedrawAll(app);
+  Evaluate();
   EXPECT_EQ(OutLine(step).LineType, kSegment);
 }
 
@@ -95,7 +95,7 @@ TEST_F(LinesTest, PerpendicularFromAFileAlsoSetsTheFootPoint) {
   ExpectNear({foot.X, foot.Y}, {1, 2}, "foot");
 
   Invalidate({kPointKind, 1});
-  RedrawAll(app);
+  Evaluate();
   EXPECT_EQ(OutLine(step).chk, 0);
   EXPECT_EQ(foot.chk, 0);
 }
@@ -237,12 +237,12 @@ TEST_F(LinesTest, DegenerateInputsGiveNoLine) {
       {"LH2", {f.b, f.a, f.c, f.n, f.n}, 2, 1},
   };
   for (const Case& c : cases) {
-    ResetFigure(app);
+    Reset();
     build();
     const Int16 step = AddStep(c.code, c.inputs, c.lines == 2 ? std::initializer_list<Int16>{kLineKind, kLineKind}
                                                               : std::initializer_list<Int16>{kLineKind});
     if (c.invalid_slot != 0) Invalidate(store().Step(step).Inputs[c.invalid_slot]);
-    RedrawAll(app);
+    Evaluate();
     const std::string what = std::string(c.code) + " invalid slot " + std::to_string(c.invalid_slot);
     for (int slot = 1; slot <= c.lines; ++slot) EXPECT_EQ(OutLine(step, slot).chk, 0) << what;
   }
@@ -255,10 +255,10 @@ TEST_F(LinesTest, SlotOfTheWrongKindReadsAsInvalid) {
 
 TEST_F(LinesTest, UnknownCodesLeaveTheirOutputsAlone) {
   for (const char* code : {"LPG+", "LH2+", "L9"}) {
-    ResetFigure(app);
+    Reset();
     const Int16 step = AddStep(code, {AddPoint(0, 0), AddPoint(3, 4)}, {kLineKind});
     OutLine(step).X1 = 7;
-    EvalLineStep(app, step);
+    EvalLineStep(ev, step);
     EXPECT_EQ(OutLine(step).X1, 7) << code;
   }
 }
@@ -329,11 +329,11 @@ TEST_F(CirclesTest, DegenerateInputsGiveNoCircle) {
       {"C6", {f.a, f.b, f.c}, 2},     {"C7", {f.a, f.b, f.on_ab}, 0}, {"C7", {f.a, f.b, f.c}, 3},
   };
   for (const Case& c : cases) {
-    ResetFigure(app);
+    Reset();
     build();
     const Int16 step = AddStep(c.code, c.inputs, {kCircleKind});
     if (c.invalid_slot != 0) Invalidate(store().Step(step).Inputs[c.invalid_slot]);
-    RedrawAll(app);
+    Evaluate();
     EXPECT_EQ(OutCircle(step).chk, 0) << c.code << " invalid slot " << c.invalid_slot;
   }
 }
@@ -342,7 +342,7 @@ TEST_F(CirclesTest, FormulaStepLeavesCirclesAlone) {
   const Int16 step = AddStep("CALC", {}, {kNumberKind});
   number(Output(step).index).Formula = FixedText("x1", kFormulaWidth);
   const ObjRef k = AddCircle(1, 1, 1);
-  EvalCircleStep(app, step);
+  EvalCircleStep(ev, step);
   ExpectCircle(circle(k.index), {1, 1}, 1, "untouched");
 }
 

@@ -80,7 +80,7 @@ TEST_F(MeasurementsTest, ValuesOfTheWorkedExamples) {
       {"NRC", {unit}, 1},
   };
   for (const Case& c : cases) AddStep(c.code, c.inputs, {kNumberKind});
-  RedrawAll(app);
+  Evaluate();
   for (Int16 step = 1; step <= store().LMCT; ++step) {
     const Case& c = cases[step - 1];
     EXPECT_NEAR(Result(step).Value, c.value, kTol) << step << " " << c.code;
@@ -107,7 +107,7 @@ TEST_F(MeasurementsTest, FunctionsOfDegrees) {
     const Int16 step = AddStep(c.code, {AddNumber(c.x)}, {kNumberKind});
     Result(step).Value = 42;
   }
-  RedrawAll(app);
+  Evaluate();
   for (Int16 step = 1; step <= store().LMCT; ++step) {
     const Case& c = cases[step - 1];
     const std::string what = std::string(c.code) + " of " + std::to_string(c.x);
@@ -123,7 +123,7 @@ TEST_F(MeasurementsTest, FunctionOfAnInvalidNumberKeepsItsLastValue) {
     const Int16 step = AddStep(code, {x}, {kNumberKind});
     Result(step).Value = 42;
   }
-  RedrawAll(app);
+  Evaluate();
   for (Int16 step = 1; step <= store().LMCT; ++step) {
     EXPECT_EQ(Result(step).Value, 42) << step;
     EXPECT_EQ(Result(step).chk, 0) << step;
@@ -154,11 +154,11 @@ TEST_F(MeasurementsTest, InvalidInputGivesAnInvalidNumber) {
       {"NLC", {f.k}, 1},             {"NRC", {f.k2}, 1},
   };
   for (const Case& c : cases) {
-    ResetFigure(app);
+    Reset();
     build();
     const Int16 step = AddStep(c.code, c.inputs, {kNumberKind});
     Invalidate(store().Step(step).Inputs[c.invalid_slot]);
-    RedrawAll(app);
+    Evaluate();
     EXPECT_EQ(Result(step).chk, 0) << c.code << " invalid slot " << c.invalid_slot;
   }
 }
@@ -166,7 +166,7 @@ TEST_F(MeasurementsTest, InvalidInputGivesAnInvalidNumber) {
 TEST_F(MeasurementsTest, ShortArmGivesAValidZeroAngle) {
   const ObjRef v = AddPoint(0, 0);
   const Int16 step = AddStep("NA3+", {AddPoint(0.005, 0), v, AddPoint(0, 1)}, {kNumberKind});
-  RedrawAll(app);
+  Evaluate();
   EXPECT_EQ(Result(step).Value, 0);
   EXPECT_NE(Result(step).chk, 0);
   ExpectNoMessage();
@@ -178,20 +178,20 @@ TEST_F(MeasurementsTest, MeasurementsFollowAMovedPoint) {
   const ObjRef q = AddPoint(0, 1);
   const Int16 angle = AddStep("NA3*", {p, v, q}, {kNumberKind});
   const Int16 distance = AddStep("ND2P", {p, q}, {kNumberKind});
-  RedrawAll(app);
+  Evaluate();
   point(q.index).X = 0;
   point(q.index).Y = -2;
-  RedrawAll(app);
+  Evaluate();
   EXPECT_NEAR(Result(angle).Value, 270, kTol);
   EXPECT_NEAR(Result(distance).Value, std::sqrt(5.0), kTol);
 }
 
 TEST_F(MeasurementsTest, UnknownCodesLeaveTheirNumberAlone) {
   for (const char* code : {"NA3", "NDIST", "N"}) {
-    ResetFigure(app);
+    Reset();
     const Int16 step = AddStep(code, {AddPoint(0, 0), AddPoint(3, 4)}, {kNumberKind});
     Result(step).Value = 7;
-    EvalNumberStep(app, step);
+    EvalNumberStep(ev, step);
     EXPECT_EQ(Result(step).Value, 7) << code;
   }
 }
@@ -201,7 +201,7 @@ TEST_F(MeasurementsTest, OnlyValueAndValidityAreWritten) {
   SetObjName(store(), Output(step), "h");
   Result(step).Independent = 5;
   Result(step).Formula = FixedText("x1", kFormulaWidth);
-  RedrawAll(app);
+  Evaluate();
   EXPECT_EQ(ObjName(store(), Output(step)), "h");
   EXPECT_EQ(Result(step).Independent, 5);
   EXPECT_EQ(TrimRight(Result(step).Formula), "x1");

@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "geometry/pipeline.h"
-#include "interaction/mode_stack.h"
 #include "step_fixture.h"
 
 namespace zuzever {
@@ -25,8 +24,8 @@ class PipelineTest : public StepFixture {
 };
 
 TEST_F(PipelineTest, EmptyListNeedsNoPass) {
-  RedrawAll(app);
-  EXPECT_EQ(app.eval.NofDrawCycle, 0);
+  Evaluate();
+  EXPECT_EQ(state.NofDrawCycle, 0);
 }
 
 TEST_F(PipelineTest, TwoFreePointsAndALineSettleInOnePass) {
@@ -34,9 +33,9 @@ TEST_F(PipelineTest, TwoFreePointsAndALineSettleInOnePass) {
   AddFreePoint(3, 4);
   AddStep("L1", {{kPointKind, 1}, {kPointKind, 2}}, {kLineKind});
 
-  AnalyseSteps(app, ObjRef{});
+  AnalyseSteps(ev, ObjRef{});
 
-  EXPECT_EQ(app.eval.NofDrawCycle, 1);
+  EXPECT_EQ(state.NofDrawCycle, 1);
   EXPECT_EQ(store().Step(1).State, -1);
   EXPECT_EQ(store().Step(2).State, -1);
   EXPECT_EQ(store().Step(3).State, -2);
@@ -49,7 +48,7 @@ TEST_F(PipelineTest, FreePointKeepsItsStepLabelAfterFullRedraw) {
   AddFreePoint(0, 0);
   AddFreePoint(1, 1);
   AddFreePoint(2, 2);
-  RedrawAll(app);
+  Evaluate();
   EXPECT_EQ(store().Objects.Point(1).chk, -1);
   EXPECT_EQ(store().Objects.Point(2).chk, -2);
   EXPECT_EQ(store().Objects.Point(3).chk, -3);
@@ -94,9 +93,9 @@ TEST_F(PipelineTest, IndependentBoundPointAddsAPass) {
   p.BoundKind = kCircleKind;
   p.BoundIndex = 1;
 
-  AnalyseSteps(app, ObjRef{});
+  AnalyseSteps(ev, ObjRef{});
 
-  EXPECT_EQ(app.eval.NofDrawCycle, 2);
+  EXPECT_EQ(state.NofDrawCycle, 2);
 }
 
 TEST_F(PipelineTest, BoundStepWithFixedInputsStillLabelsItsPointValid) {
@@ -106,7 +105,7 @@ TEST_F(PipelineTest, BoundStepWithFixedInputsStillLabelsItsPointValid) {
   const Int16 fixed = AddStep("NSIN", {{kNumberKind, 1}}, {kNumberKind});
   const Int16 bound = AddStep("PBND", {{kNumberKind, 1}}, {kPointKind});
 
-  AnalyseSteps(app, ObjRef{});
+  AnalyseSteps(ev, ObjRef{});
 
   EXPECT_EQ(store().Step(fixed).State, 2);
   EXPECT_EQ(store().Objects.Number(2).chk, 2);
@@ -119,7 +118,7 @@ TEST_F(PipelineTest, FullRedrawResetsNumbersAndPointsButNotLinesOrCircles) {
   store().Objects.Point(7).chk = -9;
   store().Objects.Line(3).chk = 2;
   store().Objects.Circle(4).chk = -6;
-  RedrawAll(app);
+  Evaluate();
   EXPECT_EQ(store().Objects.Number(5).chk, -1);
   EXPECT_EQ(store().Objects.Point(7).chk, -1);
   EXPECT_EQ(store().Objects.Line(3).chk, 2);
@@ -129,7 +128,7 @@ TEST_F(PipelineTest, FullRedrawResetsNumbersAndPointsButNotLinesOrCircles) {
 TEST_F(PipelineTest, SnapshotCopiesOnlyLiveEntries) {
   AddFreePoint(2.5, -1);
   store().Objects.Point(2).X = 9;  // above the count
-  RedrawAll(app);
+  Evaluate();
   EXPECT_EQ(store().FigureSnapshot.Point(1).X, 2.5);
   EXPECT_EQ(store().FigureSnapshot.Point(2).X, 0);
 }
@@ -139,7 +138,7 @@ TEST_F(PipelineTest, ResultWithoutAFiniteValueIsInvalid) {
   GeoNumber& n = store().Objects.Number(store().Step(step).Outputs[1].index);
   n.Value = std::numeric_limits<double>::infinity();
   n.chk = kTrue;
-  RedrawAll(app);
+  Evaluate();
   EXPECT_EQ(n.chk, 0);
   EXPECT_EQ(n.Value, 0);
 }
@@ -150,18 +149,8 @@ TEST_F(PipelineTest, StepsReferringForwardStillSettle) {
   AddStep("P3", {{kPointKind, 1}, {kPointKind, 1}, {kPointKind, 1}}, {kPointKind});
   store().Objects.Point(1).chk = kTrue;
   store().Objects.Point(2).chk = kTrue;
-  RedrawAll(app);
-  EXPECT_LE(app.eval.NofDrawCycle, store().StepCapacity() + 2);
-}
-
-TEST_F(PipelineTest, DragRedrawLeavesTheModeStackAsItWas) {
-  AddFreePoint(0, 0);
-  RedrawAll(app);
-  AnalyseSteps(app, ObjRef{kPointKind, 1});
-  TakeSnapshot(store());
-  RedrawMoved(app);
-  EXPECT_EQ(CurrentMode(app), kModeStandard);
-  EXPECT_EQ(app.modes.top, 1);
+  Evaluate();
+  EXPECT_LE(state.NofDrawCycle, store().StepCapacity() + 2);
 }
 
 }  // namespace

@@ -23,12 +23,12 @@ class PointStepTest : public StepFixture {
   // The figure is emptied first.
   const GeoPoint& Construct(const char* code, const std::vector<Vec2>& points,
                             const std::vector<double>& numbers = {}) {
-    ResetFigure(app);
+    Reset();
     std::vector<ObjRef> inputs;
     for (Vec2 p : points) inputs.push_back(AddPoint(p.x, p.y));
     for (double n : numbers) inputs.push_back(AddNumber(n));
     const Int16 step = AddStepFrom(code, inputs, {kPointKind});
-    RedrawAll(app);
+    Evaluate();
     return point(Output(step).index);
   }
 
@@ -108,7 +108,7 @@ TEST_F(PointStepTest, CentreOfAnInvalidPointIsInvalid) {
     const ObjRef c = AddPoint(0, 3);
     const Int16 step = AddStep(code, {a, b, c}, {kPointKind});
     Invalidate(c);
-    RedrawAll(app);
+    Evaluate();
     EXPECT_EQ(point(Output(step).index).chk, 0) << code;
   }
 }
@@ -168,13 +168,13 @@ TEST_F(PointStepTest, EveryInputMustBeValid) {
       {"PO^", {{0, 1}}, {2}, {false}},             {"PXY", {}, {2.5, -1}, {false}},
   };
   for (const ValueCase& c : cases) {
-    ResetFigure(app);
+    Reset();
     std::vector<ObjRef> inputs;
     for (Vec2 p : c.points) inputs.push_back(AddPoint(p.x, p.y));
     for (double n : c.numbers) inputs.push_back(AddNumber(n));
     const Int16 step = AddStepFrom(c.code, inputs, {kPointKind});
     Invalidate(inputs.back());
-    RedrawAll(app);
+    Evaluate();
     EXPECT_EQ(point(Output(step).index).chk, 0) << c.code;
   }
 }
@@ -186,13 +186,13 @@ TEST_F(PointStepTest, MirrorInALine) {
   const ObjRef diagonal = AddLine(0, 2, 1, -1);  // x + y = 2
   const ObjRef q = AddPoint(0, 0);
   const Int16 slanted = AddStep("PT2", {q, diagonal}, {kPointKind});
-  RedrawAll(app);
+  Evaluate();
   ExpectAt(Output(step), 1, -1);
   ExpectAt(Output(slanted), 2, 2);
 
   Invalidate(axis);
   Invalidate(q);
-  RedrawAll(app);
+  Evaluate();
   EXPECT_EQ(point(Output(step).index).chk, 0);
   EXPECT_EQ(point(Output(slanted).index).chk, 0);
 }
@@ -206,14 +206,14 @@ TEST_F(PointStepTest, InverseInACircle) {
   const Int16 other = AddStep("PT4", {inside, shifted}, {kPointKind});
   const ObjRef centre = AddPoint(0, 0);
   const Int16 at_centre = AddStep("PT4", {centre, unit}, {kPointKind});
-  RedrawAll(app);
+  Evaluate();
   ExpectAt(Output(step), 0.5, 0);
   ExpectAt(Output(other), 3, 3);  // C + R^2 (P - C) / |P - C|^2
   EXPECT_EQ(point(Output(at_centre).index).chk, 0);
 
   Invalidate(shifted);
   Invalidate(outside);
-  RedrawAll(app);
+  Evaluate();
   EXPECT_EQ(point(Output(step).index).chk, 0);
   EXPECT_EQ(point(Output(other).index).chk, 0);
 }
@@ -222,7 +222,7 @@ TEST_F(PointStepTest, IntersectionOfLines) {
   const ObjRef l = AddLine(0, 0, 1, 0);
   const ObjRef m = AddLine(3, -2, 0, 1);
   const Int16 step = AddStep("PC1", {l, m}, {kPointKind});
-  RedrawAll(app);
+  Evaluate();
   ExpectAt(Output(step), 3, 0);
 }
 
@@ -230,7 +230,7 @@ TEST_F(PointStepTest, LineAndCircleKeepTheirPointsWhenTheLineTurnsRound) {
   const ObjRef l = AddLine(0, 0, 1, 0);
   const ObjRef k = AddCircle(0, 0, 1);
   const Int16 step = AddStep("PC2", {l, k}, {kPointKind, kPointKind});
-  RedrawAll(app);
+  Evaluate();
   ExpectAt(Output(step, 1), 1, 0);
   ExpectAt(Output(step, 2), -1, 0);
   EXPECT_EQ(store().Step(step).SwapFlag, 0);
@@ -238,20 +238,20 @@ TEST_F(PointStepTest, LineAndCircleKeepTheirPointsWhenTheLineTurnsRound) {
   // The defining points pass each other: the kernel's order flips.
   line(l.index).DirX = -1;
   line(l.index).X2 = -1;
-  RedrawAll(app);
+  Evaluate();
   ExpectAt(Output(step, 1), 1, 0);
   ExpectAt(Output(step, 2), -1, 0);
   EXPECT_EQ(store().Step(step).SwapFlag, -1);
 
   // Nothing moves: the flag stays.
-  RedrawAll(app);
+  Evaluate();
   ExpectAt(Output(step, 1), 1, 0);
   EXPECT_EQ(store().Step(step).SwapFlag, -1);
 
   // The line moves up; each point follows from where it was.
   line(l.index).Y1 = 0.5;
   line(l.index).Y2 = 0.5;
-  RedrawAll(app);
+  Evaluate();
   const double h = std::sqrt(0.75);
   ExpectAt(Output(step, 1), h, 0.5);
   ExpectAt(Output(step, 2), -h, 0.5);
@@ -260,7 +260,7 @@ TEST_F(PointStepTest, LineAndCircleKeepTheirPointsWhenTheLineTurnsRound) {
   // And back round: the flag clears.
   line(l.index).DirX = 1;
   line(l.index).X2 = 1;
-  RedrawAll(app);
+  Evaluate();
   ExpectAt(Output(step, 1), h, 0.5);
   EXPECT_EQ(store().Step(step).SwapFlag, 0);
 }
@@ -270,7 +270,7 @@ TEST_F(PointStepTest, SwapFlagOfALoadedFigureOrdersItsFirstEvaluation) {
   const ObjRef k = AddCircle(0, 0, 1);
   const Int16 step = AddStep("PC2", {l, k}, {kPointKind, kPointKind});
   store().Step(step).SwapFlag = -1;
-  RedrawAll(app);
+  Evaluate();
   ExpectAt(Output(step, 1), -1, 0);
   ExpectAt(Output(step, 2), 1, 0);
   EXPECT_EQ(store().Step(step).SwapFlag, -1);
@@ -282,18 +282,18 @@ TEST_F(PointStepTest, SwapFlagTogglesBetweenTwoEvaluationsOfOneStep) {
   const Int16 step = AddStep("PC3", {k1, k2}, {kPointKind, kPointKind});
   const double h = std::sqrt(3.0) / 2;
 
-  EvalStep(app, step);
+  EvalStep(ev, step);
   ExpectAt(Output(step, 1), 0.5, h);
   ExpectAt(Output(step, 2), 0.5, -h);
   TakeSnapshot(store());
 
   // Exchanging the circles flips the kernel's order at the same places.
   std::swap(store().Step(step).Inputs[1], store().Step(step).Inputs[2]);
-  EvalStep(app, step);
+  EvalStep(ev, step);
   ExpectAt(Output(step, 1), 0.5, h);
   EXPECT_EQ(store().Step(step).SwapFlag, -1);
   TakeSnapshot(store());
-  EvalStep(app, step);
+  EvalStep(ev, step);
   ExpectAt(Output(step, 1), 0.5, h);
   EXPECT_EQ(store().Step(step).SwapFlag, -1);
 }
@@ -303,7 +303,7 @@ TEST_F(PointStepTest, CirclesGivenInTheOtherOrderStartTheOtherWay) {
   const ObjRef k2 = AddCircle(1, 0, 1);
   const Int16 forward = AddStep("PC3", {k1, k2}, {kPointKind, kPointKind});
   const Int16 backward = AddStep("PC3", {k2, k1}, {kPointKind, kPointKind});
-  RedrawAll(app);
+  Evaluate();
   const double h = std::sqrt(3.0) / 2;
   ExpectAt(Output(forward, 1), 0.5, h);
   ExpectAt(Output(forward, 2), 0.5, -h);
@@ -322,7 +322,7 @@ TEST_F(PointStepTest, LostIntersectionComesBackWithItsDependents) {
   const Int16 mirrored = AddStep("PT3", {Output(cross), Output(sum)}, {kPointKind});
 
   circle(k2.index).CX = 3;  // apart
-  RedrawAll(app);
+  Evaluate();
   for (const ObjRef out : {Output(meet, 1), Output(meet, 2), Output(sum), Output(cross), Output(mirrored)}) {
     EXPECT_EQ(point(out.index).chk, 0) << out.index;
   }
@@ -330,7 +330,7 @@ TEST_F(PointStepTest, LostIntersectionComesBackWithItsDependents) {
   circle(k2.index).CX = 1;
   line(m.index).DirX = 0;  // now crosses the first line at the origin
   line(m.index).DirY = 1;
-  RedrawAll(app);
+  Evaluate();
   ExpectAt(Output(sum), 1, 0);
   ExpectAt(Output(cross), 0, 0);
   ExpectAt(Output(mirrored), 2, 0);
@@ -344,7 +344,7 @@ TEST_F(PointStepTest, StepsThatComputeNothingLeaveTheirOutputAlone) {
     out.X = 5;
     out.Y = 6;
     out.chk = kTrue;
-    EvalPointStep(app, step);
+    EvalPointStep(ev, step);
     EXPECT_EQ(out.X, 5) << code;
     EXPECT_EQ(out.chk, kTrue) << code;
   }
@@ -355,7 +355,7 @@ TEST_F(PointStepTest, SlotsOfTheWrongKindReadAsInvalid) {
   const ObjRef l = AddLine(0, 0, 1, 0);
   const Int16 step = AddStep("P3", {a, a, l}, {kPointKind});
   const Int16 far = AddStep("PC1", {l, {kLineKind, 999}}, {kPointKind});
-  RedrawAll(app);
+  Evaluate();
   EXPECT_EQ(point(Output(step).index).chk, 0);
   EXPECT_EQ(point(Output(far).index).chk, 0);
 }
@@ -392,7 +392,7 @@ TEST_F(PointStepTest, PointOnALineByItsType) {
     line(s.index).LineType = c.line_type;
     platform.ClearEvents();
     GeoPoint p = BoundOn(kLineKind, s.index, c.parameter);
-    PlaceBoundPoint(app, p);
+    PlaceBoundPoint(ev, p);
     SCOPED_TRACE("type " + std::to_string(c.line_type) + " parameter " + std::to_string(c.parameter));
     EXPECT_EQ(p.chk, kTrue);
     EXPECT_NEAR(p.X, c.at.x, kNear);
@@ -407,7 +407,7 @@ TEST_F(PointStepTest, PointOnALineThatCannotCarryIt) {
   GeoPoint p = BoundOn(kLineKind, s.index, 2);
   p.chk = kTrue;
   Invalidate(s);
-  PlaceBoundPoint(app, p);
+  PlaceBoundPoint(ev, p);
   EXPECT_EQ(p.chk, 0);
 
   // A segment whose ends meet.
@@ -416,7 +416,7 @@ TEST_F(PointStepTest, PointOnALineThatCannotCarryIt) {
   line(dot.index).Y2 = 2;
   GeoPoint q = BoundOn(kLineKind, dot.index, 0);
   q.chk = kTrue;
-  PlaceBoundPoint(app, q);
+  PlaceBoundPoint(ev, q);
   EXPECT_EQ(q.chk, 0);
   EXPECT_EQ(q.Parameter, 0);
 }
@@ -429,7 +429,7 @@ TEST_F(PointStepTest, PointOnACircleWrapsOnce) {
   const Case cases[] = {{7, 7 - kTwoPi}, {-1, kTwoPi - 1}, {2, 2}, {0, 0}};
   for (const Case& c : cases) {
     GeoPoint p = BoundOn(kCircleKind, k.index, c.parameter);
-    PlaceBoundPoint(app, p);
+    PlaceBoundPoint(ev, p);
     EXPECT_EQ(p.chk, kTrue);
     EXPECT_NEAR(p.Parameter, c.parameter_after, kNear) << c.parameter;
     EXPECT_NEAR(p.X, 1 + std::cos(c.parameter_after), kNear);
@@ -440,7 +440,7 @@ TEST_F(PointStepTest, PointOnACircleWrapsOnce) {
   circle(k.index).Radius = 0;
   GeoPoint p = BoundOn(kCircleKind, k.index, 1);
   p.chk = kTrue;
-  PlaceBoundPoint(app, p);
+  PlaceBoundPoint(ev, p);
   EXPECT_EQ(p.chk, 0);
 }
 
@@ -448,7 +448,7 @@ TEST_F(PointStepTest, PointOnAPointFollowsItAndKeepsItsValidity) {
   const ObjRef a = AddPoint(3, 4);
   GeoPoint p = BoundOn(kPointKind, a.index, 0);
   p.chk = 0;
-  PlaceBoundPoint(app, p);
+  PlaceBoundPoint(ev, p);
   EXPECT_EQ(p.X, 3);
   EXPECT_EQ(p.Y, 4);
   EXPECT_EQ(p.chk, 0);
@@ -459,23 +459,23 @@ TEST_F(PointStepTest, ParameterFromPositionOnACircle) {
   GeoPoint p = BoundOn(kCircleKind, k.index, 0);
   p.X = 0;
   p.Y = -2;
-  ParameterFromPosition(app, p);
+  ParameterFromPosition(figure, p);
   EXPECT_EQ(p.chk, kTrue);
   EXPECT_NEAR(p.Parameter, -kPi, 1e-12);
-  PlaceBoundPoint(app, p);
+  PlaceBoundPoint(ev, p);
   EXPECT_NEAR(p.X, 0, kNear);
   EXPECT_NEAR(p.Y, -2, kNear);
   EXPECT_NEAR(p.Parameter, 3 * kPi, 1e-12);
 
   p.X = 1;
   p.Y = 1;
-  ParameterFromPosition(app, p);
+  ParameterFromPosition(figure, p);
   EXPECT_NEAR(p.Parameter, kPi / 4 * 2, 1e-12);
 
   // At the centre the position says nothing.
   p.X = 0;
   p.Y = 0.005;
-  ParameterFromPosition(app, p);
+  ParameterFromPosition(figure, p);
   EXPECT_EQ(p.chk, 0);
   EXPECT_NEAR(p.Parameter, kPi / 2, 1e-12);
 }
@@ -512,10 +512,10 @@ TEST_F(PointStepTest, ParameterFromPositionOnALineIsWherePlacingPutsThePoint) {
     GeoPoint p = BoundOn(kLineKind, carrier.index, 0);
     p.X = c.at.x;
     p.Y = c.at.y;
-    ParameterFromPosition(app, p);
+    ParameterFromPosition(figure, p);
     SCOPED_TRACE("at (" + std::to_string(c.at.x) + ", " + std::to_string(c.at.y) + ")");
     EXPECT_NEAR(p.Parameter, c.parameter, kNear);
-    PlaceBoundPoint(app, p);
+    PlaceBoundPoint(ev, p);
     EXPECT_NEAR(p.X, c.at.x, kNear);
     EXPECT_NEAR(p.Y, c.at.y, kNear);
   }
@@ -530,7 +530,7 @@ TEST_F(PointStepTest, RedrawPlacesBoundPointsAndBeepsAtTheSegmentEnd) {
   const ObjRef origin = AddPoint(0, 0);
   const Int16 mirrored = AddStep("PT3", {b, origin}, {kPointKind});
 
-  RedrawAll(app);
+  Evaluate();
   ExpectAt(b, 3, 4);
   EXPECT_EQ(point(b.index).Parameter, 5);
   ExpectAt(Output(mirrored), -3, -4);

@@ -218,7 +218,7 @@ TEST(ConstructionList, SixtyFirstStepIsRefusedAndTheListStaysAsItWas) {
   EXPECT_EQ(store.LMCT, 60);
   EXPECT_EQ(StepCode(store.Step(60)), "L1");
   EXPECT_EQ(store.SlotOutType[1], kSegment);
-  EXPECT_EQ(std::string(kStepLimitMessage), "作図手続きは60までです。これ以上は作図できません。");
+  EXPECT_EQ(StepLimitMessage(store), "作図手続きは60までです。これ以上は作図できません。");
 }
 
 TEST(ConstructionList, ThirtyFirstObjectIsRefusedAndTheFigureStaysAsItWas) {
@@ -243,11 +243,19 @@ TEST(ConstructionList, ThirtyFirstObjectIsRefusedAndTheFigureStaysAsItWas) {
 }
 
 TEST(ConstructionList, ObjectLimitMessagesNameTheKind) {
-  EXPECT_EQ(ObjectLimitMessage(kNumberKind), "数は30までです。これ以上は作図できません。");
-  EXPECT_EQ(ObjectLimitMessage(kPointKind), "点は30までです。これ以上は作図できません。");
-  EXPECT_EQ(ObjectLimitMessage(kLineKind), "直線は30までです。これ以上は作図できません。");
-  EXPECT_EQ(ObjectLimitMessage(kCircleKind), "円は30までです。これ以上は作図できません。");
-  EXPECT_EQ(ObjectLimitMessage(7), "図形は30までです。これ以上は作図できません。");
+  const FigureStore store;
+  EXPECT_EQ(ObjectLimitMessage(store, kNumberKind), "数は30までです。これ以上は作図できません。");
+  EXPECT_EQ(ObjectLimitMessage(store, kPointKind), "点は30までです。これ以上は作図できません。");
+  EXPECT_EQ(ObjectLimitMessage(store, kLineKind), "直線は30までです。これ以上は作図できません。");
+  EXPECT_EQ(ObjectLimitMessage(store, kCircleKind), "円は30までです。これ以上は作図できません。");
+  EXPECT_EQ(ObjectLimitMessage(store, 7), "図形は30までです。これ以上は作図できません。");
+}
+
+TEST(ConstructionList, LimitMessagesFollowTheCapacity) {
+  FigureStore store;
+  ResetFigure(store, 12);
+  EXPECT_EQ(ObjectLimitMessage(store, kPointKind), "点は12までです。これ以上は作図できません。");
+  EXPECT_EQ(StepLimitMessage(store), "作図手続きは24までです。これ以上は作図できません。");
 }
 
 }  // namespace

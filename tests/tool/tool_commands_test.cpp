@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "files/file_fixtures.h"
+#include "support/file_fixtures.h"
 #include "tool_commands.h"
 
 namespace zuzever {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "drawing_fixture.h"
+#include "support/drawing_fixture.h"
 #include "geometry/pipeline.h"
 #include "interaction/mode_stack.h"
 #include "view/figure_drawing.h"
@@ -37,19 +37,19 @@ std::vector<PixelPos> RowPixels(int y, int from, int to) {
 using FigureDrawing = DrawingTest;
 
 TEST_F(FigureDrawing, ACrossMarkSpansFivePixelsEachWayFromItsPoint) {
-  DrawPointMark(app, app.store.Objects.Point(AddPoint(app, 0, 0, 1).index));
+  DrawPointMark(dc(), app.store.Objects.Point(AddPoint(app.store, 0, 0, 1).index));
   EXPECT_EQ(PixelsOtherThan(canvas, kBackground), SortedByRow(Diagonals(15, 10, 10)));
   EXPECT_EQ(PixelsOf(canvas, kBlack).size(), 21u);
 }
 
 TEST_F(FigureDrawing, EveryMarkTypeIsErasedByColourZero) {
   for (Int16 marker : {0, 1, 2, 3, 4, 5, 20, 21, 22, 23}) {
-    GeoPoint p = app.store.Objects.Point(AddPoint(app, 0.1, -0.2, marker).index);
-    DrawPointMark(app, p);
+    GeoPoint p = app.store.Objects.Point(AddPoint(app.store, 0.1, -0.2, marker).index);
+    DrawPointMark(dc(), p);
     EXPECT_FALSE(PixelsOf(canvas, kBlack).empty()) << marker;
     EXPECT_EQ(PixelsOtherThan(canvas, kBackground), PixelsOf(canvas, kBlack)) << marker;
     p.Color = kEraseColor;
-    DrawPointMark(app, p);
+    DrawPointMark(dc(), p);
     EXPECT_TRUE(OnlyBackground(canvas)) << marker;
   }
 }
@@ -65,28 +65,28 @@ TEST_F(FigureDrawing, MarksTenToSeventeenAreOnePixelInColourZeroOneOrTwo) {
   };
   for (const Case& c : cases) {
     canvas.Clear(kFill);
-    GeoPoint p = app.store.Objects.Point(AddPoint(app, 0, 0, c.marker, c.color).index);
-    DrawPointMark(app, p);
+    GeoPoint p = app.store.Objects.Point(AddPoint(app.store, 0, 0, c.marker, c.color).index);
+    DrawPointMark(dc(), p);
     EXPECT_EQ(PixelAt(canvas, 20, 15), c.expected) << c.color << " " << c.marker;
     EXPECT_EQ(PixelsOf(canvas, kFill).size(), 41u * 31 - 1);
   }
   for (Int16 marker : {6, 9, 18, 19, 24, -1}) {
     canvas.Clear(kBackground);
-    DrawPointMark(app, app.store.Objects.Point(AddPoint(app, 0, 0, marker).index));
+    DrawPointMark(dc(), app.store.Objects.Point(AddPoint(app.store, 0, 0, marker).index));
     EXPECT_TRUE(OnlyBackground(canvas)) << marker;
   }
 }
 
 TEST_F(FigureDrawing, PointsBeyondAThousandAreNotMarkedButTheirLabelsShow) {
   app.view.dp = 100;  // MaxOfX 2000
-  SetScreen(app);
-  const ObjRef far = AddPoint(app, 1000.5, 0, 4);
-  DrawPointMark(app, app.store.Objects.Point(far.index));
+  SetScreen(app.view, app.canvas);
+  const ObjRef far = AddPoint(app.store, 1000.5, 0, 4);
+  DrawPointMark(dc(), app.store.Objects.Point(far.index));
   EXPECT_TRUE(OnlyBackground(canvas));
-  DrawLabel(app, far, kDefaultColor);
+  DrawLabel(dc(), far, kDefaultColor);
   EXPECT_FALSE(OnlyBackground(canvas));
   canvas.Clear(kBackground);
-  DrawPointMark(app, app.store.Objects.Point(AddPoint(app, 1000, 0, 0).index));
+  DrawPointMark(dc(), app.store.Objects.Point(AddPoint(app.store, 1000, 0, 0).index));
   EXPECT_EQ(PixelsOf(canvas, kBlack), (std::vector<PixelPos>{{30, 15}}));
 }
 
@@ -99,19 +99,19 @@ TEST_F(FigureDrawing, SegmentsRaysAndLinesReachAsFarAsTheirType) {
   for (const Case& c : cases) {
     canvas.Clear(kBackground);
     // From x = -0.5 to x = 0: the ray of type 3 starts at the second point.
-    const GeoLine line = app.store.Objects.Line(AddLine(app, -0.5, 0, 0.5, 0, c.type).index);
+    const GeoLine line = app.store.Objects.Line(AddLineThrough(app.store, -0.5, 0, 0.5, 0, c.type).index);
     GeoLine drawn = line;
     if (c.type == kRay) drawn.X1 = 0;
     if (c.type == 3) drawn.X2 = 0;
-    DrawLineObj(app, drawn);
+    DrawLineObj(dc(), drawn);
     EXPECT_EQ(PixelsOtherThan(canvas, kBackground), RowPixels(15, c.from, c.to)) << c.type;
   }
   canvas.Clear(kBackground);
-  GeoLine other = app.store.Objects.Line(AddLine(app, 0, 0, 1, 0, 4).index);
-  DrawLineObj(app, other);
+  GeoLine other = app.store.Objects.Line(AddLineThrough(app.store, 0, 0, 1, 0, 4).index);
+  DrawLineObj(dc(), other);
   other.LineType = kWholeLine;
   other.chk = 0;
-  DrawLineObj(app, other);
+  DrawLineObj(dc(), other);
   EXPECT_TRUE(OnlyBackground(canvas));
 }
 
@@ -119,7 +119,7 @@ TEST(FigureDrawingLength, WholeLinesReachFifteenHalfWidthsWhateverTheHeight) {
   ImageCanvas canvas(50, 800);  // MaxOfX 1.225, MaxOfY 19.975
   HeadlessPlatform platform(canvas);
   App app(platform);
-  DrawLineObj(app, app.store.Objects.Line(AddLine(app, 0, 0, 0, 1, kWholeLine).index));
+  DrawLineObj(DrawContextOf(app), app.store.Objects.Line(AddLineThrough(app.store, 0, 0, 0, 1, kWholeLine).index));
   const auto drawn = PixelsOtherThan(canvas, kBackground);
   ASSERT_FALSE(drawn.empty());
   // y = 18.375 and y = -18.375 fall on rows 32 and 767.
@@ -129,7 +129,7 @@ TEST(FigureDrawingLength, WholeLinesReachFifteenHalfWidthsWhateverTheHeight) {
 }
 
 TEST_F(FigureDrawing, CirclesUpToRadiusAThousandAreDrawn) {
-  DrawCircleObj(app, app.store.Objects.Circle(AddCircle(app, 0, 0, 0.25).index));
+  DrawCircleObj(dc(), app.store.Objects.Circle(AddCircle(app.store, 0, 0, 0.25).index));
   const auto drawn = PixelsOf(canvas, kBlack);
   const std::set<PixelPos> set(drawn.begin(), drawn.end());
   for (const PixelPos& p : {PixelPos{25, 15}, PixelPos{15, 15}, PixelPos{20, 10}, PixelPos{20, 20}}) {
@@ -140,52 +140,52 @@ TEST_F(FigureDrawing, CirclesUpToRadiusAThousandAreDrawn) {
 
   canvas.Clear(kBackground);
   // The top of a circle of radius 1000 below the origin passes through it.
-  DrawCircleObj(app, app.store.Objects.Circle(AddCircle(app, 0, -1000, 1000.001).index));
+  DrawCircleObj(dc(), app.store.Objects.Circle(AddCircle(app.store, 0, -1000, 1000.001).index));
   EXPECT_TRUE(OnlyBackground(canvas));
-  DrawCircleObj(app, app.store.Objects.Circle(AddCircle(app, 0, -1000, 1000).index));
+  DrawCircleObj(dc(), app.store.Objects.Circle(AddCircle(app.store, 0, -1000, 1000).index));
   EXPECT_EQ(PixelAt(canvas, 20, 15), kBlack);
 }
 
 TEST_F(FigureDrawing, ALabelSitsBelowRightOfItsPointAndOnlyInsideTheView) {
-  const ObjRef a = AddPoint(app, 0, 0, 0);
+  const ObjRef a = AddPoint(app.store, 0, 0, 0);
   SetObjName(app.store, a, "A");
-  DrawObject(app, a, kOwnColorCode);
+  DrawObject(dc(), a, kOwnColorCode);
   const auto drawn = PixelsOf(canvas, kBlack);
   EXPECT_GT(drawn.size(), 5u);
   for (const auto& [x, y] : drawn) EXPECT_TRUE(x >= 20 && y >= 15) << x << "," << y;
 
   canvas.Clear(kBackground);
-  const ObjRef outside = AddPoint(app, 1.5, 0, 1);  // within the mark limit, right of the view
-  DrawObject(app, outside, kOwnColorCode);
+  const ObjRef outside = AddPoint(app.store, 1.5, 0, 1);  // within the mark limit, right of the view
+  DrawObject(dc(), outside, kOwnColorCode);
   EXPECT_TRUE(OnlyBackground(canvas));
 }
 
 TEST_F(FigureDrawing, HiddenLabelsStayHiddenOnlyInTheStandardDeformAndComputingModes) {
-  const ObjRef a = AddPoint(app, 0, 0, 0);
-  app.NotChrDisp = kTrue;
+  const ObjRef a = AddPoint(app.store, 0, 0, 0);
+  app.settings.NotChrDisp = kTrue;
   for (Int16 mode : {kModeStandard, kModeDeform, kModeComputing}) {
     PushMode(app, mode);
-    DrawLabel(app, a, 4);
+    DrawLabel(dc(), a, 4);
     EXPECT_TRUE(OnlyBackground(canvas)) << mode;
     PopMode(app);
   }
   PushMode(app, kModeSelectForStep);
-  DrawLabel(app, a, 4);
+  DrawLabel(dc(), a, 4);
   EXPECT_FALSE(PixelsOf(canvas, kRed).empty());
   PopMode(app);
-  DrawLabel(app, a, kEraseColor);  // erasing is never left out
+  DrawLabel(dc(), a, kEraseColor);  // erasing is never left out
   EXPECT_TRUE(OnlyBackground(canvas));
 }
 
 TEST_F(FigureDrawing, ALabelLeavesItsColourAsTheCanvasTextColour) {
-  const ObjRef invalid = AddPoint(app, 0, 0);
+  const ObjRef invalid = AddPoint(app.store, 0, 0);
   app.store.Objects.Point(invalid.index).chk = 0;
-  DrawLabel(app, invalid, 4);
+  DrawLabel(dc(), invalid, 4);
   EXPECT_EQ(app.canvas.TextColor(), kRed);
-  DrawLabel(app, ObjRef{kLineKind, 1}, 9);  // no label, no colour
+  DrawLabel(dc(), ObjRef{kLineKind, 1}, 9);  // no label, no colour
   EXPECT_EQ(app.canvas.TextColor(), kRed);
-  app.NotChrDisp = kTrue;  // left out before the colour is set
-  DrawLabel(app, invalid, 12);
+  app.settings.NotChrDisp = kTrue;  // left out before the colour is set
+  DrawLabel(dc(), invalid, 12);
   EXPECT_EQ(app.canvas.TextColor(), kRed);
 }
 
@@ -202,30 +202,30 @@ TEST_F(FigureDrawing, ColourCodesChooseOwnLocusOrGivenColour) {
   };
   for (const Case& c : cases) {
     canvas.Clear(kFill);
-    const ObjRef ref = AddCircle(app, 0, 0, 0.25, c.color);
+    const ObjRef ref = AddCircle(app.store, 0, 0, 0.25, c.color);
     app.store.Objects.Circle(ref.index).LocusColor = c.locus;
-    DrawObject(app, ref, c.code);
+    DrawObject(dc(), ref, c.code);
     EXPECT_EQ(PixelAt(canvas, 25, 15), c.expected) << c.color << " " << c.code;
   }
 }
 
 TEST_F(FigureDrawing, PaletteSwapsZeroAndSevenAndReportsIndicesOutside) {
-  EXPECT_EQ(PaletteColor(app, 0), kBackground);
-  EXPECT_EQ(PaletteColor(app, 7), kBlack);
-  EXPECT_EQ(PaletteColor(app, 12), (Rgb{255, 0, 0}));
-  EXPECT_EQ(PaletteColor(app, 15), (Rgb{255, 255, 255}));
+  EXPECT_EQ(PaletteColor(platform, 0), kBackground);
+  EXPECT_EQ(PaletteColor(platform, 7), kBlack);
+  EXPECT_EQ(PaletteColor(platform, 12), (Rgb{255, 0, 0}));
+  EXPECT_EQ(PaletteColor(platform, 15), (Rgb{255, 255, 255}));
   EXPECT_TRUE(platform.Events().empty());
-  EXPECT_EQ(PaletteColor(app, 16), kBlack);
-  EXPECT_EQ(PaletteColor(app, -3), kBlack);
+  EXPECT_EQ(PaletteColor(platform, 16), kBlack);
+  EXPECT_EQ(PaletteColor(platform, -3), kBlack);
   EXPECT_EQ(platform.Events(), (std::deque<std::string>{"message: 16", "message: -3"}));
 }
 
 TEST_F(FigureDrawing, TheDrawPassSkipsColourZeroAndTracePointsAndDrawsCirclesLast) {
-  AddPoint(app, -0.5, 0.3, 4, 0);
-  AddPoint(app, 0.5, 0.3, 12);
-  AddLine(app, -1, -0.25, 1, -0.25, kWholeLine, 12);  // through the circle's top... and bottom
-  AddCircle(app, 0, 0, 0.25, 9);
-  DrawFigure(app);
+  AddPoint(app.store, -0.5, 0.3, 4, 0);
+  AddPoint(app.store, 0.5, 0.3, 12);
+  AddLineThrough(app.store, -1, -0.25, 1, -0.25, kWholeLine, 12);  // through the circle's top... and bottom
+  AddCircle(app.store, 0, 0, 0.25, 9);
+  DrawFigure(dc());
   EXPECT_EQ(PixelAt(canvas, 20, 20), kPalette[9]);  // circle over line
   EXPECT_EQ(PixelAt(canvas, 5, 20), kPalette[12]);
   EXPECT_EQ(PixelsOf(canvas, kBlack).size(), 0u);  // no square, no labels of the skipped points
@@ -235,38 +235,38 @@ TEST_F(FigureDrawing, TheDrawPassSkipsColourZeroAndTracePointsAndDrawsCirclesLas
 }
 
 TEST_F(FigureDrawing, OverridesReplaceMarkAndColourWithoutALabel) {
-  const ObjRef a = AddPoint(app, 0, 0, 1);
-  DrawWithOverrides(app, a, 2, 4);
+  const ObjRef a = AddPoint(app.store, 0, 0, 1);
+  DrawWithOverrides(dc(), a, 2, 4);
   const auto red = PixelsOf(canvas, kRed);
   EXPECT_EQ(PixelAt(canvas, 20, 11), kRed);  // a circle of radius 4 pixels
   EXPECT_EQ(PixelsOtherThan(canvas, kBackground), red);
-  DrawWithOverrides(app, a, -1, -1);  // its own cross in black
+  DrawWithOverrides(dc(), a, -1, -1);  // its own cross in black
   EXPECT_EQ(PixelAt(canvas, 15, 10), kBlack);
-  DrawWithOverrides(app, a, -1, 0);
-  DrawWithOverrides(app, a, 2, 0);
+  DrawWithOverrides(dc(), a, -1, 0);
+  DrawWithOverrides(dc(), a, 2, 0);
   EXPECT_TRUE(OnlyBackground(canvas));
 }
 
 TEST_F(FigureDrawing, DrawingThenErasingWithCodeTwentyLeavesTheBackground) {
-  const ObjRef a = AddPoint(app, 0.2, 0.1, 1);
-  const ObjRef b = AddPoint(app, -0.4, -0.3, 3);
-  const ObjRef refs[] = {a, b, AddLine(app, -0.4, -0.3, 0.2, 0.1, kWholeLine),
-                         AddLine(app, -0.4, -0.3, 0.2, 0.1, kSegment),
-                         AddLine(app, -0.4, 0.3, 0.2, 0.1, kRay), AddCircle(app, 0.1, 0, 0.4)};
+  const ObjRef a = AddPoint(app.store, 0.2, 0.1, 1);
+  const ObjRef b = AddPoint(app.store, -0.4, -0.3, 3);
+  const ObjRef refs[] = {a, b, AddLineThrough(app.store, -0.4, -0.3, 0.2, 0.1, kWholeLine),
+                         AddLineThrough(app.store, -0.4, -0.3, 0.2, 0.1, kSegment),
+                         AddLineThrough(app.store, -0.4, 0.3, 0.2, 0.1, kRay), AddCircle(app.store, 0.1, 0, 0.4)};
   TakeSnapshot(app.store);
-  for (ObjRef r : refs) DrawObject(app, r, kOwnColorCode);
+  for (ObjRef r : refs) DrawObject(dc(), r, kOwnColorCode);
   EXPECT_FALSE(OnlyBackground(canvas));
-  for (ObjRef r : refs) DrawObject(app, r, kEraseCode);
+  for (ObjRef r : refs) DrawObject(dc(), r, kEraseCode);
   EXPECT_TRUE(OnlyBackground(canvas));
 }
 
 TEST_F(FigureDrawing, TheLabelSwitchTogglesAndRefreshesTheStatus) {
   platform.SetStatusPanel(1, "");
   ToggleCharDisplay(app);
-  EXPECT_EQ(app.NotChrDisp, kTrue);
+  EXPECT_EQ(app.settings.NotChrDisp, kTrue);
   EXPECT_EQ(platform.Panel(1), "標準");
   ToggleCharDisplay(app);
-  EXPECT_EQ(app.NotChrDisp, kFalse);
+  EXPECT_EQ(app.settings.NotChrDisp, kFalse);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <limits>
 #include <set>
 
-#include "drawing_fixture.h"
+#include "support/drawing_fixture.h"
 
 namespace zuzever::testing_view {
 namespace {

@@ -4,11 +4,11 @@
 #include <functional>
 #include <string>
 
-#include "drawing_fixture.h"
+#include "support/drawing_fixture.h"
 #include "geometry/pipeline.h"
 #include "view/figure_drawing.h"
 #include "view/locus.h"
-#include "view/zoom.h"
+#include "shell/view_commands.h"
 
 namespace zuzever::testing_view {
 namespace {
@@ -17,9 +17,10 @@ constexpr Int16 kReversedRay = 3;
 
 void DrawRecordByRecord(App& app) {
   const LocusStore& locus = app.locus;
-  for (Int16 i = 1; i <= locus.Counts[kPointKind]; ++i) DrawPointMark(app, locus.Points[i]);
-  for (Int16 i = 1; i <= locus.Counts[kLineKind]; ++i) DrawLineObj(app, locus.Lines[i]);
-  for (Int16 i = 1; i <= locus.Counts[kCircleKind]; ++i) DrawCircleObj(app, locus.Circles[i]);
+  const DrawContext dc = DrawContextOf(app);
+  for (Int16 i = 1; i <= locus.Counts[kPointKind]; ++i) DrawPointMark(dc, locus.Points[i]);
+  for (Int16 i = 1; i <= locus.Counts[kLineKind]; ++i) DrawLineObj(dc, locus.Lines[i]);
+  for (Int16 i = 1; i <= locus.Counts[kCircleKind]; ++i) DrawCircleObj(dc, locus.Circles[i]);
 }
 
 // Points of several marks, lines of every type and circles, crossing each
@@ -30,17 +31,17 @@ class LocusTraceLayers : public DrawingTest {
     const Int16 markers[] = {0, 1, 2, 4, 12, 20, 22};
     const Int16 point_colours[] = {12, 7, 9, 2, 14, 13, 7};
     for (int i = 0; i < 7; ++i) {
-      const ObjRef p = AddPoint(app, -1.5 + 0.45 * i, -1 + 0.3 * i, markers[i]);
+      const ObjRef p = AddPoint(app.store, -1.5 + 0.45 * i, -1 + 0.3 * i, markers[i]);
       app.store.Objects.Point(p.index).LocusColor = point_colours[i];
     }
     const Int16 line_types[] = {kWholeLine, kSegment, kRay, kReversedRay};
     const Int16 line_colours[] = {9, 4, 7, 3};
     for (int i = 0; i < 4; ++i) {
-      const ObjRef l = AddLine(app, -1 + 0.3 * i, -0.8, 0.5, 0.4 + 0.2 * i, line_types[i]);
+      const ObjRef l = AddLineThrough(app.store, -1 + 0.3 * i, -0.8, 0.5, 0.4 + 0.2 * i, line_types[i]);
       app.store.Objects.Line(l.index).LocusColor = line_colours[i];
     }
     for (auto [r, colour] : {std::pair{0.6, Int16{12}}, {1.1, Int16{5}}, {0.9, Int16{1}}}) {
-      const ObjRef c = AddCircle(app, 0.2, -0.1, r);
+      const ObjRef c = AddCircle(app.store, 0.2, -0.1, r);
       app.store.Objects.Circle(c.index).LocusColor = colour;
     }
     app.store.Objects.Circle(3).chk = 0;  // traced but never drawn
@@ -52,7 +53,7 @@ class LocusTraceLayers : public DrawingTest {
     ObjectTables& objects = app.store.Objects;
     for (int s = 0; s < steps; ++s) {
       for (Int16 kind = kPointKind; kind <= kCircleKind; ++kind) {
-        for (Int16 i = 1; i <= app.store.NumOfObj[kind]; ++i) LocusStep(app, ObjRef{kind, i});
+        for (Int16 i = 1; i <= app.store.NumOfObj[kind]; ++i) LocusStep(dc(), app.locus, ObjRef{kind, i});
       }
       for (Int16 i = 1; i <= app.store.NumOfObj[kPointKind]; ++i) {
         objects.Point(i).X += 0.07;
@@ -76,7 +77,7 @@ class LocusTraceLayers : public DrawingTest {
     DrawRecordByRecord(app);
     const QImage direct = canvas.Image();
     canvas.Clear(kFill);
-    LocusRedraw(app);
+    LocusRedraw(dc(), app.locus);
     EXPECT_TRUE(canvas.Image() == direct) << when;
   }
 };

@@ -1,6 +1,6 @@
 // The list of computed numbers: which numbers, their rows' texts and places,
 // and that each row's old text is wiped before the new one is written.
-#include "drawing_fixture.h"
+#include "support/drawing_fixture.h"
 #include "geometry/pipeline.h"
 #include "view/number_list.h"
 
@@ -21,13 +21,13 @@ std::vector<std::string> Texts(const std::vector<NumberListRow>& rows) {
 }
 
 TEST_F(NumberList, ListsComputedNumbersWithNamesPaddedToTheLongest) {
-  app.NumOfDigits = 2;
-  AddNumber(app, "AB", std::sqrt(10.0));
-  AddNumber(app, "typed longest", 5, kTrue);
-  AddNumber(app, "∠ABC", -45.678);
-  AddNumber(app, "", 0.5, 7);  // typed as well
-  AddNumber(app, "  C", 2);
-  const auto rows = NumberListRows(app);
+  app.settings.NumOfDigits = 2;
+  AddNumber(app.store, "AB", std::sqrt(10.0), 0);
+  AddNumber(app.store, "typed longest", 5, kTrue);
+  AddNumber(app.store, "∠ABC", -45.678, 0);
+  AddNumber(app.store, "", 0.5, 7);  // typed as well
+  AddNumber(app.store, "  C", 2, 0);
+  const auto rows = NumberListRows(dc());
   EXPECT_EQ(Texts(rows), (std::vector<std::string>{" 1:AB            =  3.16",
                                                    " 3:∠ABC          = -45.67",
                                                    " 5:C             =  2"}));
@@ -35,16 +35,16 @@ TEST_F(NumberList, ListsComputedNumbersWithNamesPaddedToTheLongest) {
 }
 
 TEST_F(NumberList, TheSpecExampleRowAndDigitsCutNotRounded) {
-  AddNumber(app, "AB", std::sqrt(10.0));
-  app.NumOfDigits = 2;
-  EXPECT_EQ(NumberListRows(app)[0].text, " 1:AB =  3.16");
-  app.NumOfDigits = 0;
-  EXPECT_EQ(NumberListRows(app)[0].text, " 1:AB =  3.");
+  AddNumber(app.store, "AB", std::sqrt(10.0), 0);
+  app.settings.NumOfDigits = 2;
+  EXPECT_EQ(NumberListRows(dc())[0].text, " 1:AB =  3.16");
+  app.settings.NumOfDigits = 0;
+  EXPECT_EQ(NumberListRows(dc())[0].text, " 1:AB =  3.");
 }
 
 TEST_F(NumberList, TheLastNumberIsLowestOneRowAndFortyOnePixelsAboveTheBottom) {
-  for (const char* name : {"a", "b", "c"}) AddNumber(app, name, 1);
-  const auto rows = NumberListRows(app);
+  for (const char* name : {"a", "b", "c"}) AddNumber(app.store, name, 1, 0);
+  const auto rows = NumberListRows(dc());
   ASSERT_EQ(rows.size(), 3u);
   const double dp = app.view.dp;
   const double h = dp * app.canvas.FontSize() * 1.2;
@@ -56,29 +56,29 @@ TEST_F(NumberList, TheLastNumberIsLowestOneRowAndFortyOnePixelsAboveTheBottom) {
 }
 
 TEST_F(NumberList, NoComputedNumbersDrawNothing) {
-  AddNumber(app, "x", 3, kTrue);
-  DrawNumberList(app);
-  EXPECT_TRUE(NumberListRows(app).empty());
+  AddNumber(app.store, "x", 3, kTrue);
+  DrawNumberList(dc());
+  EXPECT_TRUE(NumberListRows(dc()).empty());
   EXPECT_TRUE(OnlyBackground(canvas));
 }
 
 TEST_F(NumberList, TheOldRowIsWipedAndTheNewOneWrittenInTheCurrentTextColour) {
-  const ObjRef n = AddNumber(app, "AB", 1.5);
-  app.NumOfDigits = 1;
+  const ObjRef n = AddNumber(app.store, "AB", 1.5, 0);
+  app.settings.NumOfDigits = 1;
   TakeSnapshot(app.store);
-  DrawNumberList(app);
+  DrawNumberList(dc());
   app.store.Objects.Number(n.index).Value = 27.25;
   app.canvas.SetTextColor(kRed);
-  DrawNumberList(app);
+  DrawNumberList(dc());
 
   ImageCanvas fresh_canvas(200, 100);
   HeadlessPlatform fresh_platform(fresh_canvas);
   App fresh(fresh_platform);
-  AddNumber(fresh, "AB", 27.25);
-  fresh.NumOfDigits = 1;
+  AddNumber(fresh.store, "AB", 27.25, 0);
+  fresh.settings.NumOfDigits = 1;
   TakeSnapshot(fresh.store);
   fresh.canvas.SetTextColor(kRed);
-  DrawNumberList(fresh);
+  DrawNumberList(DrawContextOf(fresh));
   EXPECT_FALSE(PixelsOf(fresh_canvas, kRed).empty());
   EXPECT_EQ(canvas.Image(), fresh_canvas.Image());
   EXPECT_EQ(app.canvas.TextColor(), kRed);

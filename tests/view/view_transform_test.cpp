@@ -2,12 +2,12 @@
 // canvases too small to draw on.
 #include <chrono>
 
-#include "drawing_fixture.h"
+#include "support/drawing_fixture.h"
 #include "geometry/pipeline.h"
 #include "view/figure_drawing.h"
 #include "view/number_list.h"
 #include "view/view_transform.h"
-#include "view/zoom.h"
+#include "shell/view_commands.h"
 
 namespace zuzever::testing_view {
 namespace {
@@ -55,7 +55,7 @@ TEST_F(Zoom, ShrinkingHasNoLimitAndTheStandardComesBack) {
 
 TEST_F(Zoom, EveryZoomRedrawsTheCanvas) {
   canvas.SetPixel(3, 3, kFill, 1);
-  AddPoint(app, 0, 0, 0);
+  AddPoint(app.store, 0, 0, 0);
   ZoomOut(app);
   EXPECT_EQ(PixelAt(canvas, 3, 3), kBackground);
   EXPECT_EQ(PixelAt(canvas, 20, 15), kBlack);
@@ -63,7 +63,7 @@ TEST_F(Zoom, EveryZoomRedrawsTheCanvas) {
 
 TEST_F(Zoom, EndlessShrinkingKeepsTheViewFiniteAndTheGridBounded) {
   app.view.AxisSW = kTrue;
-  AddLine(app, 0, 0, 1, 1, kWholeLine);
+  AddLineThrough(app.store, 0, 0, 1, 1, kWholeLine);
   const auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < 1100; ++i) ZoomOut(app);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
@@ -117,9 +117,9 @@ TEST_F(Grid, TheAxisCommandDrawsAtOnceWithoutClearingAndTheRedrawLeavesItOut) {
 
 TEST_F(Grid, ErasingAPointAlsoWipesTheGridUnderIt) {
   app.view.AxisSW = kTrue;
-  const ObjRef a = AddPoint(app, 0, 0, 4);
+  const ObjRef a = AddPoint(app.store, 0, 0, 4);
   RedrawAll(app);
-  DrawObject(app, a, kEraseCode);
+  DrawObject(dc(), a, kEraseCode);
   EXPECT_EQ(PixelAt(canvas, 40, 30), kBackground);
   EXPECT_EQ(PixelAt(canvas, 40, 20), kGreyOn);
 }
@@ -130,15 +130,15 @@ TEST(TinyCanvas, CanvasesOfOnePixelOrNoneDrawNothingAndRecoverWithASize) {
     HeadlessPlatform platform(canvas);
     App app(platform);
     app.view.AxisSW = kTrue;
-    const ObjRef a = AddPoint(app, 0, 0, 1);
-    AddLine(app, 0, 0, 1, 1, kWholeLine);
-    AddCircle(app, 0, 0, 1);
-    AddNumber(app, "AB", 2);
+    const ObjRef a = AddPoint(app.store, 0, 0, 1);
+    AddLineThrough(app.store, 0, 0, 1, 1, kWholeLine);
+    AddCircle(app.store, 0, 0, 1);
+    AddNumber(app.store, "AB", 2, 0);
     RedrawAll(app);
     ZoomIn(app);
     ZoomOut(app);
-    DrawObject(app, a, kEraseCode);
-    DrawNumberList(app);
+    DrawObject(DrawContextOf(app), a, kEraseCode);
+    DrawNumberList(DrawContextOf(app));
     EXPECT_LE(app.view.MaxOfX, 0);
     EXPECT_EQ(app.canvas.WorldX(0.5), 0);
     canvas.Resize(41, 31);

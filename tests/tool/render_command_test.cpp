@@ -6,8 +6,8 @@
 #include <iterator>
 #include <sstream>
 
-#include "drawing_fixture.h"
 #include "files/construction_file.h"
+#include "support/drawing_fixture.h"
 #include "render_command.h"
 
 namespace zuzever::testing_view {
@@ -23,14 +23,12 @@ class Render : public ::testing::Test {
                  ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
     std::filesystem::create_directories(folder_);
     // A point A at the origin with its label, and a segment.
-    NullCanvas canvas(401, 301);
-    HeadlessPlatform platform(canvas);
-    App app(platform);
-    const ObjRef a = AddPoint(app, 0, 0, 1);
-    SetObjName(app.store, a, "A");
-    AddLine(app, -5, -5, 5, -5, kSegment);
-    app.CurrentFile = File("figure.dat");
-    EXPECT_TRUE(WriteConstructionFile(app).ok);
+    FigureStore store;
+    const ObjRef a = AddPoint(store, 0, 0, 1);
+    SetObjName(store, a, "A");
+    AddLineThrough(store, -5, -5, 5, -5, kSegment);
+    Int16 data_type = 1;
+    EXPECT_TRUE(WriteConstructionFile(store, File("figure.dat"), data_type).ok);
   }
   ~Render() override { std::filesystem::remove_all(folder_); }
 

@@ -1,6 +1,5 @@
 #pragma once
-// An application on a small image canvas, with helpers to put objects into
-// the figure and to read pixels back.
+// An application on a small image canvas, with helpers to read pixels back.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,8 +7,11 @@
 #include <vector>
 
 #include "platform/headless_platform.h"
+#include "interaction/app.h"
+#include "interaction/redraw.h"
 #include "platform/qt/image_canvas.h"
-#include "shell/app.h"
+#include "shell/view_commands.h"
+#include "support/figure_builder.h"
 
 namespace zuzever::testing_view {
 
@@ -25,19 +27,15 @@ std::vector<PixelPos> PixelsOtherThan(const ImageCanvas& canvas, Rgb colour);
 std::vector<PixelPos> PixelsOf(const ImageCanvas& canvas, Rgb colour);
 bool OnlyBackground(const ImageCanvas& canvas);
 
-ObjRef AddPoint(App& app, double x, double y, Int16 marker = 1, Int16 color = kDefaultColor);
-// Direction from the first point to the second, of length 1.
-ObjRef AddLine(App& app, double x1, double y1, double x2, double y2, Int16 line_type,
-               Int16 color = kDefaultColor);
-ObjRef AddCircle(App& app, double cx, double cy, double radius, Int16 color = kDefaultColor);
-ObjRef AddNumber(App& app, const std::string& name, double value, Int16 independent = 0);
-
 // 41 x 31 pixels: MaxOfX 1, MaxOfY 0.75; the world origin is pixel (20, 15)
 // and a world unit is 20.5 pixels across, 20.67 down.
 class DrawingTest : public ::testing::Test {
  protected:
   DrawingTest() : DrawingTest(41, 31) {}
   DrawingTest(int width, int height) : canvas(width, height), platform(canvas), app(platform) {}
+
+  // The painters' view of the application as it stands now.
+  DrawContext dc() { return DrawContextOf(app); }
 
   ImageCanvas canvas;
   HeadlessPlatform platform;

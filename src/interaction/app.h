@@ -1,24 +1,19 @@
 #pragma once
 // The application state: one of everything, owned here, so that tests and
 // the tool can run as many independent applications as they like.
-#include <array>
 #include <string>
 
+#include "geometry/evaluation.h"
+#include "interaction/dragging.h"
 #include "interaction/mode_stack.h"
 #include "model/figure_store.h"
 #include "platform/platform.h"
+#include "view/draw_context.h"
 #include "view/locus.h"
 #include "view/view_state.h"
 #include "view/world_canvas.h"
 
 namespace zuzever {
-
-// State of the evaluation pipeline between and during redraws.
-struct EvalState {
-  Int16 NofDrawCycle = 0;
-  Int16 CurrentStep = 0;
-  std::array<Int16, kSlotCount + 1> CurrentOutputs{};
-};
 
 struct App {
   explicit App(Platform& platform);
@@ -28,15 +23,19 @@ struct App {
   FigureStore store;
   EvalState eval;
   ViewState view;
+  DisplaySettings settings;
   LocusStore locus;
   ModeStack modes;
-  Int16 NumOfDigits = 0;
-  Int16 NotChrDisp = kFalse;
+  DragState drag;
   std::string CurrentFile = "untitled";
   Int16 DataType = 1;  // layout of the construction file being read
 };
 
 // Empties the figure: store, construction list and locus traces.
 void ResetFigure(App& app);
+
+// What evaluation and the painters are given of the application.
+Evaluation EvaluationOf(App& app);
+DrawContext DrawContextOf(App& app);
 
 }  // namespace zuzever

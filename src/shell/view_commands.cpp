@@ -1,9 +1,9 @@
-#include "view/zoom.h"
+#include "shell/view_commands.h"
 
 #include <cmath>
 
-#include "geometry/pipeline.h"
-#include "shell/app.h"
+#include "interaction/app.h"
+#include "interaction/redraw.h"
 #include "view/view_transform.h"
 
 namespace zuzever {
@@ -16,7 +16,7 @@ constexpr double kShrinkHeadroom = 1e7;
 
 void Rescale(App& app, double dp) {
   app.view.dp = dp;
-  SetScreen(app);
+  SetScreen(app.view, app.canvas);
   RedrawAll(app);
 }
 
@@ -39,7 +39,32 @@ void ZoomOut(App& app) {
 }
 
 void CanvasSizeChanged(App& app) {
-  SetScreen(app);
+  SetScreen(app.view, app.canvas);
+  RedrawAll(app);
+}
+
+void ToggleAxis(App& app) {
+  app.view.AxisSW = static_cast<Int16>(~app.view.AxisSW);
+  axis(app.canvas, app.view);
+}
+
+void ToggleCharDisplay(App& app) {
+  app.settings.NotChrDisp = static_cast<Int16>(~app.settings.NotChrDisp);
+  RefreshStatus(app);
+}
+
+void SetLocusSwitch(App& app, Int16 on) {
+  app.locus.LocusSW = on != 0 ? kTrue : kFalse;
+  RefreshStatus(app);
+}
+
+void ToggleLocusSwitch(App& app) {
+  app.locus.LocusSW = static_cast<Int16>(~app.locus.LocusSW);
+  RefreshStatus(app);
+}
+
+void ClearLocus(App& app) {
+  LocusReset(app.locus);
   RedrawAll(app);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Shared by the file and tool tests: a scratch folder, whole-file access,
-// fixtures, and small figures built directly in the store.
+// Shared by the file, shell and tool tests: a scratch folder, whole-file
+// access, fixtures, and a figure with its file.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,11 +9,14 @@
 #include <iterator>
 #include <string>
 
+#include "files/construction_file.h"
+#include "geometry/evaluation.h"
+#include "geometry/pipeline.h"
 #include "model/figure_store.h"
 #include "model/fixed_text.h"
 #include "platform/canvas.h"
 #include "platform/headless_platform.h"
-#include "shell/app.h"
+#include "support/figure_builder.h"
 
 namespace zuzever::testing_files {
 
@@ -51,26 +54,29 @@ class ScratchFolder {
   std::filesystem::path path_;
 };
 
-// An application on a headless canvas of the default size.
-struct TestApp {
+// A figure with the file it is read from or written to, as the load and
+// save commands hold them; notices recorded.
+struct FileFigure {
+  FileResult Write() { return WriteConstructionFile(store, CurrentFile, DataType); }
+  FileResult Read() { return ReadConstructionFile(store, CurrentFile, DataType); }
+  // What the load command does with a chosen name: an empty figure, the
+  // file read into it, every step evaluated.
+  FileResult Load(const std::string& path) {
+    CurrentFile = path;
+    ResetFigure(store, kObjCapacity);
+    const FileResult result = Read();
+    EvaluateFigure(ev);
+    return result;
+  }
+
+  FigureStore store;
+  std::string CurrentFile = "untitled";
+  Int16 DataType = 1;
+  EvalState state;
   NullCanvas canvas{401, 301};
   HeadlessPlatform platform{canvas};
-  App app{platform};
+  Evaluation ev{store, state, platform};
 };
-
-// A free point placed as the free-point command leaves it.
-inline Int16 AddFreePoint(FigureStore& store, double x, double y) {
-  const Int16 p = ++store.NumOfObj[kPointKind];
-  ConstStep& step = store.Step(++store.LMCT);
-  step.Code = FixedText("PNEW", kCodeWidth);
-  step.Outputs[1] = {kPointKind, p};
-  GeoPoint& point = store.Objects.Point(p);
-  point.X = x;
-  point.Y = y;
-  point.chk = kTrue;
-  point.Independent = kTrue;
-  return p;
-}
 
 inline bool IsEmptyFigure(const FigureStore& store) {
   for (Int16 count : store.NumOfObj) {

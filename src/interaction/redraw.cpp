@@ -1,0 +1,40 @@
+#include "interaction/redraw.h"
+
+#include <algorithm>
+
+#include "geometry/pipeline.h"
+#include "interaction/app.h"
+#include "view/figure_drawing.h"
+#include "view/locus.h"
+#include "view/number_list.h"
+#include "view/view_transform.h"
+
+namespace zuzever {
+
+void RedrawAll(App& app) {
+  app.canvas.Clear();
+  if (app.view.AxisSW != 0) axis(app.canvas, app.view);
+  Evaluation ev = EvaluationOf(app);
+  EvaluateFigure(ev);
+  const DrawContext dc = DrawContextOf(app);
+  DrawFigure(dc);
+  DrawNumberList(dc);
+  LocusRedraw(dc, app.locus);
+  RefreshStatus(app);
+}
+
+void RedrawMoved(App& app) {
+  PushMode(app, kModeComputing);
+  const DrawContext dc = DrawContextOf(app);
+  for (Int16 kind = kPointKind; kind <= kCircleKind; ++kind) {
+    const Int16 count = std::min(app.store.NumOfObj[kind], app.store.ObjCapacity);
+    for (Int16 i = 1; i <= count; ++i) LocusStep(dc, app.locus, ObjRef{kind, i});
+  }
+  Evaluation ev = EvaluationOf(app);
+  RunDrawCycles(ev);
+  DrawFigure(dc);
+  DrawNumberList(dc);
+  PopMode(app);
+}
+
+}  // namespace zuzever

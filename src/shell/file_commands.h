@@ -1,0 +1,27 @@
+#pragma once
+// The file operations of the load and save commands, and how their
+// failures reach the user.
+#include <string>
+#include <string_view>
+
+#include "files/file_result.h"
+
+namespace zuzever {
+
+struct App;
+
+extern const char* const kReadOnlyMessage;
+
+// "W" writes the figure to CurrentFile, "R" reads it from there, any other
+// direction does nothing; a failure is shown with ShowFileFailure.
+FileResult FileOperation(App& app, std::string_view direction);
+// The beep, then: nothing more for a missing file to read, the read-only
+// message when access was refused, otherwise a message box saying why.
+void ShowFileFailure(App& app, const FileResult& result, std::string_view direction);
+
+// CurrentFile := path, empty the figure, read the file, name the measured
+// objects, redraw. A failed load leaves an empty figure; it sounds no beep
+// and shows no message (the load command does that with ShowFileFailure).
+FileResult LoadFigure(App& app, const std::string& path);
+
+}  // namespace zuzever

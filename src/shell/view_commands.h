@@ -1,0 +1,30 @@
+#pragma once
+// Menu commands of the view: zoom, the axis, label and locus switches, the
+// locus erase, and the canvas size change.
+#include "model/records.h"
+
+namespace zuzever {
+
+struct App;
+
+constexpr double kZoomLimit = 0.0001;  // smallest dp
+inline constexpr const char* kZoomLimitMessage = "そろそろ限界ですので,元の画面に戻します";
+
+void ZoomDefault(App& app);  // "標準に戻す"
+void ZoomIn(App& app);       // "* 2"
+void ZoomOut(App& app);      // "/ 2"
+void CanvasSizeChanged(App& app);
+
+// "座標軸の表示": turns the axis switch over and draws the grid at once.
+void ToggleAxis(App& app);
+// "文字表示": turns the label switch over; the canvas shows it at the next
+// redraw.
+void ToggleCharDisplay(App& app);
+
+// Menu "軌跡": "On", "Off" and "消去"; a click on status panel 3 turns the
+// switch over.
+void SetLocusSwitch(App& app, Int16 on);
+void ToggleLocusSwitch(App& app);
+void ClearLocus(App& app);
+
+}  // namespace zuzever

@@ -1,0 +1,27 @@
+#pragma once
+// What the painters draw with and from: the canvas, the view, the figure
+// (live tables and snapshot), the display settings, whether labels are
+// hidden now, and the notices for a colour that is out of range.
+#include "model/figure_store.h"
+#include "platform/notices.h"
+#include "view/view_state.h"
+#include "view/world_canvas.h"
+
+namespace zuzever {
+
+struct DisplaySettings {
+  Int16 NumOfDigits = 0;
+  Int16 NotChrDisp = kFalse;
+};
+
+struct DrawContext {
+  WorldCanvas& canvas;
+  const ViewState& view;
+  const FigureStore& store;
+  const DisplaySettings& settings;
+  // The label switch is off and the current mode is one that hides labels.
+  bool labels_hidden;
+  Notices& notices;
+};
+
+}  // namespace zuzever

@@ -1,0 +1,67 @@
+// A drag step erases every object where it was and draws it where it is, so
+// its canvas matches a full redraw of the figure in its new state.
+#include "interaction/dragging.h"
+#include "support/drawing_fixture.h"
+#include "view/palette.h"
+
+namespace zuzever::testing_view {
+namespace {
+
+class DragRedraw : public DrawingTest {
+ protected:
+  DragRedraw() : DrawingTest(201, 151) {
+    for (auto [x, y] : {std::pair{-2.0, -1.0}, {1.5, -1.5}, {0.5, 2.0}}) AddPoint(app.store, x, y, 1);
+    AddStep(app.store, "L1", {{kPointKind, 1}, {kPointKind, 2}}, {kLineKind});
+    AddStep(app.store, "C2", {{kPointKind, 3}, {kPointKind, 1}}, {kCircleKind});
+    AddStep(app.store, "ND2P", {{kPointKind, 1}, {kPointKind, 3}}, {kNumberKind});
+    SetObjName(app.store, {kNumberKind, 1}, "AC");
+    app.settings.NumOfDigits = 3;
+    RedrawAll(app);
+    app.drag.MovingPoint = 1;
+  }
+};
+
+TEST_F(DragRedraw, LeavesTheCanvasAFullRedrawWouldDraw) {
+  const QImage before = canvas.Image();
+  DragTo(app, -1.2, 0.4);
+  DragTo(app, -0.7, 0.9);
+  EXPECT_NE(canvas.Image(), before);
+  const QImage dragged = canvas.Image();
+  RedrawAll(app);
+  EXPECT_EQ(dragged, canvas.Image());
+}
+
+TEST_F(DragRedraw, WithLociOnTracesStayAndTheRecordsAreTheOldPositions) {
+  app.store.Objects.Point(1).LocusColor = 12;
+  app.store.Objects.Line(1).LocusColor = 9;
+  SetLocusSwitch(app, kTrue);
+  DragTo(app, -1.2, 0.4);
+  // Point 1 is recorded by the step and again before the evaluation.
+  EXPECT_EQ(app.locus.Counts[kPointKind], 2);
+  EXPECT_EQ(app.locus.Counts[kLineKind], 1);
+  EXPECT_DOUBLE_EQ(app.locus.Points[1].X, -2.0);
+  EXPECT_DOUBLE_EQ(app.locus.Points[2].X, -1.2f);  // the pointer's float
+  EXPECT_DOUBLE_EQ(app.locus.Lines[1].X1, -2.0);
+  EXPECT_FALSE(PixelsOf(canvas, kPalette[12]).empty());
+  RedrawAll(app);
+  EXPECT_FALSE(PixelsOf(canvas, kPalette[9]).empty());
+}
+
+TEST_F(DragRedraw, LeavesTheModeStackAsItWas) {
+  DragTo(app, -1.2, 0.4);
+  EXPECT_EQ(CurrentMode(app), kModeStandard);
+  EXPECT_EQ(app.modes.top, 1);
+}
+
+TEST_F(DragRedraw, WithoutAMovingPointIsAFullRedraw) {
+  app.drag.MovingPoint = 0;
+  const GeoPoint before = app.store.Objects.Point(1);
+  DragTo(app, -1.2, 0.4);
+  EXPECT_DOUBLE_EQ(app.store.Objects.Point(1).X, before.X);
+  const QImage drawn = canvas.Image();
+  RedrawAll(app);
+  EXPECT_EQ(drawn, canvas.Image());
+}
+
+}  // namespace
+}  // namespace zuzever::testing_view

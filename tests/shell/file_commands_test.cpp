@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <deque>
+#include <filesystem>
+#include <string>
+
+#include "support/file_fixtures.h"
+#include "interaction/app.h"
+#include "shell/file_commands.h"
+
+namespace zuzever {
+namespace {
+
+using namespace testing_files;
+
+// An application on a headless canvas of the default size.
+struct TestApp {
+  NullCanvas canvas{401, 301};
+  HeadlessPlatform platform{canvas};
+  App app{platform};
+};
+
+TEST(FileCommands, SavingReplacesAnExistingFile) {
+  ScratchFolder folder;
+  TestApp t;
+  AddFreePoint(t.app.store, 1, 2);
+  t.app.CurrentFile = folder.File("a.dat");
+  WriteBytes(t.app.CurrentFile, std::string(5000, 'x'));
+  ASSERT_TRUE(FileOperation(t.app, "W").ok);
+  EXPECT_EQ(ReadBytes(t.app.CurrentFile), ReadBytes(Fixture("point_a.dat")));
+  EXPECT_TRUE(t.platform.Events().empty());
+}
+
+TEST(FileCommands, FailuresToOpenAreShownAsTheCommandShowsThem) {
+  ScratchFolder folder;
+  TestApp t;
+  AddFreePoint(t.app.store, 1, 2);
+
+  t.app.CurrentFile = folder.File("no-such-folder/a.dat");
+  FileResult result = FileOperation(t.app, "W");
+  EXPECT_FALSE(result.ok);
+  ASSERT_EQ(t.platform.Events().size(), 2u);
+  EXPECT_EQ(t.platform.Events()[0], "beep");
+  EXPECT_EQ(t.platform.Events()[1], "message: " + t.app.CurrentFile +
+                                        ": ファイルに書き込めません。保存先のフォルダを確かめてください。");
+
+  t.platform.ClearEvents();
+  t.app.CurrentFile = folder.File("missing.dat");
+  result = FileOperation(t.app, "R");
+  EXPECT_EQ(result.failure, FileFailure::kMissing);
+  EXPECT_EQ(t.platform.Events(), std::deque<std::string>{"beep"});
+  EXPECT_TRUE(IsEmptyFigure(t.app.store));
+  EXPECT_EQ(t.app.CurrentFile, folder.File("missing.dat"));
+
+  t.platform.ClearEvents();
+  EXPECT_TRUE(FileOperation(t.app, "X").ok);
+  EXPECT_TRUE(FileOperation(t.app, "w").ok);
+  EXPECT_TRUE(t.platform.Events().empty());
+}
+
+TEST(FileCommands, RefusedAccessGetsTheReadOnlyMessage) {
+  ScratchFolder folder;
+  TestApp t;
+  const std::string locked = folder.File("locked.dat");
+  WriteBytes(locked, "0\r\n");
+  std::filesystem::permissions(locked, std::filesystem::perms::owner_read,
+                               std::filesystem::perm_options::replace);
+  // With rights over every file, the system's own folder of devices still
+  // refuses a new file.
+  const bool may_write_anything = ::access(locked.c_str(), W_OK) == 0;
+  t.app.CurrentFile = may_write_anything ? "/sys/zuzever-test.dat" : locked;
+  EXPECT_EQ(FileOperation(t.app, "W").failure, FileFailure::kAccessRefused);
+  EXPECT_EQ(t.platform.Events(),
+            (std::deque<std::string>{"beep", std::string("message: ") + kReadOnlyMessage}));
+  EXPECT_EQ(ReadBytes(locked), "0\r\n");
+}
+
+// What a user reads of a failure is Japanese, whatever the tool prints.
+TEST(FileCommands, FailuresAreShownInJapanese) {
+  struct Case {
+    const char* direction;
+    std::string bytes;  // of the file, or a name that a file cannot hold
+    std::string message;
+  };
+  const Case cases[] = {
+      {"R", "1\r\n\"PNEW\"\r\nabc\r\n", "3行目: 作図データとして読めません。"},
+      {"R", "1\r\n\"P\x81", "2行目: 作図データとして読めません。"},
+      {"W", "a\"b", "名前か数式に,ファイルに書けない文字があるので保存できません。"},
+  };
+  ScratchFolder folder;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    TestApp t;
+    t.app.CurrentFile = folder.File("figure.dat");
+    if (std::string(c.direction) == "R") {
+      WriteBytes(t.app.CurrentFile, c.bytes);
+    } else {
+      AddFreePoint(t.app.store, 1, 2);
+      SetObjName(t.app.store, {kPointKind, 1}, c.bytes);
+    }
+    EXPECT_FALSE(FileOperation(t.app, c.direction).ok);
+    EXPECT_EQ(t.platform.Events(),
+              (std::deque<std::string>{"beep", "message: " + t.app.CurrentFile + ": " + c.message}));
+  }
+}
+
+}  // namespace
+}  // namespace zuzever
