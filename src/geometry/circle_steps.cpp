@@ -100,4 +100,6 @@ constexpr std::array kCircleCodes{
 
 void EvalCircleStep(Evaluation& ev, Int16 step) { RunStepConstruction(ev, step, kCircleCodes); }
 
+bool IsCircleCode(std::string_view code) { return HasConstruction(code, kCircleCodes); }
+
 }  // namespace zuzever

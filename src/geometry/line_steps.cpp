@@ -80,4 +80,6 @@ constexpr std::array kLineCodes{
 
 void EvalLineStep(Evaluation& ev, Int16 step) { RunStepConstruction(ev, step, kLineCodes); }
 
+bool IsLineCode(std::string_view code) { return HasConstruction(code, kLineCodes); }
+
 }  // namespace zuzever

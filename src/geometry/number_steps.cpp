@@ -241,4 +241,6 @@ constexpr std::array kNumberCodes{
 
 void EvalNumberStep(Evaluation& ev, Int16 step) { RunStepConstruction(ev, step, kNumberCodes); }
 
+bool IsNumberCode(std::string_view code) { return HasConstruction(code, kNumberCodes); }
+
 }  // namespace zuzever

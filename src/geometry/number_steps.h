@@ -1,5 +1,7 @@
 #pragma once
 // Measurements: steps whose code begins with "N".
+#include <string_view>
+
 #include "model/records.h"
 
 namespace zuzever {
@@ -7,5 +9,7 @@ namespace zuzever {
 struct Evaluation;
 
 void EvalNumberStep(Evaluation& ev, Int16 step);
+// The codes EvalNumberStep computes.
+bool IsNumberCode(std::string_view code);
 
 }  // namespace zuzever

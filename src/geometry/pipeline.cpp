@@ -204,6 +204,11 @@ void EvalStep(Evaluation& ev, Int16 i) {
 
 void TakeSnapshot(FigureStore& store) { store.FigureSnapshot.CopyLeading(store.Objects, store.NumOfObj); }
 
+bool HasEvaluator(std::string_view code) {
+  return code == "CALC" || IsNumberCode(code) || IsPointCode(code) || IsLineCode(code) ||
+         IsCircleCode(code);
+}
+
 void EvaluateFigure(Evaluation& ev) {
   ResetNumbersAndPoints(ev.store);
   AnalyseSteps(ev, ObjRef{});

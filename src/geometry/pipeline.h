@@ -1,6 +1,8 @@
 #pragma once
 // Evaluation of the whole construction list: the step analysis, the
 // evaluation passes and the snapshot. Nothing here draws.
+#include <string_view>
+
 #include "model/records.h"
 
 namespace zuzever {
@@ -16,6 +18,8 @@ void EvaluateFigure(Evaluation& ev);
 void AnalyseSteps(Evaluation& ev, ObjRef moving);
 void RunDrawCycles(Evaluation& ev);
 void EvalStep(Evaluation& ev, Int16 step);
+// Whether EvalStep computes anything for a step of this code.
+bool HasEvaluator(std::string_view code);
 void TakeSnapshot(FigureStore& store);
 Int16 StepInputState(const FigureStore& store, Int16 step);
 

@@ -230,6 +230,8 @@ void PlaceOnCircle(Evaluation& ev, GeoPoint& p) {
 
 void EvalPointStep(Evaluation& ev, Int16 step) { RunStepConstruction(ev, step, kPointCodes); }
 
+bool IsPointCode(std::string_view code) { return HasConstruction(code, kPointCodes); }
+
 void PlaceBoundPoint(Evaluation& ev, GeoPoint& point) {
   switch (point.BoundKind) {
     case kPointKind: PlaceOnPoint(ev, point); break;

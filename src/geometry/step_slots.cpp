@@ -1,5 +1,6 @@
 #include "geometry/step_slots.h"
 
+#include <algorithm>
 #include <string>
 
 #include "geometry/evaluation.h"
@@ -14,6 +15,11 @@ void RunStepConstruction(Evaluation& ev, Int16 step, std::span<const StepConstru
     entry.construct(ev, slots);
     return;
   }
+}
+
+bool HasConstruction(std::string_view code, std::span<const StepConstruction> table) {
+  return std::any_of(table.begin(), table.end(),
+                     [code](const StepConstruction& entry) { return entry.code == code; });
 }
 
 }  // namespace zuzever

@@ -81,5 +81,6 @@ struct StepConstruction {
 // Runs the construction whose code equals the step's code (trailing blanks
 // removed); a code not in the table does nothing.
 void RunStepConstruction(Evaluation& ev, Int16 step, std::span<const StepConstruction> table);
+bool HasConstruction(std::string_view code, std::span<const StepConstruction> table);
 
 }  // namespace zuzever

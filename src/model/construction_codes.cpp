@@ -130,6 +130,14 @@ bool HasLineType(Int16 type) { return type >= 0 && type < kLineTypes; }
 
 }  // namespace
 
+std::vector<std::string_view> CodesWithRequirements() {
+  std::vector<std::string_view> codes;
+  for (const CodeRow& row : kCodeTable) {
+    if (row.has_requirements) codes.push_back(row.code);
+  }
+  return codes;
+}
+
 void SetStepRequirements(FigureStore& store, std::string_view code) {
   const CodeRow* row = FindRow(Trim(code));
   if (row == nullptr || !row->has_requirements) return;

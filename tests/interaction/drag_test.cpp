@@ -47,6 +47,18 @@ TEST_F(DragRedraw, WithLociOnTracesStayAndTheRecordsAreTheOldPositions) {
   EXPECT_FALSE(PixelsOf(canvas, kPalette[9]).empty());
 }
 
+// The drag step erases the label in the background colour; with labels
+// off nothing sets the text colour again before the number list is drawn.
+TEST_F(DragRedraw, WithLabelsOffTheNumberListStaysInTheTextColourAfterADrag) {
+  app.settings.NotChrDisp = kTrue;
+  DragTo(app, -1.2, 0.4);
+  RedrawAll(app);
+  const QImage after_drag = canvas.Image();
+  app.canvas.SetTextColor(kBlack);
+  RedrawAll(app);
+  EXPECT_EQ(after_drag, canvas.Image());
+}
+
 TEST_F(DragRedraw, LeavesTheModeStackAsItWas) {
   DragTo(app, -1.2, 0.4);
   EXPECT_EQ(CurrentMode(app), kModeStandard);
