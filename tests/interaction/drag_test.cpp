@@ -75,5 +75,44 @@ TEST_F(DragRedraw, WithoutAMovingPointIsAFullRedraw) {
   EXPECT_EQ(drawn, canvas.Image());
 }
 
+// A bound point follows the pointer along its carrier: on a circle in the
+// pointer's direction seen from the centre, on a segment to the foot of the
+// perpendicular, held at an end with a beep.
+TEST(DragBound, PointsFollowTheirCarrier) {
+  struct Case {
+    const char* what;
+    Int16 carrier_kind;
+    float x, y;
+    double want_x, want_y;
+    bool beeps;
+  };
+  const Case cases[] = {
+      {"circle, pointer far out", kCircleKind, 5.5f, 1.0f, 2.5, 1.0, false},
+      {"circle, pointer inside", kCircleKind, 0.5f, 0.5f, 0.5, -1.0, false},
+      {"segment, between its ends", kLineKind, 0.25f, 3.0f, 0.25, 0.0, false},
+      {"segment, beyond its end", kLineKind, 4.0f, -1.0f, 1.0, 0.0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ImageCanvas canvas(201, 151);
+    HeadlessPlatform platform(canvas);
+    App app(platform);
+    const ObjRef carrier = c.carrier_kind == kCircleKind
+                               ? AddCircle(app.store, 0.5, 1.0, 2.0)
+                               : AddLineThrough(app.store, -1, 0, 1, 0, kSegment);
+    const ObjRef p = AddPoint(app.store, 0, 0, 1);
+    GeoPoint& bound = app.store.Objects.Point(p.index);
+    bound.BoundKind = carrier.kind;
+    bound.BoundIndex = carrier.index;
+    RedrawAll(app);
+    platform.ClearEvents();
+    app.drag.MovingPoint = p.index;
+    DragTo(app, c.x, c.y);
+    EXPECT_NEAR(bound.X, c.want_x, 1e-9);
+    EXPECT_NEAR(bound.Y, c.want_y, 1e-9);
+    EXPECT_EQ(!platform.Events().empty() && platform.Events().front() == "beep", c.beeps);
+  }
+}
+
 }  // namespace
 }  // namespace zuzever::testing_view
