@@ -4,8 +4,11 @@
 #include <string>
 
 #include "geometry/evaluation.h"
+#include "interaction/command_flow.h"
 #include "interaction/dragging.h"
 #include "interaction/mode_stack.h"
+#include "interaction/number_dialog.h"
+#include "interaction/picking.h"
 #include "model/figure_store.h"
 #include "platform/platform.h"
 #include "view/draw_context.h"
@@ -27,7 +30,13 @@ struct App {
   LocusStore locus;
   ModeStack modes;
   DragState drag;
+  PickState pick;
+  CommandState command;
+  NumberDialogState numdlg;
   std::string CurrentFile = "untitled";
+  // The load command lives above this layer; the shell sets it at start-up
+  // for the canvas and status bar routes that open it.
+  void (*LoadCommand)(App&) = nullptr;
   Int16 DataType = 1;  // layout of the construction file being read
 };
 

@@ -6,6 +6,9 @@
 #include "geometry/pipeline.h"
 #include "geometry/point_steps.h"
 #include "interaction/app.h"
+#include "interaction/command_flow.h"
+#include "interaction/keys.h"
+#include "interaction/picking.h"
 #include "interaction/redraw.h"
 #include "view/figure_drawing.h"
 #include "view/palette.h"
@@ -13,6 +16,10 @@
 namespace zuzever {
 
 namespace {
+
+constexpr int kArrowStepPixels = 10;
+constexpr Int16 kKeyStepMarker = 20;
+constexpr int kCandidatePanel = 4;
 
 // The point of the line through the centre and the pointer that lies on the
 // circle nearer the pointer (the second one when both are as near). Without
@@ -66,7 +73,39 @@ void DrawTracedPoints(const DrawContext& dc) {
   }
 }
 
+// Analysis with point m moving, and the snapshot of where everything is.
+void PrepareStep(App& app, Int16 m) {
+  GeoPoint& live = app.store.Objects.Point(m);
+  live.chk = kTrue;
+  Evaluation ev = EvaluationOf(app);
+  AnalyseSteps(ev, ObjRef{kPointKind, m});
+  live.chk = kTrue;
+  TakeSnapshot(app.store);
+}
+
+// Erases (or traces) point m where it was, stores its new record and
+// redraws what moved.
+void FinishStep(App& app, Int16 m, const GeoPoint& moved) {
+  const ObjRef moving{kPointKind, m};
+  const DrawContext dc = DrawContextOf(app);
+  DrawTracedPoints(dc);
+  DrawLabel(dc, moving, kEraseColor, kSnapshotTables);
+  LocusStep(dc, app.locus, moving);
+  app.store.Objects.Point(m) = moved;
+  RedrawMoved(app);
+}
+
 }  // namespace
+
+void StartDrag(App& app) {
+  EndPendingCommand(app);
+  PushMode(app, kModeDeform);
+  PushMode(app, kModeSelect);
+  RequestDragPoint(app);
+  MarkCandidates(app, kDefaultColor);
+  app.platform.SetPanelRaised(kCandidatePanel, true);
+  RefreshStatus(app);
+}
 
 void DragTo(App& app, float x, float y) {
   const Int16 m = app.drag.MovingPoint;
@@ -74,22 +113,48 @@ void DragTo(App& app, float x, float y) {
     RedrawAll(app);
     return;
   }
-  const ObjRef moving{kPointKind, m};
-  GeoPoint& live = app.store.Objects.Point(m);
-  GeoPoint moved = live;
-  live.chk = kTrue;
-  Evaluation ev = EvaluationOf(app);
-  AnalyseSteps(ev, moving);
-  live.chk = kTrue;
-  TakeSnapshot(app.store);
+  GeoPoint moved = app.store.Objects.Point(m);
+  PrepareStep(app, m);
   FollowPointer(app.store, moved, x, y);
+  FinishStep(app, m, moved);
+}
 
-  const DrawContext dc = DrawContextOf(app);
-  DrawTracedPoints(dc);
-  DrawLabel(dc, moving, kEraseColor, kSnapshotTables);
-  LocusStep(dc, app.locus, moving);
-  app.store.Objects.Point(m) = moved;
-  RedrawMoved(app);
+void DragByKey(App& app, int key) {
+  if (app.drag.ArrowStep == 0) app.drag.ArrowStep = kArrowStepPixels;
+  const Int16 m = app.drag.MovingPoint;
+  if (m == 0) {
+    RedrawAll(app);
+    return;
+  }
+  GeoPoint& live = app.store.Objects.Point(m);
+  const Int16 marker = live.Marker;
+  // Drawn as a trace mark while the step runs, left out of the draw pass.
+  live.Marker = kKeyStepMarker;
+  GeoPoint moved = live;
+  PrepareStep(app, m);
+  NudgePoint(app, moved, key, app.drag.ArrowStep);
+  FinishStep(app, m, moved);
+  app.store.Objects.Point(m).Marker = marker;
+}
+
+void NudgePoint(App& app, GeoPoint& point, int key, int step_pixels) {
+  const double d = step_pixels * app.view.dp;
+  if (point.BoundKind != 0) {
+    if (key == kKeyLeft || key == kKeyDown) point.Parameter -= d;
+    if (key == kKeyUp || key == kKeyRight) point.Parameter += d;
+    Evaluation ev = EvaluationOf(app);
+    PlaceBoundPoint(ev, point);
+    return;
+  }
+  if (key == kKeyLeft) point.X -= d;
+  if (key == kKeyRight) point.X += d;
+  if (key == kKeyUp) point.Y += d;
+  if (key == kKeyDown) point.Y -= d;
+}
+
+void EndDrag(App& app) {
+  PopMode(app);
+  RedrawAll(app);
 }
 
 }  // namespace zuzever

@@ -12,8 +12,19 @@ struct DragState {
   Int16 ArrowStep = 0;    // pixels of one arrow-key step, 10 once keys were used
 };
 
+// "1点を動かす": mode 6, and the point to move is picked among the free
+// points, which are marked with small circles meanwhile.
+void StartDrag(App& app);
 // One drag step of MovingPoint to the pointer position (x, y); without a
 // moving point a full redraw.
 void DragTo(App& app, float x, float y);
+// One arrow-key step of MovingPoint.
+void DragByKey(App& app, int key);
+// Moves a point record one arrow-key step of `step_pixels`: a free point in
+// the arrow's direction, a bound one along its carrier (up and right
+// forward).
+void NudgePoint(App& app, GeoPoint& point, int key, int step_pixels);
+// Escape in mode 6: back to the mode beneath and a full redraw.
+void EndDrag(App& app);
 
 }  // namespace zuzever

@@ -1,7 +1,8 @@
 #pragma once
 // The platform without a screen: for the tests and the command-line tool.
 // Every event is reported to a listener as one line of text ("message: ...",
-// "beep", "input: ...", "open-dialog", "save-dialog"); queued replies answer
+// "beep", "input: ...", "open-dialog", "save-dialog", "show: NAME",
+// "hide: NAME"); queued replies answer
 // the dialogs, and a dialog with nothing queued is cancelled.
 #include <array>
 #include <deque>
@@ -32,6 +33,8 @@ class HeadlessPlatform : public Platform {
   void SetStatusPanel(int panel, const std::string& text) override;
   void SetPanelRaised(int panel, bool raised) override;
   void SetCaption(const std::string& caption) override { caption_ = caption; }
+  void ShowWindow(const std::string& name) override { Report("show: " + name); }
+  void HideWindow(const std::string& name) override { Report("hide: " + name); }
 
   const std::string& Caption() const { return caption_; }
   const std::string& Panel(int panel) const;

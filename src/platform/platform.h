@@ -22,6 +22,9 @@ class Platform : public Notices {
   virtual void SetStatusPanel(int panel, const std::string& text) = 0;
   virtual void SetPanelRaised(int panel, bool raised) = 0;
   virtual void SetCaption(const std::string& caption) = 0;
+  // The non-modal windows, by name: shown without blocking, only hidden.
+  virtual void ShowWindow(const std::string& name) = 0;
+  virtual void HideWindow(const std::string& name) = 0;
 };
 
 }  // namespace zuzever

@@ -58,11 +58,6 @@ void SetLocusSwitch(App& app, Int16 on) {
   RefreshStatus(app);
 }
 
-void ToggleLocusSwitch(App& app) {
-  app.locus.LocusSW = static_cast<Int16>(~app.locus.LocusSW);
-  RefreshStatus(app);
-}
-
 void ClearLocus(App& app) {
   LocusReset(app.locus);
   RedrawAll(app);

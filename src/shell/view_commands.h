@@ -21,10 +21,8 @@ void ToggleAxis(App& app);
 // redraw.
 void ToggleCharDisplay(App& app);
 
-// Menu "軌跡": "On", "Off" and "消去"; a click on status panel 3 turns the
-// switch over.
+// Menu "軌跡": "On", "Off" and "消去".
 void SetLocusSwitch(App& app, Int16 on);
-void ToggleLocusSwitch(App& app);
 void ClearLocus(App& app);
 
 }  // namespace zuzever

@@ -111,14 +111,5 @@ TEST_F(Locus, RedrawDrawsValidStoredRecordsOnlyAndTheFullRedrawKeepsThem) {
   EXPECT_TRUE(OnlyBackground(canvas));
 }
 
-TEST_F(Locus, ThePanelClickTurnsTheSwitchOver) {
-  ToggleLocusSwitch(app);
-  EXPECT_EQ(app.locus.LocusSW, kTrue);
-  EXPECT_EQ(platform.Panel(3), "軌");
-  ToggleLocusSwitch(app);
-  EXPECT_EQ(app.locus.LocusSW, kFalse);
-  EXPECT_EQ(platform.Panel(3), "×軌");
-}
-
 }  // namespace
 }  // namespace zuzever::testing_view

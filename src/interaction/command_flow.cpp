@@ -1,0 +1,460 @@
+#include "interaction/command_flow.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "geometry/measured_names.h"
+#include "interaction/app.h"
+#include "interaction/keys.h"
+#include "interaction/number_dialog.h"
+#include "interaction/picking.h"
+#include "interaction/redraw.h"
+#include "model/construction_codes.h"
+#include "model/construction_list.h"
+#include "model/fixed_text.h"
+#include "view/figure_drawing.h"
+#include "view/view_transform.h"
+
+namespace zuzever {
+
+namespace {
+
+constexpr Int16 kDotMarker = 0;
+constexpr Int16 kCrossMarker = 1;
+constexpr Int16 kCircleMarker = 2;
+constexpr int kArrowPixels = 10;
+
+// What a command is about to add, checked before anything is written.
+struct Growth {
+  int steps = 0;
+  std::array<int, kCircleKind + 1> objects{};
+};
+
+// Refuses with the capacity message when the figure cannot take `growth`.
+bool Fits(App& app, const Growth& growth) {
+  const FigureStore& store = app.store;
+  if (store.LMCT + growth.steps > store.StepCapacity()) {
+    app.platform.MessageBox(StepLimitMessage(store));
+    return false;
+  }
+  for (Int16 kind = kNumberKind; kind <= kCircleKind; ++kind) {
+    if (store.NumOfObj[kind] + growth.objects[kind] > store.ObjCapacity) {
+      app.platform.MessageBox(ObjectLimitMessage(store, kind));
+      return false;
+    }
+  }
+  return true;
+}
+
+// How many i = 1, 2, ... satisfy i <= limit.
+int CountUpTo(double limit) { return limit >= 1 ? static_cast<int>(std::floor(limit)) : 0; }
+
+// Rounded to the nearest integer, halves to even.
+double RoundHalfEven(double v) { return std::nearbyint(v); }
+
+void PopConstructionModes(App& app) {
+  PopMode(app);
+  PopMode(app);
+}
+
+const GeoNumber& NumberInSlot(const App& app, int slot) {
+  return app.store.Objects.Number(app.store.Step(app.store.LMCT).Inputs[slot].index);
+}
+
+// Opens a step with its slots empty, as AppendStep does.
+ConstStep& OpenStep(App& app, std::string_view code) {
+  AppendStep(app.store, code);
+  return app.store.Step(app.store.LMCT);
+}
+
+ObjRef NewNumber(App& app, double value) {
+  const Int16 i = ClaimObject(app.store, kNumberKind);
+  GeoNumber& n = app.store.Objects.Number(i);
+  n.Value = value;
+  n.Independent = kTrue;
+  n.chk = kTrue;
+  return {kNumberKind, i};
+}
+
+ObjRef NewPoint(App& app, Int16 marker) {
+  const Int16 i = ClaimObject(app.store, kPointKind);
+  app.store.Objects.Point(i).Marker = marker;
+  return {kPointKind, i};
+}
+
+ObjRef NewLine(App& app, Int16 line_type) {
+  const Int16 i = ClaimObject(app.store, kLineKind);
+  app.store.Objects.Line(i).LineType = line_type;
+  return {kLineKind, i};
+}
+
+void WriteSegmentStep(ConstStep& step, App& app, Int16 from, Int16 to) {
+  step.Code = FixedText("L1", kCodeWidth);
+  step.Inputs[1] = {kPointKind, from};
+  step.Inputs[2] = {kPointKind, to};
+  step.Outputs[1] = NewLine(app, kSegment);
+}
+
+// The pending step goes and the command ends as a cancellation does.
+void DropPendingStep(App& app) {
+  DiscardStep(app.store);
+  PopConstructionModes(app);
+  RedrawAll(app);
+}
+
+// The compound's closing step, then back to mode 2 with the figure drawn.
+void FinishCompound(App& app, std::string_view code) {
+  OpenStep(app, code);
+  PopConstructionModes(app);
+  RefreshStatus(app);
+  RedrawAll(app);
+}
+
+void ExpandDivision(App& app, const ConstStep& m) {
+  const double n = NumberInSlot(app, 3).Value;
+  const int count = CountUpTo(n - 1);
+  Growth growth{count + 1, {}};
+  growth.objects[kNumberKind] = 2 * count;
+  growth.objects[kPointKind] = count;
+  if (!Fits(app, growth)) {
+    DropPendingStep(app);
+    return;
+  }
+  const ObjRef p = m.Inputs[1];
+  const ObjRef q = m.Inputs[2];
+  for (int i = 1; i <= count; ++i) {
+    ConstStep& step = OpenStep(app, "PN");
+    step.Inputs[1] = p;
+    step.Inputs[2] = q;
+    step.Inputs[3] = NewNumber(app, i);
+    step.Inputs[4] = NewNumber(app, n - i);
+    step.Outputs[1] = NewPoint(app, kCrossMarker);
+  }
+  FinishCompound(app, "PNEQ");
+}
+
+void ExpandAngleDivision(App& app, const ConstStep& m) {
+  const double n = NumberInSlot(app, 4).Value;
+  const int count = CountUpTo(n - 1);
+  Growth growth{count + 1, {}};
+  growth.objects[kNumberKind] = 2 * count;
+  growth.objects[kLineKind] = count;
+  if (!Fits(app, growth)) {
+    DropPendingStep(app);
+    return;
+  }
+  const std::array<ObjRef, 3> points = {m.Inputs[1], m.Inputs[2], m.Inputs[3]};
+  for (int i = 1; i <= count; ++i) {
+    ConstStep& step = OpenStep(app, "LH2");
+    for (int slot = 1; slot <= 3; ++slot) step.Inputs[slot] = points[static_cast<std::size_t>(slot - 1)];
+    step.Inputs[4] = NewNumber(app, n);
+    step.Inputs[5] = NewNumber(app, i);
+    step.Outputs[1] = NewLine(app, kRay);
+  }
+  FinishCompound(app, "LH2+");
+}
+
+void ExpandRegularPolygon(App& app, const ConstStep& m) {
+  const double n = NumberInSlot(app, 1).Value;
+  const double vertices = RoundHalfEven(n + 1);
+  const int turns = CountUpTo(n - 2);
+  const int sides = CountUpTo(n);
+  Growth growth{turns + sides + 1, {}};
+  growth.objects[kNumberKind] = turns;
+  growth.objects[kPointKind] = turns;
+  growth.objects[kLineKind] = sides;
+  // No room for a vertex list below one vertex.
+  if (!(vertices >= 1) || !Fits(app, growth)) {
+    DropPendingStep(app);
+    return;
+  }
+  // V[1] = P, V[2] = Q, V[N] = P; entries the turns do not reach stay 0.
+  std::vector<Int16> v(static_cast<std::size_t>(std::max<double>(vertices, sides + 1)) + 1, 0);
+  v[1] = m.Inputs[2].index;
+  if (v.size() > 2) v[2] = m.Inputs[3].index;
+  v[static_cast<std::size_t>(vertices)] = m.Inputs[2].index;
+  ObjRef a = m.Inputs[2];
+  ObjRef b = m.Inputs[3];
+  for (int i = 1; i <= turns; ++i) {
+    ConstStep& step = OpenStep(app, "PT1");
+    step.Inputs[1] = a;
+    step.Inputs[2] = b;
+    step.Inputs[3] = NewNumber(app, 180 - 360 / n);
+    step.Outputs[1] = NewPoint(app, kDotMarker);
+    v[static_cast<std::size_t>(i + 2)] = step.Outputs[1].index;
+    a = b;
+    b = step.Outputs[1];
+  }
+  for (int i = 1; i <= sides; ++i) {
+    WriteSegmentStep(OpenStep(app, "L1"), app, v[static_cast<std::size_t>(i)],
+                     v[static_cast<std::size_t>(i + 1)]);
+  }
+  FinishCompound(app, "LRGN");
+}
+
+void StartPolygon(App& app) {
+  CommandState& command = app.command;
+  const double size = RoundHalfEven(NumberInSlot(app, 1).Value);
+  Growth growth{static_cast<int>(std::max(size, 0.0)) + 2, {}};
+  growth.objects[kLineKind] = static_cast<int>(std::max(size, 0.0));
+  const bool enough_points = size >= 1 && size <= app.store.NumOfObj[kPointKind];
+  // Too few points ends the command without a word, as a polygon of none.
+  if (!enough_points || !Fits(app, growth)) {
+    DiscardStep(app.store);
+    PopConstructionModes(app);
+    if (enough_points) RedrawAll(app);
+    return;
+  }
+  command.PolygonSize = static_cast<Int16>(size);
+  command.PolygonStep = app.store.LMCT;
+  command.VertexCount = 1;
+  command.PolygonVertices.assign(static_cast<std::size_t>(command.PolygonSize) + 1, 0);
+  OpenStep(app, "LPG+");
+  RequestVertex(app);
+}
+
+// The compound step is filled up to its marker slot: write its steps.
+void ExpandCompound(App& app) {
+  const ConstStep m = app.store.Step(app.store.LMCT);
+  const std::string code = StepCode(m);
+  if (code == "PNEQ") ExpandDivision(app, m);
+  if (code == "LH2+") ExpandAngleDivision(app, m);
+  if (code == "LRGN") ExpandRegularPolygon(app, m);
+  if (code == "LPGN") StartPolygon(app);
+}
+
+void AskInput(App& app, int slot) {
+  const ObjRef in = app.store.Step(app.store.LMCT).Inputs[slot];
+  if (in.kind == kDialogNumberKind) {
+    SelNumSet(app);
+    return;
+  }
+  app.store.PickLineType = app.store.SlotLineType[static_cast<std::size_t>(slot)];
+  RequestPick(app, in.kind);
+}
+
+// What the pending step will claim when it completes.
+Growth GrowthOfPendingStep(const App& app) {
+  Growth growth;
+  const ConstStep& step = app.store.Step(app.store.LMCT);
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    const Int16 kind = step.Outputs[slot].kind;
+    if (step.Outputs[slot].index != 0) continue;
+    if (kind == kDialogNumberKind) ++growth.objects[kNumberKind];
+    if (kind >= kPointKind && kind <= kCircleKind) ++growth.objects[kind];
+  }
+  return growth;
+}
+
+// The polygon is given up: the sides made so far go, as if it never began.
+void CancelPolygon(App& app) {
+  FigureStore& store = app.store;
+  DiscardStep(store);
+  while (store.LMCT > app.command.PolygonStep) UndoStep(store);
+  DiscardStep(store);
+  PopConstructionModes(app);
+  RedrawAll(app);
+}
+
+bool ConstructionPending(const App& app) {
+  const Int16 mode = CurrentMode(app);
+  return mode == kModeSelectForStep || mode == kModeConstructing;
+}
+
+}  // namespace
+
+void StartCommand(App& app, std::string_view code) {
+  EndPendingCommand(app);
+  PushMode(app, kModeConstructing);
+  if (!AppendStep(app.store, code)) {
+    app.platform.MessageBox(StepLimitMessage(app.store));
+    PopMode(app);
+    return;
+  }
+  SetStepRequirements(app.store, code);
+  app.store.PickLineType = -1;
+  if (!CheckSufficient(app.store)) {
+    DiscardStep(app.store);
+    app.platform.MessageBox(InsufficientMessage(code));
+    PopMode(app);
+    return;
+  }
+  if (!Fits(app, GrowthOfPendingStep(app))) {
+    DiscardStep(app.store);
+    PopMode(app);
+    return;
+  }
+  PushMode(app, kModeSelectForStep);
+  AskInput(app, 1);
+}
+
+void AcceptInput(App& app, ObjRef ref) {
+  if (CurrentMode(app) != kModeSelectForStep) return;
+  if (ref.index == 0) {
+    DropPendingStep(app);
+    return;
+  }
+  MarkChosen(app, ref);
+  SetNextInput(app.store, ref.index);
+  const NextSlot next = NextWantedSlot(app.store);
+  if (next.what == WantedSlot::kExpand) {
+    ExpandCompound(app);
+    return;
+  }
+  if (next.what == WantedSlot::kPick) {
+    AskInput(app, next.slot);
+    return;
+  }
+  const Int16 full = CompleteStep(app.store);
+  if (full >= 0) {
+    app.platform.MessageBox(ObjectLimitMessage(app.store, full));
+    DiscardStep(app.store);
+  }
+  PopConstructionModes(app);
+  NameMeasuredObjects(app.store);
+  RedrawAll(app);
+}
+
+void AcceptVertex(App& app, ObjRef ref) {
+  CommandState& command = app.command;
+  if (CurrentMode(app) != kModeSelectForStep) return;
+  if (ref.index == 0) {
+    CancelPolygon(app);
+    return;
+  }
+  const Int16 k = command.VertexCount;
+  const Int16 n = command.PolygonSize;
+  std::vector<Int16>& v = command.PolygonVertices;
+  v[static_cast<std::size_t>(k)] = ref.index;
+  if (k > 1) {
+    ConstStep& step = app.store.Step(app.store.LMCT);
+    WriteSegmentStep(step, app, v[static_cast<std::size_t>(k - 1)], v[static_cast<std::size_t>(k)]);
+    RedrawAll(app);
+  }
+  if (k == n) {
+    WriteSegmentStep(OpenStep(app, "L1"), app, v[static_cast<std::size_t>(n)], v[1]);
+    FinishCompound(app, "LPGN");
+    return;
+  }
+  OpenStep(app, "LPG+");
+  command.VertexCount = static_cast<Int16>(k + 1);
+  RequestVertex(app);
+}
+
+void StartFreePoint(App& app) {
+  PushMode(app, kModeAddPoint);
+  RefreshStatus(app);
+  if (app.view.AxisSW != 0) axis(app.canvas, app.view);
+  Growth growth{1, {}};
+  growth.objects[kPointKind] = 1;
+  if (!Fits(app, growth)) {
+    PopMode(app);
+    return;
+  }
+  AppendStep(app.store, "PNEW");
+  const Int16 p = ClaimObject(app.store, kPointKind);
+  SetStepRequirements(app.store, "PNEW");
+  GeoPoint& point = app.store.Objects.Point(p);
+  point.Marker = kCircleMarker;
+  point.Independent = kTrue;
+  point.chk = kTrue;
+  point.Color = kDefaultColor;
+  app.command.PendingPoint = {kPointKind, p};
+  Highlight(app, app.command.PendingPoint);
+}
+
+void PlaceFreePoint(App& app, double x, double y) {
+  const ObjRef p = app.command.PendingPoint;
+  if (p.index == 0) return;
+  Unhighlight(app, p);
+  GeoPoint& point = app.store.Objects.Point(p.index);
+  point.Marker = kCrossMarker;
+  point.X = x;
+  point.Y = y;
+  DrawObject(DrawContextOf(app), p, kDefaultColor);
+  point.Marker = kDotMarker;
+  PopMode(app);
+  StartFreePoint(app);
+}
+
+void FreePointKey(App& app, int key) {
+  const ObjRef p = app.command.PendingPoint;
+  if (p.index == 0) return;
+  GeoPoint& point = app.store.Objects.Point(p.index);
+  switch (key) {
+    case kKeyEnter:
+      PlaceFreePoint(app, point.X, point.Y);
+      break;
+    case kKeyLeft:
+    case kKeyUp:
+    case kKeyRight:
+    case kKeyDown: {
+      if (app.drag.ArrowStep == 0) app.drag.ArrowStep = kArrowPixels;
+      Unhighlight(app, p);
+      const double d = kArrowPixels * app.view.dp;
+      if (key == kKeyLeft) point.X -= d;
+      if (key == kKeyRight) point.X += d;
+      if (key == kKeyUp) point.Y += d;
+      if (key == kKeyDown) point.Y -= d;
+      Highlight(app, p);
+      break;
+    }
+    case kKeyEscape:
+      Unhighlight(app, p);
+      DiscardStep(app.store);
+      app.command.PendingPoint = {};
+      point.Independent = 0;
+      point.chk = 0;
+      point.Marker = 0;
+      --app.store.NumOfObj[kPointKind];
+      PopMode(app);
+      RedrawAll(app);
+      break;
+    default:
+      break;
+  }
+}
+
+void EndPendingCommand(App& app) {
+  if (app.numdlg.visible) {
+    app.numdlg.visible = false;
+    app.platform.HideWindow(kNumberDialog);
+  }
+  if (CurrentMode(app) == kModeAddPoint) {
+    FreePointKey(app, kKeyEscape);
+    return;
+  }
+  if (!ConstructionPending(app)) return;
+  if (StepCode(app.store.Step(app.store.LMCT)) == "LPG+") {
+    CancelPolygon(app);
+    return;
+  }
+  if (CurrentMode(app) == kModeSelectForStep) {
+    DropPendingStep(app);
+    return;
+  }
+  DiscardStep(app.store);
+  PopMode(app);
+  RedrawAll(app);
+}
+
+void RepeatLastStep(App& app) {
+  EndPendingCommand(app);
+  if (app.store.LMCT <= 0) return;
+  const std::string code = StepCode(app.store.Step(app.store.LMCT));
+  if (code == "PNEW") {
+    StartFreePoint(app);
+    return;
+  }
+  const std::vector<std::string_view> commands = CodesWithRequirements();
+  if (std::find(commands.begin(), commands.end(), code) != commands.end()) StartCommand(app, code);
+}
+
+void UndoLastStep(App& app) {
+  EndPendingCommand(app);
+  UndoStep(app.store);
+  RedrawAll(app);
+}
+
+}  // namespace zuzever

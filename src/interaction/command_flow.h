@@ -1,0 +1,42 @@
+#pragma once
+// A construction command from its menu item to the finished step: the step
+// is opened, its inputs are picked or chosen one slot at a time, and its
+// outputs are claimed when the last is in. Compound commands write a
+// series of ordinary steps; free points are placed by a command of their
+// own that repeats until Escape.
+#include <string_view>
+#include <vector>
+
+#include "model/records.h"
+
+namespace zuzever {
+
+struct App;
+
+struct CommandState {
+  ObjRef PendingPoint{};  // the free point being placed
+  Int16 PolygonSize = 0;
+  std::vector<Int16> PolygonVertices;  // entries 0..PolygonSize, from 1
+  Int16 VertexCount = 0;               // the vertex being picked now
+  Int16 PolygonStep = 0;               // the polygon's "LPGN" step
+};
+
+void StartCommand(App& app, std::string_view code);
+// An object chosen by picking, or (0, n) for number n of the number dialog;
+// an index of 0 cancels the command.
+void AcceptInput(App& app, ObjRef ref);
+void AcceptVertex(App& app, ObjRef ref);
+
+void StartFreePoint(App& app);
+void PlaceFreePoint(App& app, double x, double y);
+void FreePointKey(App& app, int key);
+
+// Ends whatever command waits for input, as its cancellation would, so that
+// another can start on a consistent list and a mode stack of mode 2.
+void EndPendingCommand(App& app);
+
+// "繰り返し(Redo)" and "最後抹消(Undo)".
+void RepeatLastStep(App& app);
+void UndoLastStep(App& app);
+
+}  // namespace zuzever

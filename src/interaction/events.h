@@ -1,0 +1,18 @@
+#pragma once
+// The one entry point for what happens on the canvas and the status bar:
+// presses, moves and keys (positions in world coordinates, as 32-bit floats
+// from the mouse) and panel clicks, routed by the mode on top of the stack.
+// The Qt canvas and the scenario runner both call it.
+namespace zuzever {
+
+struct App;
+
+enum MouseButton : int { kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
+
+// `buttons` holds the MouseButton bits of the buttons held.
+void CanvasPress(App& app, float x, float y, int buttons, bool shift);
+void CanvasMove(App& app, float x, float y, int buttons);
+void CanvasKey(App& app, int key, bool shift);
+void PanelClick(App& app, int panel);
+
+}  // namespace zuzever

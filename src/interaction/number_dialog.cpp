@@ -1,0 +1,105 @@
+#include "interaction/number_dialog.h"
+
+#include <algorithm>
+
+#include "interaction/app.h"
+#include "interaction/command_flow.h"
+#include "interaction/redraw.h"
+#include "model/construction_list.h"
+#include "model/fixed_text.h"
+#include "model/text_functions.h"
+
+namespace zuzever {
+
+namespace {
+
+// The part and the text a command's number starts with.
+struct Opening {
+  std::string_view code;
+  NumberDialogPart part;
+  const char* text;
+};
+constexpr Opening kOpenings[] = {
+    {"PNEQ", NumberDialogPart::kNew, "2"}, {"PN", NumberDialogPart::kNew, ""},
+    {"LPGN", NumberDialogPart::kNew, "3"}, {"LH2+", NumberDialogPart::kNew, "3"},
+    {"LRGN", NumberDialogPart::kNew, "3"},
+};
+
+// The new-number button redraws before the command goes on, the others after.
+void Close(App& app, Int16 index, bool redraw_first) {
+  app.numdlg.visible = false;
+  app.platform.HideWindow(kNumberDialog);
+  const ObjRef result{kNumberKind, index};
+  if (redraw_first) RedrawAll(app);
+  AcceptInput(app, result);
+  if (!redraw_first) RedrawAll(app);
+}
+
+}  // namespace
+
+std::string NumberListLine(const App& app, Int16 i) {
+  const GeoNumber& n = app.store.Objects.Number(i);
+  return NumberText(i) + ":" + Trim(ObjName(app.store, ObjRef{kNumberKind, i})) + " = " +
+         DigitsText(NumberText(n.Value), app.settings.NumOfDigits);
+}
+
+void SelNumSet(App& app) {
+  NumberDialogState& dialog = app.numdlg;
+  dialog.lines.clear();
+  const Int16 count = std::min(app.store.NumOfObj[kNumberKind], app.store.ObjCapacity);
+  for (Int16 i = 1; i <= count; ++i) dialog.lines.push_back(NumberListLine(app, i));
+  dialog.selected = 0;
+  SetText1(app, "");
+  const std::string code = StepCode(app.store.Step(app.store.LMCT));
+  const auto* opening = std::find_if(std::begin(kOpenings), std::end(kOpenings),
+                                     [&](const Opening& o) { return o.code == code; });
+  if (opening == std::end(kOpenings)) {
+    ShowListPart(app);
+  } else {
+    SetText1(app, opening->text);
+    ShowNewNumberPart(app);
+  }
+  dialog.visible = true;
+  app.platform.ShowWindow(kNumberDialog);
+}
+
+void ShowListPart(App& app) { app.numdlg.part = NumberDialogPart::kList; }
+
+void ShowNewNumberPart(App& app) { app.numdlg.part = NumberDialogPart::kNew; }
+
+void SetText1(App& app, const std::string& text) {
+  app.numdlg.Text1 = text;
+  app.numdlg.Label3 = TrimLeft(NumberText(LeadingValue(text)));
+}
+
+void SelectListLine(App& app, int line) {
+  const int lines = static_cast<int>(app.numdlg.lines.size());
+  app.numdlg.selected = line >= 1 && line <= lines ? line : 0;
+}
+
+void PressNumberOK(App& app) {
+  if (!app.numdlg.visible) return;
+  Close(app, static_cast<Int16>(app.numdlg.selected), false);
+}
+
+void PressNumberCancel(App& app) {
+  if (!app.numdlg.visible) return;
+  Close(app, 0, false);
+}
+
+void PressNewNumberOK(App& app) {
+  if (!app.numdlg.visible) return;
+  FigureStore& store = app.store;
+  const Int16 n = ClaimObject(store, kNumberKind);
+  if (n == 0) {
+    app.platform.MessageBox(ObjectLimitMessage(store, kNumberKind));
+    return;
+  }
+  GeoNumber& number = store.Objects.Number(n);
+  number.Independent = kTrue;
+  number.Value = LeadingValue(app.numdlg.Text1);
+  number.chk = kTrue;
+  Close(app, n, true);
+}
+
+}  // namespace zuzever

@@ -1,0 +1,327 @@
+#include "interaction/picking.h"
+
+#include <cmath>
+
+#include "geometry/kernels.h"
+#include "interaction/app.h"
+#include "interaction/command_flow.h"
+#include "interaction/keys.h"
+#include "interaction/number_dialog.h"
+#include "model/fixed_text.h"
+#include "view/figure_drawing.h"
+#include "view/palette.h"
+
+namespace zuzever {
+
+namespace {
+
+constexpr double kFarAway = 10000;  // world units; nothing farther is found
+constexpr Int16 kCrossMarker = 1;
+constexpr Int16 kCircleMarker = 2;
+constexpr Int16 kOfferedColour = 4;
+constexpr Int16 kChosenColour = 1;
+constexpr Int16 kPendingColour = 7;
+constexpr int kCandidatePanel = 4;
+
+std::string PendingCode(const App& app) { return StepCode(app.store.Step(app.store.LMCT)); }
+
+bool PickingVertices(const App& app) { return PendingCode(app) == "LPG+"; }
+
+Int16 CountOf(const App& app, Int16 kind) {
+  if (kind < kPointKind || kind > kCircleKind) return 0;
+  return std::min(app.store.NumOfObj[kind], app.store.ObjCapacity);
+}
+
+bool Excluded(const PickState& pick, ObjRef ref) {
+  return ref.index >= 0 && static_cast<std::size_t>(ref.index) < pick.excluded.size() &&
+         pick.excluded[static_cast<std::size_t>(ref.index)] != 0;
+}
+
+void Exclude(PickState& pick, Int16 index) {
+  if (index >= 0 && static_cast<std::size_t>(index) < pick.excluded.size()) {
+    pick.excluded[static_cast<std::size_t>(index)] = kTrue;
+  }
+}
+
+// Inputs already taken by the pending step, and lines of another type than
+// the slot asks for; only while a construction step's inputs are picked.
+void BuildExclusion(App& app, Int16 kind) {
+  PickState& pick = app.pick;
+  pick.excluded.assign(static_cast<std::size_t>(CountOf(app, kind)) + 1, 0);
+  if (CurrentMode(app) != kModeSelectForStep || PickingVertices(app)) return;
+  const ConstStep& step = app.store.Step(app.store.LMCT);
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    if (step.Inputs[slot].kind == kind) Exclude(pick, step.Inputs[slot].index);
+  }
+  if (kind == kLineKind && app.store.PickLineType >= 0) {
+    for (Int16 i = 1; i <= CountOf(app, kind); ++i) {
+      if (app.store.Objects.Line(i).LineType != app.store.PickLineType) Exclude(pick, i);
+    }
+  }
+}
+
+void ShowCandidateText(App& app, ObjRef ref) {
+  app.platform.SetStatusPanel(kCandidatePanel, CandidateText(app.store, ref));
+}
+
+void ClearCandidateText(App& app) { app.platform.SetStatusPanel(kCandidatePanel, ""); }
+
+void DrawPlain(App& app, ObjRef ref) { DrawWithOverrides(DrawContextOf(app), ref, -1, -1); }
+
+// Offers the candidates now in the list: the first one not excluded is
+// highlighted; an empty list ends the request.
+void OfferCandidates(App& app) {
+  PickState& pick = app.pick;
+  pick.CurrentCandidate = ObjRef{pick.Candidates[1].kind, 0};
+  pick.position = 0;
+  for (Int16 i = 1; i <= pick.count; ++i) {
+    if (Excluded(pick, pick.Candidates[static_cast<std::size_t>(i)])) continue;
+    pick.CurrentCandidate = pick.Candidates[static_cast<std::size_t>(i)];
+    pick.position = i;
+    break;
+  }
+  ShowCandidateText(app, pick.CurrentCandidate);
+  if (pick.count > 0) {
+    Highlight(app, pick.CurrentCandidate);
+  } else {
+    PopMode(app);
+  }
+}
+
+void OfferEveryObjectOf(App& app, Int16 kind) {
+  PickState& pick = app.pick;
+  pick.Candidates.fill(ObjRef{});
+  pick.count = CountOf(app, kind);
+  for (Int16 i = 1; i <= pick.count; ++i) pick.Candidates[static_cast<std::size_t>(i)] = ObjRef{kind, i};
+  if (pick.count == 0) pick.Candidates[1] = ObjRef{kind, 0};
+}
+
+double DistanceTo(const FigureStore& store, ObjRef ref, double x, double y) {
+  const GeoPoint at = ValidPoint({x, y});
+  switch (ref.kind) {
+    case kPointKind: {
+      const GeoPoint& p = store.Objects.Point(ref.index);
+      return std::hypot(p.X - x, p.Y - y);
+    }
+    case kLineKind: {
+      GeoPoint foot;
+      FootOfPerpendicular(store.Objects.Line(ref.index), at, foot);
+      return foot.chk == 0 ? kFarAway : std::hypot(foot.X - x, foot.Y - y);
+    }
+    case kCircleKind: {
+      const GeoCircle& c = store.Objects.Circle(ref.index);
+      return std::abs(std::hypot(c.CX - x, c.CY - y) - c.Radius);
+    }
+    default:
+      return kFarAway;
+  }
+}
+
+void SetPanelBevelByMode(App& app) {
+  app.platform.SetPanelRaised(kCandidatePanel, CurrentMode(app) == kModeSelect);
+}
+
+// The highlighted object is taken. True when the selection went to the
+// command flow, which then carries on by itself.
+bool Confirm(App& app, bool vertices_in_any_mode) {
+  PickState& pick = app.pick;
+  Unhighlight(app, pick.CurrentCandidate);
+  ClearCandidateText(app);
+  const Int16 mode = CurrentMode(app);
+  if (PickingVertices(app) && (vertices_in_any_mode || mode == kModeSelectForStep)) {
+    AcceptVertex(app, pick.CurrentCandidate);
+    return true;
+  }
+  if (mode == kModeSelectForStep) {
+    AcceptInput(app, pick.CurrentCandidate);
+    return true;
+  }
+  if (mode == kModeSelect || mode == kModeMultiSelect) {
+    PopMode(app);
+    if (CurrentMode(app) == kModeDeform) {
+      app.drag.MovingPoint = pick.CurrentCandidate.index;
+      MarkCandidates(app, kEraseColor);
+    }
+  }
+  return false;
+}
+
+void MoveHighlightTo(App& app, ObjRef ref, Int16 position) {
+  PickState& pick = app.pick;
+  Unhighlight(app, pick.CurrentCandidate);
+  DrawPlain(app, pick.CurrentCandidate);
+  pick.CurrentCandidate = ref;
+  pick.position = position;
+  Highlight(app, ref);
+  ShowCandidateText(app, ref);
+}
+
+// The next position up (-1) or down (+1), wrapping, that is not excluded.
+Int16 StepPosition(const PickState& pick, int direction) {
+  Int16 position = pick.position;
+  for (Int16 tries = 0; tries < pick.count; ++tries) {
+    position = static_cast<Int16>(position + direction);
+    if (position < 1) position = pick.count;
+    if (position > pick.count) position = 1;
+    if (!Excluded(pick, pick.Candidates[static_cast<std::size_t>(position)])) break;
+  }
+  return position;
+}
+
+// While the number dialog waits, the canvas must not answer the slot.
+bool WaitingForNumber(const App& app) { return app.numdlg.visible; }
+
+}  // namespace
+
+std::string CandidateText(const FigureStore& store, ObjRef ref) {
+  static const char* const kWords[] = {"変数", "点", "直線", "円"};
+  if (ref.kind < 0 || ref.kind > kCircleKind) return "";
+  return std::string(kWords[ref.kind]) + TrimRight(ObjName(store, ref));
+}
+
+void RequestPick(App& app, Int16 kind) {
+  if (kind % 100 == 0) {
+    SelNumSet(app);
+    return;
+  }
+  BuildExclusion(app, kind);
+  OfferEveryObjectOf(app, kind);
+  OfferCandidates(app);
+}
+
+void RequestVertex(App& app) {
+  PickState& pick = app.pick;
+  pick.excluded.assign(static_cast<std::size_t>(CountOf(app, kPointKind)) + 1, 0);
+  const CommandState& command = app.command;
+  for (Int16 k = 1; k < command.VertexCount; ++k) {
+    if (static_cast<std::size_t>(k) < command.PolygonVertices.size()) {
+      Exclude(pick, command.PolygonVertices[static_cast<std::size_t>(k)]);
+    }
+  }
+  OfferEveryObjectOf(app, kPointKind);
+  OfferCandidates(app);
+}
+
+void RequestDragPoint(App& app) {
+  PickState& pick = app.pick;
+  pick.Candidates.fill(ObjRef{});
+  pick.count = 0;
+  for (Int16 i = 1; i <= CountOf(app, kPointKind); ++i) {
+    if (app.store.Objects.Point(i).Independent != kTrue) continue;
+    pick.Candidates[static_cast<std::size_t>(++pick.count)] = ObjRef{kPointKind, i};
+  }
+  pick.excluded.assign(static_cast<std::size_t>(CountOf(app, kPointKind)) + 1, 0);
+  pick.CurrentCandidate = pick.Candidates[1];
+  pick.position = 1;
+  ShowCandidateText(app, pick.CurrentCandidate);
+  if (pick.count > 0) {
+    Highlight(app, pick.CurrentCandidate);
+  } else {
+    PopMode(app);
+  }
+}
+
+Nearest NearestCandidate(const App& app, double x, double y) {
+  const PickState& pick = app.pick;
+  Nearest best;
+  double best_distance = kFarAway;
+  for (Int16 i = 1; i <= pick.count; ++i) {
+    const ObjRef ref = pick.Candidates[static_cast<std::size_t>(i)];
+    if (Excluded(pick, ref) || app.store.Objects.Chk(ref) == 0) continue;
+    const double d = DistanceTo(app.store, ref, x, y);
+    if (d < best_distance) {
+      best = Nearest{ref, i};
+      best_distance = d;
+    }
+  }
+  return best;
+}
+
+void PickAt(App& app, double x, double y) {
+  if (WaitingForNumber(app)) return;
+  PickState& pick = app.pick;
+  BuildExclusion(app, pick.CurrentCandidate.kind);
+  const Nearest nearest = NearestCandidate(app, x, y);
+  // Nothing valid is offered: the highlight stays where it is.
+  if (nearest.position == 0) return;
+  if (nearest.ref.index == pick.CurrentCandidate.index) {
+    if (Confirm(app, false)) return;
+  } else {
+    MoveHighlightTo(app, nearest.ref, nearest.position);
+  }
+  SetPanelBevelByMode(app);
+}
+
+void PickKey(App& app, int key) {
+  if (WaitingForNumber(app)) return;
+  PickState& pick = app.pick;
+  BuildExclusion(app, pick.CurrentCandidate.kind);
+  switch (key) {
+    case kKeyEnter:
+      Unhighlight(app, pick.CurrentCandidate);
+      pick.CurrentCandidate = pick.Candidates[static_cast<std::size_t>(pick.position)];
+      if (Confirm(app, true)) return;
+      break;
+    case kKeyUp:
+    case kKeyDown: {
+      if (pick.count == 0) break;
+      const Int16 position = StepPosition(pick, key == kKeyUp ? -1 : 1);
+      MoveHighlightTo(app, pick.Candidates[static_cast<std::size_t>(position)], position);
+      break;
+    }
+    case kKeyEscape: {
+      Unhighlight(app, pick.CurrentCandidate);
+      pick.CurrentCandidate.index = 0;
+      ClearCandidateText(app);
+      const Int16 mode = CurrentMode(app);
+      if (mode == kModeSelectForStep) {
+        if (PickingVertices(app)) {
+          AcceptVertex(app, pick.CurrentCandidate);
+        } else {
+          AcceptInput(app, pick.CurrentCandidate);
+        }
+        return;
+      }
+      if (mode == kModeSelect || mode == kModeMultiSelect) PopMode(app);
+      break;
+    }
+    default:
+      break;
+  }
+  SetPanelBevelByMode(app);
+}
+
+void Highlight(App& app, ObjRef ref) {
+  const DrawContext dc = DrawContextOf(app);
+  if (CurrentMode(app) == kModeAddPoint) {
+    DrawWithOverrides(dc, ref, kCircleMarker, kPendingColour);
+    return;
+  }
+  DrawWithOverrides(dc, ref, kCrossMarker, kOfferedColour);
+  DrawLabel(dc, ref, kOfferedColour);
+}
+
+void Unhighlight(App& app, ObjRef ref) {
+  const DrawContext dc = DrawContextOf(app);
+  if (CurrentMode(app) == kModeAddPoint) {
+    DrawWithOverrides(dc, ref, kCircleMarker, kEraseColor);
+    return;
+  }
+  DrawWithOverrides(dc, ref, kCrossMarker, kEraseColor);
+  DrawLabel(dc, ref, kEraseColor);
+}
+
+void MarkChosen(App& app, ObjRef ref) {
+  const DrawContext dc = DrawContextOf(app);
+  DrawWithOverrides(dc, ref, kCrossMarker, kChosenColour);
+  DrawLabel(dc, ref, kChosenColour);
+}
+
+void MarkCandidates(App& app, Int16 colour) {
+  const DrawContext dc = DrawContextOf(app);
+  for (Int16 i = 1; i <= app.pick.count; ++i) {
+    DrawWithOverrides(dc, app.pick.Candidates[static_cast<std::size_t>(i)], kCircleMarker, colour);
+  }
+}
+
+}  // namespace zuzever

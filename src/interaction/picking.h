@@ -1,0 +1,54 @@
+#pragma once
+// Picking: offering the objects of one kind that qualify, moving the
+// highlight with presses and arrow keys, and confirming with a second press
+// on the highlighted object or Enter. No tolerance: a press always
+// designates the nearest offered object.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "model/figure_store.h"
+
+namespace zuzever {
+
+struct App;
+
+constexpr int kMaxCandidates = kObjCapacity;
+
+struct PickState {
+  std::array<ObjRef, kMaxCandidates + 1> Candidates{};  // entries 1..count
+  Int16 count = 0;
+  ObjRef CurrentCandidate{};
+  Int16 position = 0;  // of CurrentCandidate in Candidates
+  // -1 for an object index that may not be taken, 0 otherwise.
+  std::vector<Int16> excluded;
+};
+
+// Construction inputs; a number kind opens the number dialog instead.
+void RequestPick(App& app, Int16 kind);
+// The next polygon vertex: every point not taken yet.
+void RequestVertex(App& app);
+// The point to drag: every free point.
+void RequestDragPoint(App& app);
+
+// The offered object nearest to (x, y) that is valid and not excluded, and
+// its position; position 0 when there is none.
+struct Nearest {
+  ObjRef ref{};
+  Int16 position = 0;
+};
+Nearest NearestCandidate(const App& app, double x, double y);
+
+void PickAt(App& app, double x, double y);
+void PickKey(App& app, int key);
+
+// Marks of the offered, chosen and pending objects (colour 0 erases).
+void Highlight(App& app, ObjRef ref);
+void Unhighlight(App& app, ObjRef ref);
+void MarkChosen(App& app, ObjRef ref);
+void MarkCandidates(App& app, Int16 colour);
+
+// Status panel 4: the kind word and the name of the object, or empty.
+std::string CandidateText(const FigureStore& store, ObjRef ref);
+
+}  // namespace zuzever
