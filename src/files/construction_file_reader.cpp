@@ -33,13 +33,6 @@ std::string Describe(const FileField& field) {
   return "\"" + shown + "\"";
 }
 
-bool IsInputKind(Int16 kind) {
-  return (kind >= kNumberKind && kind <= kCircleKind) || kind == kDialogNumberKind ||
-         kind == kExpansionKind;
-}
-
-bool IsOutputKind(Int16 kind) { return kind >= kNumberKind && kind <= kCircleKind; }
-
 // ASCII letters only, whatever the locale.
 std::string Upper(std::string text) {
   for (char& c : text) {
@@ -121,14 +114,10 @@ class FigureReader {
                                 ".." + std::to_string(high));
   }
 
-  bool Slot(ObjRef& slot, bool input, const std::string& what) {
-    if (!Integer(slot.kind)) return false;
-    if (input ? !IsInputKind(slot.kind) : !IsOutputKind(slot.kind)) {
-      return Fail(last_line_, "kind of " + what + " is " + std::to_string(slot.kind) +
-                                 ", not one of 0..3" + (input ? ", 100, 200" : ""));
-    }
-    return Ranged(slot.index, 0, store_.ObjCapacity, "index of " + what);
-  }
+  // Any kind and index load: a step saved while it was being built holds
+  // kinds 100 and 200 and index 0, and evaluation reads a slot naming no
+  // object as a cleared record.
+  bool Slot(ObjRef& slot) { return Integer(slot.kind) && Integer(slot.index); }
 
   bool ReadSteps() {
     context_ = "the step count";
@@ -146,8 +135,7 @@ class FigureReader {
       context_ = "the " + side + "s of step " + std::to_string(i);
       auto& slots = input ? store_.Step(i).Inputs : store_.Step(i).Outputs;
       for (int j = 1; j <= kSlotCount; ++j) {
-        const std::string what = side + " slot " + std::to_string(j) + " of step " + std::to_string(i);
-        if (!Slot(slots[static_cast<std::size_t>(j)], input, what)) return false;
+        if (!Slot(slots[static_cast<std::size_t>(j)])) return false;
       }
     }
     return true;

@@ -57,13 +57,13 @@ std::string FillPattern(const FigureStore& store, const ConstStep& step, std::st
   return label;
 }
 
-// An operand shows its number's name, or its value when the name is blank.
-// An operand without an index (blank, or an operator right after another)
-// names no number and shows nothing.
+// An operand shows its number's name, or its value when the name is blank;
+// one naming no stored number (x0, x99) reads a cleared record and so shows
+// its value, 0. Only an empty operand (the formula starts or ends with an
+// operator, or has two in a row) shows nothing.
 std::string OperandText(const FigureStore& store, std::string_view operand) {
-  const Int16 index = OperandIndex(operand);
-  if (index == 0) return {};
-  const GeoNumber& number = store.Objects.Number(index);
+  if (Trim(operand).empty()) return {};
+  const GeoNumber& number = store.Objects.Number(OperandIndex(operand));
   const std::string name = TrimRight(number.Name);
   return name.empty() ? NumberText(number.Value) : name;
 }

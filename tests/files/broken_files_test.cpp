@@ -53,10 +53,8 @@ std::vector<Broken> BrokenFiles() {
       {"unquoted code", WithLine(2, "PNEW"), 2, "expected a quoted text, found \"PNEW\""},
       {"open quote", WithLine(2, "\"PNEW"), 2, "quoted text without its closing quote"},
       {"text after quote", WithLine(2, "\"PNEW\"x"), 2, "unexpected text after a quoted text: \"x\""},
-      {"input kind", WithLine(4, "5,0"), 4, "kind of input slot 2 of step 1 is 5, not one of 0..3, 100, 200"},
-      {"input index", WithLine(3, "1,31"), 3, "index of input slot 1 of step 1 is 31, outside 0..30"},
-      {"output kind 100", WithLine(8, "100,0"), 8, "kind of output slot 1 of step 1 is 100, not one of 0..3"},
-      {"negative index", WithLine(9, "1,-1"), 9, "index of output slot 2 of step 1 is -1, outside 0..30"},
+      {"slot beyond 16 bits", WithLine(4, "5,32768"), 4, "integer 32768 is outside -32768..32767"},
+      {"real slot index", WithLine(9, "1,1.5"), 9, "expected an integer, found \"1.5\""},
       {"empty field", WithLine(10, "0,"), 10, "expected an integer, found an empty field"},
       {"too many points", WithLine(14, "31"), 14, "count of points is 31, outside 0..30"},
       {"negative count", WithLine(17, "-2"), 17, "count of kind 4 is -2, outside 0..30"},
@@ -94,6 +92,35 @@ TEST(BrokenFiles, EachFailsWithItsLineAndLeavesAnEmptyFigure) {
     EXPECT_EQ(t.CurrentFile, path);
     EXPECT_EQ(t.DataType, 1);
     EXPECT_TRUE(t.platform.Events().empty());
+  }
+}
+
+// Evaluation reads a slot naming no object as a cleared record, so any
+// whole 16-bit kind and index loads, and the figure is evaluated and drawn.
+TEST(BrokenFiles, SlotsNamingNoObjectStillLoad) {
+  struct Case {
+    bool input;
+    int slot;
+    const char* kind_and_index;
+  };
+  const Case cases[] = {
+      {true, 1, "1,31"},   {true, 1, "1,-1"},       {true, 2, "5,0"},        {true, 2, "-3,7"},
+      {true, 1, "100,0"},  {true, 1, "200,0"},      {false, 1, "100,0"},     {false, 1, "1,0"},
+      {false, 1, "3,31"},  {false, 2, "0,-32768"},  {false, 2, "-32768,32767"},
+  };
+  ScratchFolder folder;
+  const std::string path = folder.File("slots.dat");
+  for (const Case& c : cases) {
+    const int line = (c.input ? 2 : 7) + c.slot;
+    SCOPED_TRACE("line " + std::to_string(line) + ": " + c.kind_and_index);
+    WriteBytes(path, WithLine(line, c.kind_and_index));
+    FileFigure t;
+    const FileResult result = t.Load(path);
+    ASSERT_TRUE(result.ok) << result.line << ": " << result.message;
+    const ConstStep& step = t.store.Step(1);
+    const ObjRef loaded = (c.input ? step.Inputs : step.Outputs)[static_cast<std::size_t>(c.slot)];
+    EXPECT_EQ(std::to_string(loaded.kind) + "," + std::to_string(loaded.index), c.kind_and_index);
+    EXPECT_EQ(ObjName(t.store, {kPointKind, 1}), "A");
   }
 }
 

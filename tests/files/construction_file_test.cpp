@@ -4,6 +4,8 @@
 #include "support/file_fixtures.h"
 #include "files/shift_jis.h"
 #include "geometry/pipeline.h"
+#include "model/construction_codes.h"
+#include "model/construction_list.h"
 
 namespace zuzever {
 namespace {
@@ -167,6 +169,37 @@ TEST(ConstructionFile, SaveLoadSaveGivesTheSameBytes) {
   t.CurrentFile = folder.File("second.dat");
   ASSERT_TRUE(t.Write().ok);
   EXPECT_EQ(ReadBytes(folder.File("first.dat")), ReadBytes(folder.File("second.dat")));
+}
+
+// The file menu stays open while a command runs, so a step still being
+// built is saved with slots that name nothing yet: kinds 100 and 200, index
+// 0. Such a file loads back as it was saved, and is evaluated and drawn.
+TEST(ConstructionFile, AStepStillBeingBuiltLoadsBack) {
+  const char* const codes[] = {"PNEW", "PC1", "ND2P", "PNEQ", "LPGN", "NSIN"};
+  ScratchFolder folder;
+  for (const char* code : codes) {
+    for (int picked = 0; picked <= 1; ++picked) {
+      SCOPED_TRACE(std::string(code) + ", inputs picked: " + std::to_string(picked));
+      FileFigure saved;
+      AddFreePoint(saved.store, 1, 2);
+      AddFreePoint(saved.store, 3, 1);
+      ASSERT_TRUE(AppendStep(saved.store, code));
+      SetStepRequirements(saved.store, code);
+      if (picked == 1) SetNextInput(saved.store, 1);
+      saved.CurrentFile = folder.File("pending.dat");
+      ASSERT_TRUE(saved.Write().ok);
+
+      FileFigure loaded;
+      const FileResult result = loaded.Load(saved.CurrentFile);
+      ASSERT_TRUE(result.ok) << result.line << ": " << result.message;
+      ASSERT_EQ(loaded.store.LMCT, 3);
+      EXPECT_EQ(loaded.store.NumOfObj, saved.store.NumOfObj);
+      const ConstStep& pending = saved.store.Step(3);
+      EXPECT_EQ(loaded.store.Step(3).Code, pending.Code);
+      EXPECT_EQ(loaded.store.Step(3).Inputs, pending.Inputs);
+      EXPECT_EQ(loaded.store.Step(3).Outputs, pending.Outputs);
+    }
+  }
 }
 
 TEST(ConstructionFile, OldLayoutLoadsAndIsSavedWithTheIndependentLines) {

@@ -77,7 +77,7 @@ TEST(ApplyOperator, SmallDivisorGivesZero) {
   EXPECT_NEAR(ApplyOperator("x1/x2", values), 300, 1e-9);
 }
 
-TEST_F(FormulaTest, ValuesOfTheRankExamples) {
+TEST_F(FormulaTest, ReducesByRankThenLeftToRightWhateverTheOperandsLookLike) {
   struct Case {
     std::vector<double> values;
     const char* formula;

@@ -22,7 +22,7 @@ class MeasurementsTest : public StepFixture {
   }
 };
 
-TEST_F(MeasurementsTest, ValuesOfTheWorkedExamples) {
+TEST_F(MeasurementsTest, DistancesAnglesAreasAndCircleSizesOfSimpleFigures) {
   const ObjRef o = AddPoint(0, 0);
   const ObjRef p34 = AddPoint(3, 4);
   const ObjRef p23 = AddPoint(2, 3);

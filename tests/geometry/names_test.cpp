@@ -135,13 +135,17 @@ TEST_F(NamesTest, FormulaShowsNamesOrValues) {
       {"x1*x2", "AB* 2"},
       {"x2*x1", "2*AB"},
       {"x1 / x4 ^ x3", "AB/-.5^BC"},
-      {"x1+x31", "AB+ 0"},
       {"x1", "AB"},
-      // An operand without an index shows nothing.
+      // Operands naming no stored number read a cleared record: value 0.
+      {"x1+x31", "AB+ 0"},
+      {"x1+x0", "AB+ 0"},
+      {"x1+x", "AB+ 0"},
+      {"x0*x1", "0*AB"},
+      // An empty operand shows nothing.
       {"-x1", "-AB"},
       {"x1+", "AB+"},
       {"x1+-x3", "AB+-BC"},
-      {"x1+x", "AB+"},
+      {"x1+ -x3", "AB+-BC"},
   };
   for (const Case& c : cases) {
     const Int16 step = AddFormula(c.formula);

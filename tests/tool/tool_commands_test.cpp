@@ -68,6 +68,44 @@ TEST(ToolReport, PrintsTheReportOfTheFreePointExample) {
   EXPECT_EQ(run.out, expected);
 }
 
+// Slots that name no object (an index beyond the tables, a kind that is no
+// kind of object, a step still waiting for its inputs) load; the figure is
+// evaluated and reported with the slots as they stand.
+TEST(ToolReport, ReportsSlotsThatNameNoObject) {
+  const std::vector<std::string> lines = {
+      "4", "\"PNEW\"", "\"L1\"", "\"PC1\"", "\"ND2P\"",
+      // inputs of steps 1 to 4
+      "0,0", "0,0", "0,0", "0,0", "0,0",
+      "1,1", "1,31", "0,0", "0,0", "0,0",
+      "2,1", "2,-32768", "0,0", "0,0", "0,0",
+      "1,1", "5,3", "0,0", "0,0", "0,0",
+      // outputs of steps 1 to 4
+      "1,1", "0,0", "0,0", "0,0", "0,0",
+      "2,1", "0,0", "0,0", "0,0", "0,0",
+      "1,32767", "7,2", "0,0", "0,0", "0,0",
+      "100,0", "0,0", "0,0", "0,0", "0,0",
+      // counts, point A, a line
+      "0", "1", "1", "0", "0", "0", "0", "0", "0", "0", "0",
+      "1,2", "7", "0", "-1", "0", "-1", "0,0", "0", "\"A\"",
+      "1,2", "3,4", "-1", "0", "0.6,0.8", "7", "0", "\"\""};
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  testing_files::ScratchFolder folder;
+  const std::string path = folder.File("slots.dat");
+  testing_files::WriteBytes(path, text);
+
+  const ToolRun run = RunToolWith({"report", path});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  for (const char* shown : {"in :  1: 1 ,  1: 31 ,  0: 0 ,  0: 0 ,  0: 0 , \n",
+                            "in :  2: 1 ,  2:-32768 ,  0: 0 ,  0: 0 ,  0: 0 , \n",
+                            "out:  1: 32767 ,  7: 2 ,  0: 0 ,  0: 0 ,  0: 0 , \n",
+                            "in :  1: 1 ,  5: 3 ,  0: 0 ,  0: 0 ,  0: 0 , \n",
+                            "out:  100: 0 ,  0: 0 ,  0: 0 ,  0: 0 ,  0: 0 , \n"}) {
+    EXPECT_NE(run.out.find(shown), std::string::npos) << shown;
+  }
+}
+
 TEST(ToolCheck, CountsTheObjectsOfAGoodFile) {
   ToolRun run = RunToolWith({"check", Fixture("point_a.dat")});
   EXPECT_EQ(run.status, 0);

@@ -1,8 +1,10 @@
 // Painting points, lines, circles and labels in world coordinates, the
 // colour codes, and erasing by drawing again in colour 0.
 #include <algorithm>
+#include <cmath>
 #include <set>
 
+#include "outline_shape.h"
 #include "support/drawing_fixture.h"
 #include "geometry/pipeline.h"
 #include "interaction/mode_stack.h"
@@ -32,6 +34,15 @@ std::vector<PixelPos> RowPixels(int y, int from, int to) {
   std::vector<PixelPos> row;
   for (int x = from; x <= to; ++x) row.emplace_back(x, y);
   return row;
+}
+
+// The pixel of a world position on the 41 x 31 canvas, moved by whole
+// pixels.
+PixelPos SmallCanvasPixel(double x, double y, PixelPos offset) {
+  constexpr double kAcross = 41 / 2.0;  // pixels per world unit
+  constexpr double kDown = 31 / 1.5;
+  return {static_cast<int>(std::floor((x + 1) * kAcross)) + offset.first,
+          static_cast<int>(std::floor((0.75 - y) * kDown)) + offset.second};
 }
 
 using FigureDrawing = DrawingTest;
@@ -144,6 +155,63 @@ TEST_F(FigureDrawing, CirclesUpToRadiusAThousandAreDrawn) {
   EXPECT_TRUE(OnlyBackground(canvas));
   DrawCircleObj(dc(), app.store.Objects.Circle(AddCircle(app.store, 0, -1000, 1000).index));
   EXPECT_EQ(PixelAt(canvas, 20, 15), kBlack);
+}
+
+// The start-up view on a 401 x 301 canvas: MaxOfX 10, MaxOfY 7.5.
+class DefaultCanvasDrawing : public DrawingTest {
+ protected:
+  DefaultCanvasDrawing() : DrawingTest(401, 301) {}
+};
+
+TEST_F(DefaultCanvasDrawing, ACircleIsClosedWhereItsSlopeIsOne) {
+  DrawCircleObj(dc(), app.store.Objects.Circle(AddCircle(app.store, 0, 0, 0.35).index));
+  for (const PixelPos& p :
+       {PixelPos{195, 145}, PixelPos{205, 145}, PixelPos{195, 155}, PixelPos{205, 155}}) {
+    EXPECT_EQ(PixelAt(canvas, p.first, p.second), kBlack) << p.first << "," << p.second;
+  }
+  EXPECT_EQ(PiecesOf(canvas, kBlack), 1);
+  EXPECT_TRUE(ClosedAround(canvas, {200, 150}));
+}
+
+// Wherever the point lies within its pixel, the circles of a mark are
+// closed: each place listed, a few pixels off the point, stays shut in.
+TEST_F(FigureDrawing, MarksMadeOfCirclesAreClosed) {
+  struct Case {
+    Int16 marker;
+    int pieces;  // 0: not checked, the two rings may touch
+    std::vector<PixelPos> shut_in;
+  };
+  const Case cases[] = {
+      {2, 1, {{0, 0}}},
+      {21, 1, {{0, 0}}},
+      {20, 0, {{0, 0}, {0, 4}, {4, 0}}},  // inside the small ring, between the rings
+      {22, 1, {{2, 2}, {-2, 2}, {2, -2}, {-2, -2}}},
+      {23, 1, {{0, 2}, {0, -2}}},
+  };
+  const GeoPoint point = app.store.Objects.Point(AddPoint(app.store, 0, 0).index);
+  for (const Case& c : cases) {
+    for (int k = 0; k < 12; ++k) {
+      const double x = -0.05 + 0.0137 * k;
+      const double y = 0.0093 * k;
+      GeoPoint p = point;
+      p.X = x;
+      p.Y = y;
+      p.Marker = c.marker;
+      DrawPointMark(dc(), p);
+      const std::string where =
+          "mark " + std::to_string(c.marker) + " at " + std::to_string(x) + "," + std::to_string(y);
+      if (c.pieces > 0) {
+        EXPECT_EQ(PiecesOf(canvas, kBlack), c.pieces) << where;
+      }
+      for (const PixelPos& offset : c.shut_in) {
+        EXPECT_TRUE(ClosedAround(canvas, SmallCanvasPixel(x, y, offset)))
+            << where << " +" << offset.first << "," << offset.second;
+      }
+      p.Color = kEraseColor;
+      DrawPointMark(dc(), p);
+      ASSERT_TRUE(OnlyBackground(canvas)) << where;
+    }
+  }
 }
 
 TEST_F(FigureDrawing, ALabelSitsBelowRightOfItsPointAndOnlyInsideTheView) {

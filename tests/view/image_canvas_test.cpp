@@ -5,6 +5,7 @@
 #include <limits>
 #include <set>
 
+#include "outline_shape.h"
 #include "support/drawing_fixture.h"
 
 namespace zuzever::testing_view {
@@ -135,6 +136,53 @@ TEST(ImageCanvas, CirclesAreSymmetricAboutAPixelCentre) {
   }
   canvas.DrawEllipse(20.5, 15.5, 10, 10, kBackground, 1);
   EXPECT_TRUE(OnlyBackground(canvas));
+}
+
+// Wherever the centre lies in its pixel, whatever the radius and pen, and
+// with the slightly unequal radii that a canvas of not quite square pixels
+// gives, a circle is one closed piece, and drawing it again in the
+// background colour erases it.
+TEST(ImageCanvas, CircleOutlinesAreClosedForEveryRadius) {
+  struct Case {
+    std::vector<double> radii;
+    std::vector<std::pair<double, double>> offsets;  // of the centre within its pixel
+    std::vector<int> pens;
+  };
+  std::vector<double> every_radius;
+  for (int r = 1; r <= 150; ++r) every_radius.push_back(r);
+  for (double r : {0.5, 1.25, 1.5, 2.5, 3.3, 4.75, 7.0175, 10.5, 33.3, 70.7, 99.99, 141.42}) {
+    every_radius.push_back(r);
+  }
+  std::vector<double> some_radii;
+  for (int r = 1; r <= 150; r += 7) some_radii.push_back(r + 0.3);
+  const Case cases[] = {
+      {every_radius, {{0.5, 0.5}, {0, 0}, {0.37, 0.62}, {0.91, 0.1}}, {1}},
+      {some_radii, {{0, 0}, {0.37, 0.62}}, {2, 3, 5}},
+  };
+  constexpr double kPixelAspect = (301.0 / 15) / (401.0 / 20);  // default canvas
+  for (const Case& c : cases) {
+    for (int pen : c.pens) {
+      for (const auto& [dx, dy] : c.offsets) {
+        for (double aspect : {1.0, kPixelAspect}) {
+          for (double r : c.radii) {
+            const int half = static_cast<int>(r) + 3 + pen;
+            ImageCanvas canvas(2 * half + 1, 2 * half + 1);
+            const double cx = half + dx;
+            const double cy = half + dy;
+            canvas.DrawEllipse(cx, cy, r, r * aspect, kInk, pen);
+            const std::string where = "radius " + std::to_string(r) + " pen " +
+                                      std::to_string(pen) + " centre " + std::to_string(cx) + "," +
+                                      std::to_string(cy) + " aspect " + std::to_string(aspect);
+            ASSERT_EQ(PiecesOf(canvas, kInk), 1) << where;
+            const PixelPos centre{static_cast<int>(cx), static_cast<int>(cy)};
+            ASSERT_TRUE(ClosedAround(canvas, centre)) << where;
+            canvas.DrawEllipse(cx, cy, r, r * aspect, kBackground, pen);
+            ASSERT_EQ(PiecesOf(canvas, kInk), 0) << where;  // erased
+          }
+        }
+      }
+    }
+  }
 }
 
 TEST(ImageCanvas, HugeCirclesCostOnlyTheirVisiblePart) {

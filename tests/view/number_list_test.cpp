@@ -34,7 +34,7 @@ TEST_F(NumberList, ListsComputedNumbersWithNamesPaddedToTheLongest) {
   EXPECT_EQ(rows[1].index, 3);
 }
 
-TEST_F(NumberList, TheSpecExampleRowAndDigitsCutNotRounded) {
+TEST_F(NumberList, RowShowsNameAndValueWithItsDigitsCutNotRounded) {
   AddNumber(app.store, "AB", std::sqrt(10.0), 0);
   app.settings.NumOfDigits = 2;
   EXPECT_EQ(NumberListRows(dc())[0].text, " 1:AB =  3.16");

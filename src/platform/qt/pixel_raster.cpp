@@ -142,9 +142,24 @@ void Walk(int x0, int y0, int x1, int y1, Plot plot) {
   }
 }
 
+// Joins the pixels of two positions by a line when both lie within `reach`
+// of the canvas.
+template <typename Plot>
+void JoinPixels(const PixelTarget& target, double x1, double y1, double x2, double y2, double reach,
+                Plot plot) {
+  auto in_reach = [&](double x, double y) {
+    return x >= -reach - 1 && x <= target.width + reach && y >= -reach - 1 &&
+           y <= target.height + reach;
+  };
+  if (!in_reach(x1, y1) || !in_reach(x2, y2)) return;
+  Walk(FloorInt(x1), FloorInt(y1), FloorInt(x2), FloorInt(y2),
+       [&](int x, int y, int) { plot(x, y); });
+}
+
 // Calls plot(x, y) for the outline's pixels within `reach` of the canvas.
 // Columns sweep the flat parts (slope up to 1), rows the steep parts; they
-// meet where the slope is 1.
+// meet where the slope is 1. There the end pixels of the two sweeps can
+// stand two pixels apart, so each pair is joined to keep the outline closed.
 template <typename Plot>
 void SweepEllipse(const PixelTarget& target, double cx, double cy, double rx, double ry,
                   double reach, Plot plot) {
@@ -153,22 +168,48 @@ void SweepEllipse(const PixelTarget& target, double cx, double cy, double rx, do
   const double half_y = ry * ry / norm;
   const double y_per_x = ry / rx;
   const double x_per_y = rx / ry;
+  auto dy_at_column = [&](double i) {
+    const double u = i + 0.5 - cx;
+    return y_per_x * std::sqrt(std::max(0.0, (rx - u) * (rx + u)));
+  };
+  auto dx_at_row = [&](double j) {
+    const double v = j + 0.5 - cy;
+    return x_per_y * std::sqrt(std::max(0.0, (ry - v) * (ry + v)));
+  };
   auto column = [&](double v) { return FloorInt(std::clamp(v, -reach - 1, target.width + reach)); };
   auto row = [&](double v) { return FloorInt(std::clamp(v, -reach - 1, target.height + reach)); };
-  const int last_column = column(std::floor(cx + half_x - 0.5));
-  for (int i = column(std::ceil(cx - half_x - 0.5)); i <= last_column; ++i) {
-    const double u = i + 0.5 - cx;
-    const double dy = y_per_x * std::sqrt(std::max(0.0, (rx - u) * (rx + u)));
+  const double first_column = std::ceil(cx - half_x - 0.5);
+  const double last_column = std::floor(cx + half_x - 0.5);
+  const double first_row = std::ceil(cy - half_y - 0.5);
+  const double last_row = std::floor(cy + half_y - 0.5);
+  for (int i = column(first_column), last = column(last_column); i <= last; ++i) {
+    const double dy = dy_at_column(i);
     plot(i, cy - dy);
     plot(i, cy + dy);
   }
-  const int last_row = row(std::floor(cy + half_y - 0.5));
-  for (int j = row(std::ceil(cy - half_y - 0.5)); j <= last_row; ++j) {
-    const double v = j + 0.5 - cy;
-    const double dx = x_per_y * std::sqrt(std::max(0.0, (ry - v) * (ry + v)));
+  for (int j = row(first_row), last = row(last_row); j <= last; ++j) {
+    const double dx = dx_at_row(j);
     plot(cx - dx, j);
     plot(cx + dx, j);
   }
+  if (first_column > last_column) return;
+  auto join = [&](double x1, double y1, double x2, double y2) {
+    JoinPixels(target, x1, y1, x2, y2, reach, plot);
+  };
+  const double left_dy = dy_at_column(first_column);
+  const double right_dy = dy_at_column(last_column);
+  if (first_row > last_row) {
+    // So flat that no row is swept: the end columns join top and bottom.
+    join(first_column, cy - left_dy, first_column, cy + left_dy);
+    join(last_column, cy - right_dy, last_column, cy + right_dy);
+    return;
+  }
+  const double top_dx = dx_at_row(first_row);
+  const double bottom_dx = dx_at_row(last_row);
+  join(first_column, cy - left_dy, cx - top_dx, first_row);
+  join(last_column, cy - right_dy, cx + top_dx, first_row);
+  join(first_column, cy + left_dy, cx - bottom_dx, last_row);
+  join(last_column, cy + right_dy, cx + bottom_dx, last_row);
 }
 
 }  // namespace

@@ -38,8 +38,9 @@ void RasterLine(const PixelTarget& target, double x1, double y1, double x2, doub
                 std::uint32_t colour, int pen, bool dotted);
 void RasterRect(const PixelTarget& target, double x1, double y1, double x2, double y2,
                 std::uint32_t colour, int pen, bool filled);
-// An outline of centre or radii beyond 1e12 pixels is not drawn: no pixel
-// of it could be placed right.
+// The outline is closed: each of its pixels touches the next at an edge or
+// a corner. One of centre or radii beyond 1e12 pixels is not drawn: no
+// pixel of it could be placed right.
 void RasterEllipse(const PixelTarget& target, double cx, double cy, double rx, double ry,
                    std::uint32_t colour, int pen);
 void RasterMask(const PixelTarget& target, double x, double y, const PixelMask& mask,
