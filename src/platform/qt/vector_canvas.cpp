@@ -80,8 +80,8 @@ void VectorCanvas::DrawRect(double x1, double y1, double x2, double y2, Rgb colo
   if (Erases(colour) || !AllFinite({x1, y1, x2, y2})) return;
   const int pen = PenWidth(width);
   const double reach = pen + 1.0;
-  if (std::max(x1, x2) < -reach || std::max(y1, y2) < -reach ||
-      std::min(x1, x2) > width_ + reach || std::min(y1, y2) > height_ + reach) {
+  if (std::max(x1, x2) < -reach || std::max(y1, y2) < -reach || std::min(x1, x2) > width_ + reach ||
+      std::min(y1, y2) > height_ + reach) {
     return;
   }
   // Edges beyond the reach are moved to it: still unseen.
@@ -93,8 +93,7 @@ void VectorCanvas::DrawRect(double x1, double y1, double x2, double y2, Rgb colo
       QRectF(QPointF(clamp_x(x1), clamp_y(y1)), QPointF(clamp_x(x2), clamp_y(y2))).normalized());
 }
 
-void VectorCanvas::DrawEllipse(double cx, double cy, double rx, double ry, Rgb colour,
-                               int width) {
+void VectorCanvas::DrawEllipse(double cx, double cy, double rx, double ry, Rgb colour, int width) {
   if (Erases(colour) || !AllFinite({cx, cy, rx, ry}) || rx < 0 || ry < 0) return;
   const int pen = PenWidth(width);
   if (cx + rx < -pen || cy + ry < -pen || cx - rx >= width_ + pen || cy - ry >= height_ + pen) {

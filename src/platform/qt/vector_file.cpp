@@ -24,8 +24,7 @@ VectorFormat FormatOf(const QString& name) {
   return VectorFormat::kNone;
 }
 
-bool Paint(QPaintDevice& device, int width, int height,
-           const std::function<void(Canvas&)>& draw) {
+bool Paint(QPaintDevice& device, int width, int height, const std::function<void(Canvas&)>& draw) {
   QPainter painter;
   if (!painter.begin(&device)) return false;
   VectorCanvas canvas(painter, width, height);
@@ -49,8 +48,8 @@ bool WritePdf(const QString& name, int width, int height,
               const std::function<void(Canvas&)>& draw) {
   QPdfWriter pdf(name);
   pdf.setResolution(kPointsPerInch);
-  pdf.setPageSize(QPageSize(QSizeF(width, height), QPageSize::Point, QString(),
-                            QPageSize::ExactMatch));
+  pdf.setPageSize(
+      QPageSize(QSizeF(width, height), QPageSize::Point, QString(), QPageSize::ExactMatch));
   pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
   pdf.setTitle(QFileInfo(name).completeBaseName());
   return Paint(pdf, width, height, draw);
