@@ -285,6 +285,19 @@ TEST_F(VectorRender, JapaneseNamesStayTextWithTheirFontEmbeddedAsASubset) {
   })) << ::testing::PrintToString(pdf.font_names);
 }
 
+TEST_F(VectorRender, WhatDrawingTheFigureRaisesIsReportedOnce) {
+  NullCanvas canvas(401, 301);
+  HeadlessPlatform platform(canvas);
+  App app(platform);
+  AddPoint(app, 1, 1, 1, 20);  // a colour outside the palette
+  app.CurrentFile = File("colour.dat");
+  ASSERT_TRUE(WriteConstructionFile(app).ok);
+  for (const char* out : {"c.svg", "c.pdf"}) {
+    EXPECT_EQ(Render(File("colour.dat"), File(out)), 0);
+    EXPECT_EQ(Errors(), "message: 20\n") << out;
+  }
+}
+
 TEST_F(VectorRender, AFigureThatDoesNotLoadOrAnUnwritableFileExitsOneAndWritesNothing) {
   for (const std::string ending : {".svg", ".pdf", ".SVG"}) {
     SCOPED_TRACE(ending);
