@@ -4,12 +4,15 @@
 #include <cmath>
 #include <optional>
 
+#include "interaction/app.h"
+#include "interaction/redraw.h"
 #include "model/text_functions.h"
 #include "platform/headless_platform.h"
 #include "platform/qt/gui_application.h"
 #include "platform/qt/image_canvas.h"
 #include "platform/qt/image_file.h"
-#include "interaction/app.h"
+#include "platform/qt/vector_file.h"
+#include "platform/switchable_canvas.h"
 #include "tool_support.h"
 #include "view/view_transform.h"
 
@@ -77,8 +80,8 @@ std::optional<RenderOptions> ParseOptions(const std::vector<std::string>& args,
       }
       ++i;
       if (arg == "-o") {
-        if (!IsImageFileName(value)) {
-          reason = "output \"" + value + "\" must end in .png or .ppm";
+        if (!IsImageFileName(value) && !IsVectorFileName(value)) {
+          reason = "output \"" + value + "\" must end in .png, .ppm, .svg or .pdf";
           return std::nullopt;
         }
         options.out = value;
@@ -123,6 +126,51 @@ std::optional<RenderOptions> ParseOptions(const std::vector<std::string>& args,
   return options;
 }
 
+void ApplyOptions(App& app, const RenderOptions& options) {
+  app.view.dp = options.dp;
+  SetScreen(app.view, app.canvas);
+  app.view.AxisSW = options.axes ? kTrue : kFalse;
+  app.settings.NotChrDisp = options.labels ? kFalse : kTrue;
+  app.settings.NumOfDigits = options.digits;
+}
+
+int CannotWrite(const RenderOptions& options, std::ostream& err) {
+  err << "zuzever-tool: " << options.out << ": cannot write the image\n";
+  return kInputError;
+}
+
+int RenderImage(const RenderOptions& options, std::ostream& err) {
+  ImageCanvas canvas(options.width, options.height);
+  HeadlessPlatform platform(canvas);
+  ReportEventsTo(platform, err);
+  App app(platform);
+  ApplyOptions(app, options);
+  if (!LoadFigureOrReport(app, options.file, err)) return kInputError;
+  if (!SaveImageFile(canvas.Image(), options.out)) return CannotWrite(options, err);
+  return 0;
+}
+
+// The load draws on a canvas that keeps nothing; the picture is then drawn
+// once, so that nothing erased on the way reaches it.
+int RenderVector(const RenderOptions& options, std::ostream& err) {
+  NullCanvas pixels(options.width, options.height);
+  SwitchableCanvas canvas(pixels);
+  HeadlessPlatform platform(canvas);
+  ReportEventsTo(platform, err);
+  App app(platform);
+  ApplyOptions(app, options);
+  if (!LoadFigureOrReport(app, options.file, err)) return kInputError;
+  // The load has reported what drawing the figure raises.
+  platform.SetListener(nullptr);
+  const bool written =
+      WriteVectorFile(options.out, options.width, options.height, [&](Canvas& picture) {
+        canvas.SwitchTo(picture);
+        DrawWholeFigure(app);
+        canvas.SwitchTo(pixels);
+      });
+  return written ? 0 : CannotWrite(options, err);
+}
+
 }  // namespace
 
 int RunRenderCommand(const std::vector<std::string>& args, std::ostream&, std::ostream& err) {
@@ -133,22 +181,7 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream&, std::o
     return kUsageError;
   }
   const auto gui = EnsureGuiApplication();
-  ImageCanvas canvas(options->width, options->height);
-  HeadlessPlatform platform(canvas);
-  ReportEventsTo(platform, err);
-  App app(platform);
-  app.view.dp = options->dp;
-  SetScreen(app.view, app.canvas);
-  app.view.AxisSW = options->axes ? kTrue : kFalse;
-  app.settings.NotChrDisp = options->labels ? kFalse : kTrue;
-  app.settings.NumOfDigits = options->digits;
-
-  if (!LoadFigureOrReport(app, options->file, err)) return kInputError;
-  if (!SaveImageFile(canvas.Image(), options->out)) {
-    err << "zuzever-tool: " << options->out << ": cannot write the image\n";
-    return kInputError;
-  }
-  return 0;
+  return IsVectorFileName(options->out) ? RenderVector(*options, err) : RenderImage(*options, err);
 }
 
 }  // namespace zuzever

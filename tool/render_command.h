@@ -1,5 +1,5 @@
 #pragma once
-// `zuzever-tool render`: draws a figure file to a PNG or PPM image.
+// `zuzever-tool render`: draws a figure file to a PNG, PPM, SVG or PDF file.
 #include <ostream>
 #include <string>
 #include <vector>

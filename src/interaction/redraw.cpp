@@ -11,16 +11,30 @@
 
 namespace zuzever {
 
-void RedrawAll(App& app) {
+namespace {
+
+void DrawEverything(App& app) {
   app.canvas.Clear();
   if (app.view.AxisSW != 0) axis(app.canvas, app.view);
-  Evaluation ev = EvaluationOf(app);
-  EvaluateFigure(ev);
   const DrawContext dc = DrawContextOf(app);
   DrawFigure(dc);
   DrawNumberList(dc);
   LocusRedraw(dc, app.locus);
+}
+
+}  // namespace
+
+void RedrawAll(App& app) {
+  Evaluation ev = EvaluationOf(app);
+  EvaluateFigure(ev);
+  DrawEverything(app);
   RefreshStatus(app);
+}
+
+void DrawWholeFigure(App& app) {
+  app.locus.layers.stale = true;
+  DrawEverything(app);
+  app.locus.layers.stale = true;
 }
 
 void RedrawMoved(App& app) {

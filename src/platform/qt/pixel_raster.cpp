@@ -6,15 +6,11 @@
 #include <initializer_list>
 #include <utility>
 
+#include "platform/qt/shape_bounds.h"
+
 namespace zuzever {
 
 namespace {
-
-constexpr int kLargestPen = 64;
-constexpr int kDotPeriod = 3;  // one pixel (pen width) on, two off
-// Texts are far narrower than this; a text starting further out is unseen.
-constexpr double kTextReach = 1e6;
-constexpr double kLargestEllipse = 1e12;  // pixels
 
 bool Drawable(const PixelTarget& t) { return t.bits != nullptr && t.width > 0 && t.height > 0; }
 
@@ -55,53 +51,6 @@ void Stamp(const PixelTarget& t, int x, int y, std::uint32_t colour, int pen) {
 void StampAt(const PixelTarget& t, double x, double y, std::uint32_t colour, int pen) {
   if (!(x >= -pen && y >= -pen && x < t.width + pen && y < t.height + pen)) return;
   Stamp(t, FloorInt(x), FloorInt(y), colour, pen);
-}
-
-enum Outside { kLeft = 1, kRight = 2, kTop = 4, kBottom = 8 };
-
-struct Box {
-  double xmin, ymin, xmax, ymax;
-  int Code(double x, double y) const {
-    return (x < xmin ? kLeft : 0) | (x > xmax ? kRight : 0) | (y < ymin ? kTop : 0) |
-           (y > ymax ? kBottom : 0);
-  }
-};
-
-// Cohen-Sutherland: cuts the segment to the box; false when none of it is
-// inside. A cut end lies exactly on the edge it was cut at, so a line far
-// longer than the canvas keeps its place across it.
-bool ClipSegment(double& x1, double& y1, double& x2, double& y2, const Box& box) {
-  constexpr int kMaxCuts = 8;  // two per end suffice; rounding may ask one more
-  int c1 = box.Code(x1, y1);
-  int c2 = box.Code(x2, y2);
-  for (int cut = 0; cut < kMaxCuts && (c1 | c2) != 0; ++cut) {
-    if ((c1 & c2) != 0) return false;
-    const int out = c1 != 0 ? c1 : c2;
-    double x;
-    double y;
-    if ((out & (kTop | kBottom)) != 0) {
-      y = (out & kTop) != 0 ? box.ymin : box.ymax;
-      x = x1 + (x2 - x1) * ((y - y1) / (y2 - y1));
-    } else {
-      x = (out & kLeft) != 0 ? box.xmin : box.xmax;
-      y = y1 + (y2 - y1) * ((x - x1) / (x2 - x1));
-    }
-    if (!std::isfinite(x) || !std::isfinite(y)) return false;
-    if (out == c1) {
-      x1 = x;
-      y1 = y;
-      c1 = box.Code(x1, y1);
-    } else {
-      x2 = x;
-      y2 = y;
-      c2 = box.Code(x2, y2);
-    }
-  }
-  x1 = std::clamp(x1, box.xmin, box.xmax);
-  y1 = std::clamp(y1, box.ymin, box.ymax);
-  x2 = std::clamp(x2, box.xmin, box.xmax);
-  y2 = std::clamp(y2, box.ymin, box.ymax);
-  return true;
 }
 
 // Bresenham from one pixel to another, both included; always walked in
@@ -225,9 +174,7 @@ void RasterLine(const PixelTarget& target, double x1, double y1, double x2, doub
   pen = ClampPen(pen);
   if (pen == 1) {
     // Clipped to the pixels themselves, every step lands inside.
-    const double right = std::nextafter(static_cast<double>(target.width), 0.0);
-    const double bottom = std::nextafter(static_cast<double>(target.height), 0.0);
-    if (!ClipSegment(x1, y1, x2, y2, Box{0, 0, right, bottom})) return;
+    if (!ClipSegment(x1, y1, x2, y2, LineBox(target.width, target.height, pen))) return;
     std::uint32_t* bits = target.bits;
     const std::ptrdiff_t stride = target.stride;
     const int ix1 = FloorInt(x1);
@@ -243,10 +190,7 @@ void RasterLine(const PixelTarget& target, double x1, double y1, double x2, doub
     }
     return;
   }
-  const double reach = pen;
-  if (!ClipSegment(x1, y1, x2, y2, Box{-reach, -reach, target.width + reach, target.height + reach})) {
-    return;
-  }
+  if (!ClipSegment(x1, y1, x2, y2, LineBox(target.width, target.height, pen))) return;
   Walk(FloorInt(x1), FloorInt(y1), FloorInt(x2), FloorInt(y2), [&](int x, int y, int major) {
     if (!dotted || DotOn(major, pen)) Stamp(target, x, y, colour, pen);
   });

@@ -14,8 +14,6 @@ namespace {
 
 // Values, names and labels repeat; texts beyond this many are rendered anew.
 constexpr std::size_t kCacheLimit = 4096;
-constexpr double kSmallestFont = 1;
-constexpr double kLargestFont = 1000;
 
 QImage BlankImage(QSize size) {
   QImage image(size, QImage::Format_RGB32);

@@ -11,7 +11,12 @@
 namespace zuzever {
 
 // The resolution text is rendered at: a point is 4/3 of a pixel.
-constexpr int kDotsPerMeter = 3780;  // 96 dots per inch
+constexpr double kTextDpi = 96;
+constexpr double kMetersPerInch = 0.0254;
+constexpr int kDotsPerMeter = static_cast<int>(kTextDpi / kMetersPerInch + 0.5);
+// Font sizes in points are kept within these.
+constexpr double kSmallestFont = 1;
+constexpr double kLargestFont = 1000;
 
 class TextMasks {
  public:

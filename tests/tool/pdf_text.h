@@ -1,0 +1,17 @@
+#pragma once
+// What a PDF written by QPdfWriter shows as text: the strings of its text
+// objects, decoded through the ToUnicode maps of their fonts, so a test
+// reads the text as a reader copying it from the page would.
+#include <string>
+#include <vector>
+
+namespace zuzever::testing_view {
+
+struct PdfText {
+  std::vector<std::string> runs;        // one per text object, in drawing order, UTF-8
+  std::vector<std::string> font_names;  // of the embedded font files
+};
+
+PdfText ReadPdfText(const std::string& bytes);
+
+}  // namespace zuzever::testing_view
