@@ -15,6 +15,9 @@
 
 namespace zuzever {
 
+// CurrentFile of a figure that has no file yet.
+inline constexpr const char* kNewFileName = "untitled";
+
 struct App {
   explicit App(Platform& platform);
 
@@ -27,7 +30,7 @@ struct App {
   LocusStore locus;
   ModeStack modes;
   DragState drag;
-  std::string CurrentFile = "untitled";
+  std::string CurrentFile = kNewFileName;
   Int16 DataType = 1;  // layout of the construction file being read
 };
 
