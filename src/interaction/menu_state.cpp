@@ -17,7 +17,9 @@ constexpr std::string_view kViewMenus[] = {menus::mnuHelp, menus::mnuZom, menus:
 void MenuEnabledSet(App& app) {
   const Int16 mode = CurrentMode(app);
   if (mode != kModeStandard && mode != kModeDeform) return;
-  for (std::string_view name : kFigureMenus) app.platform.SetMenuEnabled(name, mode == kModeStandard);
+  for (std::string_view name : kFigureMenus) {
+    app.platform.SetMenuEnabled(name, mode == kModeStandard);
+  }
   for (std::string_view name : kViewMenus) app.platform.SetMenuEnabled(name, true);
 }
 

@@ -17,10 +17,34 @@ namespace {
 
 using testing_files::ReadBytes;
 
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    lines.push_back(text.substr(start, end - start));
+  }
+  if (start < text.size()) lines.push_back(text.substr(start));
+  return lines;
+}
+
+// Line by line, so that a failure names the item that differs.
+void ExpectMenusAsAtStart(const Platform& platform) {
+  const std::string text = MenuTreeText(platform);
+  const std::vector<std::string> expected =
+      Lines(ReadBytes(std::string(ZUZEVER_FIXTURES) + "/shell/menus_at_start.txt"));
+  const std::vector<std::string> printed = Lines(text);
+  ASSERT_FALSE(expected.empty());
+  const std::string none = "(no line)";
+  for (std::size_t i = 0; i < std::max(printed.size(), expected.size()); ++i) {
+    EXPECT_EQ(i < printed.size() ? printed[i] : none, i < expected.size() ? expected[i] : none)
+        << "line " << i + 1;
+  }
+  EXPECT_TRUE(text.ends_with('\n'));
+}
+
 TEST(StartUp, MenuTreeIsTheWholeTreeWithItsStatesAtStart) {
   StartedApp t;
-  EXPECT_EQ(MenuTreeText(t.platform),
-            ReadBytes(std::string(ZUZEVER_FIXTURES) + "/shell/menus_at_start.txt"));
+  ExpectMenusAsAtStart(t.platform);
 }
 
 TEST(StartUp, LeavesAnEmptyFigureInModeTwoWithCaptionAndPanels) {
@@ -50,8 +74,7 @@ TEST(StartUp, StartsAgainFromAnyStateAsNew) {
   EXPECT_EQ(t.app.modes.entries[3], 0);
   EXPECT_EQ(t.app.view.dp, kStandardDp);
   EXPECT_EQ(t.platform.Caption(), "Zuzever - untitled");
-  EXPECT_EQ(MenuTreeText(t.platform),
-            ReadBytes(std::string(ZUZEVER_FIXTURES) + "/shell/menus_at_start.txt"));
+  ExpectMenusAsAtStart(t.platform);
 }
 
 TEST(StatusLine, CaptionAndPanelTwoShowTheFileNamePartOfTheCurrentFile) {
