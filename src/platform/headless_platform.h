@@ -9,7 +9,6 @@
 #include <array>
 #include <deque>
 #include <functional>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
