@@ -18,6 +18,9 @@
 
 namespace zuzever {
 
+// CurrentFile of a figure that has no file yet.
+inline constexpr const char* kNewFileName = "untitled";
+
 struct App {
   explicit App(Platform& platform);
 
@@ -33,7 +36,7 @@ struct App {
   PickState pick;
   CommandState command;
   NumberDialogState numdlg;
-  std::string CurrentFile = "untitled";
+  std::string CurrentFile = kNewFileName;
   // The load command lives above this layer; the shell sets it at start-up
   // for the canvas and status bar routes that open it.
   void (*LoadCommand)(App&) = nullptr;

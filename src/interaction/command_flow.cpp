@@ -10,6 +10,7 @@
 #include "interaction/number_dialog.h"
 #include "interaction/picking.h"
 #include "interaction/redraw.h"
+#include "interaction/status_line.h"
 #include "model/construction_codes.h"
 #include "model/construction_list.h"
 #include "model/fixed_text.h"
@@ -419,7 +420,7 @@ void FreePointKey(App& app, int key) {
 void EndPendingCommand(App& app) {
   if (app.numdlg.visible) {
     app.numdlg.visible = false;
-    app.platform.HideWindow(kNumberDialog);
+    app.platform.HideWindow(NonModalWindow::LMSelNum);
   }
   if (CurrentMode(app) == kModeAddPoint) {
     FreePointKey(app, kKeyEscape);

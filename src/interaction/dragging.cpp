@@ -10,6 +10,7 @@
 #include "interaction/keys.h"
 #include "interaction/picking.h"
 #include "interaction/redraw.h"
+#include "interaction/status_line.h"
 #include "view/figure_drawing.h"
 #include "view/palette.h"
 

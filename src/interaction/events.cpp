@@ -6,6 +6,7 @@
 #include "interaction/keys.h"
 #include "interaction/picking.h"
 #include "interaction/redraw.h"
+#include "interaction/status_line.h"
 
 namespace zuzever {
 

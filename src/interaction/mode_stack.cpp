@@ -3,7 +3,8 @@
 #include <cassert>
 
 #include "interaction/app.h"
-#include "model/text_functions.h"
+#include "interaction/menu_state.h"
+#include "interaction/status_line.h"
 
 namespace zuzever {
 
@@ -42,6 +43,7 @@ void PushMode(App& app, Int16 mode) {
   ++stack.top;
   stack.entries[static_cast<std::size_t>(stack.top)] = mode;
   RefreshStatus(app);
+  MenuEnabledSet(app);
 }
 
 void PopMode(App& app) {
@@ -51,12 +53,14 @@ void PopMode(App& app) {
     --stack.top;
   }
   RefreshStatus(app);
+  MenuEnabledSet(app);
 }
 
-void RefreshStatus(App& app) {
-  app.platform.SetStatusPanel(1, ModeName(app, CurrentMode(app)));
-  app.platform.SetStatusPanel(2, FileNamePart(app.CurrentFile));
-  app.platform.SetStatusPanel(3, app.locus.LocusSW != 0 ? "軌" : "×軌");
+void StartModeStack(App& app) {
+  app.modes.entries.fill(0);
+  app.modes.entries[0] = kModeStandard;
+  app.modes.top = 0;
+  PushMode(app, kModeStandard);
 }
 
 }  // namespace zuzever

@@ -1,5 +1,6 @@
 #pragma once
-// The stack of interaction modes and the status line it drives.
+// The stack of interaction modes; every push and pop refreshes the status
+// line and the menu state.
 #include <array>
 #include <string>
 
@@ -25,6 +26,7 @@ enum Mode : Int16 {
 };
 
 struct ModeStack {
+  // As start-up leaves it: mode 2 at entries 0 and 1.
   ModeStack();
   std::array<Int16, kModeStackTop + 1> entries{};
   Int16 top = 0;
@@ -35,6 +37,7 @@ std::string ModeName(App& app, Int16 mode);
 Int16 CurrentMode(const App& app);
 void PushMode(App& app, Int16 mode);
 void PopMode(App& app);
-void RefreshStatus(App& app);
+// The start-up's stack: empty, mode 2 at the bottom, then mode 2 pushed.
+void StartModeStack(App& app);
 
 }  // namespace zuzever

@@ -28,7 +28,7 @@ constexpr Opening kOpenings[] = {
 // The new-number button redraws before the command goes on, the others after.
 void Close(App& app, Int16 index, bool redraw_first) {
   app.numdlg.visible = false;
-  app.platform.HideWindow(kNumberDialog);
+  app.platform.HideWindow(NonModalWindow::LMSelNum);
   const ObjRef result{kNumberKind, index};
   if (redraw_first) RedrawAll(app);
   AcceptInput(app, result);
@@ -60,7 +60,7 @@ void SelNumSet(App& app) {
     ShowNewNumberPart(app);
   }
   dialog.visible = true;
-  app.platform.ShowWindow(kNumberDialog);
+  app.platform.ShowWindow(NonModalWindow::LMSelNum);
 }
 
 void ShowListPart(App& app) { app.numdlg.part = NumberDialogPart::kList; }

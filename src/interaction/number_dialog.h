@@ -11,8 +11,6 @@ namespace zuzever {
 
 struct App;
 
-inline constexpr const char* kNumberDialog = "LMSelNum";
-
 enum class NumberDialogPart { kList, kNew };
 
 struct NumberDialogState {

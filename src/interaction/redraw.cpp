@@ -4,6 +4,7 @@
 
 #include "geometry/pipeline.h"
 #include "interaction/app.h"
+#include "interaction/status_line.h"
 #include "view/figure_drawing.h"
 #include "view/locus.h"
 #include "view/number_list.h"

@@ -2,12 +2,16 @@
 // The platform without a screen: for the tests and the command-line tool.
 // Every event is reported to a listener as one line of text ("message: ...",
 // "beep", "input: ...", "open-dialog", "save-dialog", "show: NAME",
-// "hide: NAME"); queued replies answer
-// the dialogs, and a dialog with nothing queued is cancelled.
+// "hide: NAME"); queued replies answer the dialogs, and a dialog with nothing
+// queued is cancelled. Menu states, the report text and the programs asked to
+// start are kept for reading back. No program is started: a screen-less
+// machine has none to show, so starting fails unless a test says otherwise.
 #include <array>
 #include <deque>
 #include <functional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -33,12 +37,23 @@ class HeadlessPlatform : public Platform {
   void SetStatusPanel(int panel, const std::string& text) override;
   void SetPanelRaised(int panel, bool raised) override;
   void SetCaption(const std::string& caption) override { caption_ = caption; }
-  void ShowWindow(const std::string& name) override { Report("show: " + name); }
-  void HideWindow(const std::string& name) override { Report("hide: " + name); }
+  void SetMenuEnabled(std::string_view name, bool enabled) override;
+  void SetMenuChecked(std::string_view name, bool checked) override;
+  bool MenuEnabled(std::string_view name) const override;
+  bool MenuChecked(std::string_view name) const override;
+  void ShowWindow(NonModalWindow window) override;
+  void HideWindow(NonModalWindow window) override;
+  void SetReportText(const std::string& text) override { report_text_ = text; }
+  bool StartProgram(const std::vector<std::string>& arguments) override;
+
+  void SetProgramsStart(bool start) { programs_start_ = start; }
 
   const std::string& Caption() const { return caption_; }
   const std::string& Panel(int panel) const;
   bool PanelRaised(int panel) const;
+  bool WindowShown(NonModalWindow window) const { return shown_.contains(window); }
+  const std::string& ReportText() const { return report_text_; }
+  const std::vector<std::vector<std::string>>& StartedPrograms() const { return started_; }
   const std::deque<std::string>& Events() const { return events_; }
   void ClearEvents() { events_.clear(); }
 
@@ -54,6 +69,12 @@ class HeadlessPlatform : public Platform {
   std::string caption_;
   std::array<std::string, kStatusPanels + 1> panels_;
   std::array<bool, kStatusPanels + 1> raised_{};
+  std::set<std::string, std::less<>> disabled_menus_;
+  std::set<std::string, std::less<>> checked_menus_;
+  std::set<NonModalWindow> shown_;
+  std::string report_text_;
+  std::vector<std::vector<std::string>> started_;
+  bool programs_start_ = false;
 };
 
 }  // namespace zuzever

@@ -1,8 +1,12 @@
 #pragma once
 // What the core asks of the platform beside the canvas and the notices:
-// input and file dialogs, the status bar and the window caption.
+// input and file dialogs, the status bar, the window caption, the menu
+// states, the non-modal windows and the report window's text, and starting
+// another program.
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "platform/notices.h"
@@ -10,6 +14,11 @@
 namespace zuzever {
 
 constexpr int kStatusPanels = 4;
+
+// The windows that are shown beside the main window without blocking it.
+enum class NonModalWindow { LMSelNum, NewConstchk, LMfrmAbout, TextViewer };
+
+std::string_view WindowName(NonModalWindow window);
 
 class Platform : public Notices {
  public:
@@ -22,9 +31,19 @@ class Platform : public Notices {
   virtual void SetStatusPanel(int panel, const std::string& text) = 0;
   virtual void SetPanelRaised(int panel, bool raised) = 0;
   virtual void SetCaption(const std::string& caption) = 0;
-  // The non-modal windows, by name: shown without blocking, only hidden.
-  virtual void ShowWindow(const std::string& name) = 0;
-  virtual void HideWindow(const std::string& name) = 0;
+
+  // Menu items by control name; an item never set is enabled and unchecked.
+  virtual void SetMenuEnabled(std::string_view name, bool enabled) = 0;
+  virtual void SetMenuChecked(std::string_view name, bool checked) = 0;
+  virtual bool MenuEnabled(std::string_view name) const = 0;
+  virtual bool MenuChecked(std::string_view name) const = 0;
+
+  virtual void ShowWindow(NonModalWindow window) = 0;
+  virtual void HideWindow(NonModalWindow window) = 0;
+  virtual void SetReportText(const std::string& text) = 0;
+
+  // The program is the first argument; false when it could not be started.
+  virtual bool StartProgram(const std::vector<std::string>& arguments) = 0;
 };
 
 }  // namespace zuzever

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "interaction/app.h"
+#include "interaction/status_line.h"
 #include "interaction/redraw.h"
 #include "view/view_transform.h"
 

@@ -1,0 +1,34 @@
+#include "interaction/menu_state.h"
+
+#include "interaction/app.h"
+
+namespace zuzever {
+
+namespace {
+
+// Disabled while a point is dragged, so that no command starts under it.
+constexpr std::string_view kFigureMenus[] = {menus::mnuFile, menus::mnuDeform,
+                                             menus::mnuConstruction, menus::mnuMeasure,
+                                             menus::mnuOption};
+constexpr std::string_view kViewMenus[] = {menus::mnuHelp, menus::mnuZom, menus::mnuLocus};
+
+}  // namespace
+
+void MenuEnabledSet(App& app) {
+  const Int16 mode = CurrentMode(app);
+  if (mode != kModeStandard && mode != kModeDeform) return;
+  for (std::string_view name : kFigureMenus) {
+    app.platform.SetMenuEnabled(name, mode == kModeStandard);
+  }
+  for (std::string_view name : kViewMenus) app.platform.SetMenuEnabled(name, true);
+}
+
+void SetMenuCheckMarks(App& app) {
+  Platform& platform = app.platform;
+  platform.SetMenuChecked(menus::mnuLocusOn, app.locus.LocusSW != 0);
+  platform.SetMenuChecked(menus::mnuLocusOff, app.locus.LocusSW == 0);
+  platform.SetMenuChecked(menus::mnuOchrDisp, app.settings.NotChrDisp != kTrue);
+  platform.SetMenuChecked(menus::mnuOAxis, app.view.AxisSW != 0);
+}
+
+}  // namespace zuzever

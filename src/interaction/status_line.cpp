@@ -1,0 +1,18 @@
+#include "interaction/status_line.h"
+
+#include "interaction/app.h"
+#include "interaction/menu_state.h"
+#include "model/text_functions.h"
+
+namespace zuzever {
+
+void RefreshStatus(App& app) {
+  const std::string file = FileNamePart(app.CurrentFile);
+  app.platform.SetCaption(kCaptionPrefix + file);
+  app.platform.SetStatusPanel(1, ModeName(app, CurrentMode(app)));
+  app.platform.SetStatusPanel(2, file);
+  app.platform.SetStatusPanel(3, app.locus.LocusSW != 0 ? "軌" : "×軌");
+  SetMenuCheckMarks(app);
+}
+
+}  // namespace zuzever

@@ -1,0 +1,28 @@
+#include "shell/menu_choice.h"
+
+#include "interaction/app.h"
+#include "shell/menu_table.h"
+
+namespace zuzever {
+
+namespace {
+
+bool ReachableAndEnabled(const Platform& platform, const MenuItem& item) {
+  for (const MenuItem* at = &item; at != nullptr; at = FindMenuItem(at->parent)) {
+    if (!platform.MenuEnabled(at->name)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+MenuChoice ChooseMenuItem(App& app, std::string_view name) {
+  const MenuItem* item = FindMenuItem(name);
+  if (item == nullptr) return MenuChoice::kUnknownItem;
+  if (!ReachableAndEnabled(app.platform, *item)) return MenuChoice::kDisabled;
+  if (item->action == NotAvailableYet) return MenuChoice::kNotAvailableYet;
+  if (item->action != nullptr) item->action(app);
+  return MenuChoice::kDone;
+}
+
+}  // namespace zuzever

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+
+#include "interaction/app.h"
+#include "shell/menu_choice.h"
+#include "shell/menu_table.h"
+#include "support/figure_builder.h"
+#include "support/started_app.h"
+
+namespace zuzever {
+namespace {
+
+struct ChoiceCase {
+  const char* name;
+  Int16 mode;  // pushed over the start-up's mode 2, or 0 for none
+  MenuChoice expected;
+};
+
+class MenuChoiceTest : public ::testing::TestWithParam<ChoiceCase> {};
+
+TEST_P(MenuChoiceTest, ChoosesOnlyWhatTheMenusLetTheUserReach) {
+  const ChoiceCase& c = GetParam();
+  StartedApp t;
+  if (c.mode != 0) PushMode(t.app, c.mode);
+  EXPECT_EQ(ChooseMenuItem(t.app, c.name), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Items, MenuChoiceTest,
+    ::testing::Values(ChoiceCase{"mnuZoomIn", 0, MenuChoice::kDone},
+                      ChoiceCase{"mnuPboundL", 0, MenuChoice::kDone},
+                      ChoiceCase{"mnuConstPoint", 0, MenuChoice::kDone},
+                      ChoiceCase{"mnuVar", 0, MenuChoice::kDisabled},
+                      ChoiceCase{"mnuLocusSetP", 0, MenuChoice::kDisabled},
+                      ChoiceCase{"mnuPgaishin", 0, MenuChoice::kNotAvailableYet},
+                      ChoiceCase{"mnuPgaishin", kModeDeform, MenuChoice::kDisabled},
+                      ChoiceCase{"mnuZoomIn", kModeDeform, MenuChoice::kDone},
+                      ChoiceCase{"mnuEditFigDataView", kModeDeform, MenuChoice::kDone},
+                      ChoiceCase{"mnuNoSuchItem", 0, MenuChoice::kUnknownItem},
+                      ChoiceCase{"", 0, MenuChoice::kUnknownItem}),
+    [](const auto& info) {
+      const ChoiceCase& c = info.param;
+      return (*c.name ? std::string(c.name) : std::string("Empty")) + "InMode" +
+             std::to_string(c.mode == 0 ? Int16{kModeStandard} : c.mode);
+    });
+
+TEST(MenuChoice, ItemsThatDoNothingLeaveTheApplicationAsItWas) {
+  StartedApp t;
+  AddFreePoint(t.app.store, 1, 2);
+  for (const char* name : {"mnuPboundL", "mnuPboundC", "mnuPnewBounded", "mnuFile"}) {
+    EXPECT_EQ(ChooseMenuItem(t.app, name), MenuChoice::kDone) << name;
+  }
+  EXPECT_EQ(t.app.store.NumOfObj[1], 1);
+  EXPECT_EQ(t.app.modes.top, 1);
+  EXPECT_TRUE(t.platform.Events().empty());
+}
+
+TEST(MenuChoice, SwitchItemsTurnTheirSwitchAndItsCheckMark) {
+  StartedApp t;
+  ASSERT_EQ(ChooseMenuItem(t.app, "mnuLocusOn"), MenuChoice::kDone);
+  EXPECT_EQ(t.app.locus.LocusSW, kTrue);
+  EXPECT_TRUE(t.platform.MenuChecked("mnuLocusOn"));
+  EXPECT_FALSE(t.platform.MenuChecked("mnuLocusOff"));
+  ASSERT_EQ(ChooseMenuItem(t.app, "mnuLocusOff"), MenuChoice::kDone);
+  EXPECT_EQ(t.app.locus.LocusSW, kFalse);
+  EXPECT_TRUE(t.platform.MenuChecked("mnuLocusOff"));
+
+  ASSERT_EQ(ChooseMenuItem(t.app, "mnuOchrDisp"), MenuChoice::kDone);
+  EXPECT_EQ(t.app.settings.NotChrDisp, kTrue);
+  EXPECT_FALSE(t.platform.MenuChecked("mnuOchrDisp"));
+
+  ASSERT_EQ(ChooseMenuItem(t.app, "mnuZoomIn"), MenuChoice::kDone);
+  EXPECT_EQ(t.app.view.dp, kStandardDp / 2);
+}
+
+TEST(MenuChoice, TheFigureReportGoesToTheReportWindow) {
+  StartedApp t;
+  AddFreePoint(t.app.store, 1, 2);
+  ASSERT_EQ(ChooseMenuItem(t.app, "mnuEditFigDataView"), MenuChoice::kDone);
+  EXPECT_EQ(t.platform.Events(), std::deque<std::string>{"show: TextViewer"});
+  EXPECT_TRUE(t.platform.WindowShown(NonModalWindow::TextViewer));
+  EXPECT_TRUE(t.platform.ReportText().starts_with("FileName : untitled\r\n"));
+  EXPECT_NE(t.platform.ReportText().find("点   :  1\r\n"), std::string::npos);
+}
+
+// Every row hangs under a row above it, so the tree prints in table order.
+TEST(MenuTable, EveryParentIsAMenuListedBeforeItsChildren) {
+  const auto table = MenuTable();
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const MenuItem& item = table[i];
+    EXPECT_EQ(FindMenuItem(item.name), &item) << "control name used twice: " << item.name;
+    if (item.parent.empty()) continue;
+    const MenuItem* parent = FindMenuItem(item.parent);
+    ASSERT_NE(parent, nullptr) << item.name;
+    EXPECT_LT(parent, &item) << item.name;
+    EXPECT_EQ(parent->action, nullptr) << item.parent << " opens a submenu and has no command";
+  }
+}
+
+}  // namespace
+}  // namespace zuzever
