@@ -40,6 +40,11 @@ struct App {
   // The load command lives above this layer; the shell sets it at start-up
   // for the canvas and status bar routes that open it.
   void (*LoadCommand)(App&) = nullptr;
+  // "終了" was chosen: the program ends once the running handler returns.
+  bool ExitRequested = false;
+  // The About box is open; the new-figure confirmation is shown.
+  bool AboutShown = false;
+  bool ConfirmShown = false;
   Int16 DataType = 1;  // layout of the construction file being read
 };
 

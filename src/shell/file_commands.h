@@ -19,6 +19,11 @@ FileResult FileOperation(App& app, std::string_view direction);
 // message when access was refused, otherwise a message box saying why.
 void ShowFileFailure(App& app, const FileResult& result, std::string_view direction);
 
+// "例の読み込み" (also status panel 2 and a press on an empty figure) and
+// "保存": the file dialog, then the file operation, in modes 8 and 9.
+void LoadCommand(App& app);
+void SaveCommand(App& app);
+
 // CurrentFile := path, empty the figure, read the file, name the measured
 // objects, redraw. A failed load leaves an empty figure; it sounds no beep
 // and shows no message (the load command does that with ShowFileFailure).
