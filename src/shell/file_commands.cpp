@@ -105,4 +105,10 @@ FileResult LoadFigure(App& app, const std::string& path) {
   return result;
 }
 
+void OpenFigureFile(App& app, const std::string& path) {
+  const FileResult result = LoadFigure(app, path);
+  if (!result.ok) ShowFileFailure(app, result, kRead);
+  RefreshStatus(app);
+}
+
 }  // namespace zuzever

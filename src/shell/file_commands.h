@@ -28,5 +28,8 @@ void SaveCommand(App& app);
 // objects, redraw. A failed load leaves an empty figure; it sounds no beep
 // and shows no message (the load command does that with ShowFileFailure).
 FileResult LoadFigure(App& app, const std::string& path);
+// A file named when the program starts: loaded as the load command loads
+// the file chosen in its dialog, failures shown as it shows them.
+void OpenFigureFile(App& app, const std::string& path);
 
 }  // namespace zuzever

@@ -105,5 +105,23 @@ TEST(FileCommands, FailuresAreShownInJapanese) {
   }
 }
 
+// A file named at start-up: loaded, named in the status bar, and a failure
+// shown as the load command shows it, leaving an empty figure.
+TEST(FileCommands, FileNamedAtStartOpensAsTheLoadCommandOpensIt) {
+  TestApp good;
+  OpenFigureFile(good.app, Fixture("point_a.dat"));
+  EXPECT_EQ(good.app.store.NumOfObj[kPointKind], 1);
+  EXPECT_EQ(good.platform.Panel(2), "point_a.dat");
+  EXPECT_TRUE(good.platform.Events().empty());
+
+  TestApp broken;
+  OpenFigureFile(broken.app, Fixture("truncated.dat"));
+  EXPECT_TRUE(IsEmptyFigure(broken.app.store));
+  ASSERT_EQ(broken.platform.Events().size(), 2u);
+  EXPECT_EQ(broken.platform.Events()[0], "beep");
+  EXPECT_TRUE(broken.platform.Events()[1].starts_with("message: " + Fixture("truncated.dat")));
+  EXPECT_EQ(broken.platform.Panel(2), "truncated.dat");
+}
+
 }  // namespace
 }  // namespace zuzever

@@ -1,0 +1,115 @@
+#include "platform/qt/widgets/qt_platform.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QProcess>
+
+#include "platform/qt/widgets/program_info.h"
+
+namespace zuzever {
+
+namespace {
+
+QString Text(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+void Mark(std::set<std::string, std::less<>>& names, std::string_view name, bool marked) {
+  if (marked) {
+    names.emplace(name);
+  } else if (auto found = names.find(name); found != names.end()) {
+    names.erase(found);
+  }
+}
+
+std::optional<std::string> ChosenFile(const QString& file) {
+  if (file.isEmpty()) return std::nullopt;
+  return file.toStdString();
+}
+
+}  // namespace
+
+// The first showing gives the canvas its size.
+QtPlatform::QtPlatform() : image_(0, 0) {}
+
+QWidget* QtPlatform::DialogParent() const {
+  return windows_ != nullptr ? windows_->DialogParent() : nullptr;
+}
+
+void QtPlatform::Beep() { QApplication::beep(); }
+
+void QtPlatform::MessageBox(const std::string& text) {
+  QMessageBox box(QMessageBox::NoIcon, kProgramTitle, Text(text), QMessageBox::Ok,
+                  DialogParent());
+  box.exec();
+}
+
+std::optional<std::string> QtPlatform::InputBox(const std::string& prompt,
+                                                const std::string& title,
+                                                const std::string& default_text) {
+  QInputDialog dialog(DialogParent());
+  dialog.setWindowTitle(Text(title));
+  dialog.setLabelText(Text(prompt));
+  dialog.setTextValue(Text(default_text));
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.textValue().toStdString();
+}
+
+std::optional<std::string> QtPlatform::OpenFileDialog() {
+  return ChosenFile(QFileDialog::getOpenFileName(DialogParent()));
+}
+
+std::optional<std::string> QtPlatform::SaveFileDialog() {
+  return ChosenFile(QFileDialog::getSaveFileName(DialogParent()));
+}
+
+void QtPlatform::SetStatusPanel(int panel, const std::string& text) {
+  if (windows_ != nullptr) windows_->SetPanel(panel, Text(text));
+}
+
+void QtPlatform::SetPanelRaised(int panel, bool raised) {
+  if (windows_ != nullptr) windows_->SetPanelRaised(panel, raised);
+}
+
+void QtPlatform::SetCaption(const std::string& caption) {
+  if (windows_ != nullptr) windows_->SetCaption(Text(caption));
+}
+
+void QtPlatform::SetMenuEnabled(std::string_view name, bool enabled) {
+  Mark(disabled_menus_, name, !enabled);
+  if (windows_ != nullptr) windows_->SetMenuEnabled(name, enabled);
+}
+
+void QtPlatform::SetMenuChecked(std::string_view name, bool checked) {
+  Mark(checked_menus_, name, checked);
+  if (windows_ != nullptr) windows_->SetMenuChecked(name, checked);
+}
+
+bool QtPlatform::MenuEnabled(std::string_view name) const {
+  return !disabled_menus_.contains(name);
+}
+
+bool QtPlatform::MenuChecked(std::string_view name) const { return checked_menus_.contains(name); }
+
+void QtPlatform::ShowWindow(NonModalWindow window) {
+  if (windows_ != nullptr) windows_->ShowWindow(window);
+}
+
+void QtPlatform::HideWindow(NonModalWindow window) {
+  if (windows_ != nullptr) windows_->HideWindow(window);
+}
+
+void QtPlatform::SetReportText(const std::string& text) {
+  if (windows_ != nullptr) windows_->SetReportText(Text(text));
+}
+
+bool QtPlatform::StartProgram(const std::vector<std::string>& arguments) {
+  if (arguments.empty()) return false;
+  QStringList rest;
+  for (auto it = arguments.begin() + 1; it != arguments.end(); ++it) rest << Text(*it);
+  return QProcess::startDetached(Text(arguments.front()), rest);
+}
+
+}  // namespace zuzever

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <sstream>
+
+#include "desktop_fixture.h"
+#include "interaction/keys.h"
+#include "platform/qt/widgets/key_codes.h"
+#include "render_command.h"
+
+namespace zuzever {
+namespace {
+
+constexpr QPoint kPressPixel{70, 40};
+
+void ExpectPointAtPixel(const GeoPoint& point, const App& app, QPoint pixel) {
+  EXPECT_EQ(point.X, static_cast<float>(app.canvas.WorldX(pixel.x())));
+  EXPECT_EQ(point.Y, static_cast<float>(app.canvas.WorldY(pixel.y())));
+}
+
+void Press(QWidget& widget, QPointF position) {
+  QMouseEvent press(QEvent::MouseButtonPress, position, widget.mapToGlobal(position),
+                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&widget, &press);
+}
+
+TEST(CanvasWidget, FollowsTheWindowSizeAndLaysTheWorldOverIt) {
+  ShownDesktop d;
+  const QImage& image = d.desktop.platform().Image().Image();
+  EXPECT_EQ(image.size(), d.Canvas().size());
+  d.desktop.window().resize(d.desktop.window().size() + QSize(60, 40));
+  QApplication::processEvents();
+  EXPECT_EQ(d.desktop.platform().Image().Image().size(), d.Canvas().size());
+  EXPECT_NEAR(d.desktop.app().canvas.WorldX(d.Canvas().width() / 2.0), 0, 1e-9);
+}
+
+// A press places a free point at the world position of the pixel pressed;
+// between device pixels it stays on the same canvas pixel. Free points are
+// placed one after another.
+TEST(CanvasWidget, PressArrivesAtTheWorldCoordinateOfItsPixel) {
+  ShownDesktop d;
+  App& app = d.desktop.app();
+  d.Menu("mnuPnewFreeP").trigger();
+  QTest::mouseClick(&d.Canvas(), Qt::LeftButton, {}, kPressPixel);
+  const GeoPoint& first = app.store.Objects.Point(1);
+  ExpectPointAtPixel(first, app, kPressPixel);
+  EXPECT_LT(first.X, 0);  // left of the centre
+  EXPECT_GT(first.Y, 0);  // above the centre
+
+  Press(d.Canvas(), QPointF(kPressPixel) + QPointF(0.5, 0.5));
+  ExpectPointAtPixel(app.store.Objects.Point(2), app, kPressPixel);
+}
+
+TEST(CanvasWidget, ShowsExactlyThePixelsTheToolRenders) {
+  ShownDesktop d;
+  const std::string figure = Example("triangle-centres.dat");
+  d.desktop.Open(figure);
+  const QSize size = d.Canvas().size();
+
+  QTemporaryDir folder;
+  const std::string out = folder.filePath("figure.png").toStdString();
+  std::ostringstream text;
+  const std::string size_text =
+      std::to_string(size.width()) + "x" + std::to_string(size.height());
+  ASSERT_EQ(RunRenderCommand({figure, "-o", out, "--size", size_text}, text, text), 0) << text.str();
+
+  const QImage shown = d.Canvas().grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage rendered = QImage(QString::fromStdString(out)).convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(shown.size(), rendered.size());
+  EXPECT_TRUE(shown == rendered);
+}
+
+// At a device pixel ratio of 2 every canvas pixel is a 2 x 2 block of its
+// own colour: nothing smoothed.
+TEST(CanvasWidget, DoubleRatioShowsEachPixelAsABlock) {
+  ShownDesktop d;
+  d.desktop.Open(Example("triangle-centres.dat"));
+  const QImage canvas = d.desktop.platform().Image().Image().convertToFormat(QImage::Format_RGB32);
+  QImage shown(canvas.size() * 2, QImage::Format_RGB32);
+  shown.setDevicePixelRatio(2);
+  d.Canvas().render(&shown);
+  int differing = 0;
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < shown.width(); ++x) {
+      if (shown.pixel(x, y) != canvas.pixel(x / 2, y / 2)) ++differing;
+    }
+  }
+  EXPECT_EQ(differing, 0);
+}
+
+TEST(CanvasWidget, KeysCarryTheirVirtualCodes) {
+  const struct {
+    int qt_key;
+    int code;
+  } cases[] = {
+      {Qt::Key_Return, kKeyEnter}, {Qt::Key_Enter, kKeyEnter},  {Qt::Key_Escape, kKeyEscape},
+      {Qt::Key_Left, kKeyLeft},    {Qt::Key_Up, kKeyUp},        {Qt::Key_Right, kKeyRight},
+      {Qt::Key_Down, kKeyDown},    {Qt::Key_A, 'A'},            {Qt::Key_5, '5'},
+      {Qt::Key_Percent, kOtherKey}, {Qt::Key_ParenLeft, kOtherKey}, {Qt::Key_F1, kOtherKey},
+  };
+  for (const auto& c : cases) EXPECT_EQ(VirtualKeyCode(c.qt_key), c.code) << c.qt_key;
+}
+
+// Arrow keys reach the core: they move a free point being placed.
+TEST(CanvasWidget, ArrowKeysReachTheCore) {
+  ShownDesktop d;
+  App& app = d.desktop.app();
+  d.Menu("mnuPnewFreeP").trigger();
+  QTest::keyClick(&d.Canvas(), Qt::Key_Right);
+  QTest::keyClick(&d.Canvas(), Qt::Key_Up);
+  QTest::keyClick(&d.Canvas(), Qt::Key_Return);
+  EXPECT_GT(app.store.Objects.Point(1).X, 0);
+  EXPECT_GT(app.store.Objects.Point(1).Y, 0);
+}
+
+}  // namespace
+}  // namespace zuzever

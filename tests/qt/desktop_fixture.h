@@ -1,0 +1,30 @@
+#pragma once
+// A shown desktop after start-up, and what the GUI tests share.
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <string>
+
+#include "platform/qt/widgets/canvas_widget.h"
+#include "platform/qt/widgets/desktop.h"
+#include "platform/qt/widgets/status_panels.h"
+
+namespace zuzever {
+
+inline std::string Example(const std::string& name) {
+  return std::string(ZUZEVER_EXAMPLES) + "/" + name;
+}
+
+struct ShownDesktop {
+  ShownDesktop() {
+    desktop.Show();
+    QApplication::processEvents();
+  }
+  QString Panel(int panel) const { return desktop.window().Panels().Panel(panel)->text(); }
+  QAction& Menu(std::string_view name) const { return *desktop.window().MenuAction(name); }
+  CanvasWidget& Canvas() const { return desktop.window().Canvas(); }
+
+  mutable Desktop desktop;
+};
+
+}  // namespace zuzever

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <QMessageBox>
+#include <QTimer>
+
+#include "desktop_fixture.h"
+
+namespace zuzever {
+namespace {
+
+constexpr int kTickMs = 10;
+constexpr int kMostTicks = 2000;
+constexpr Int16 kNoSuchColour = 99;  // drawing it shows a message box
+
+QList<QMessageBox*> OpenMessageBoxes() {
+  QList<QMessageBox*> open;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    auto* box = qobject_cast<QMessageBox*>(widget);
+    if (box != nullptr && box->isVisible()) open << box;
+  }
+  return open;
+}
+
+// A redraw shows message boxes; while the first is open the window is
+// resized. The resize waits for the redraw to end, so no second redraw runs
+// inside the first (which would open a box over a box), and then it runs.
+TEST(EventGate, ResizeDuringAMessageBoxOfARedrawWaitsForTheRedraw) {
+  ShownDesktop d;
+  App& app = d.desktop.app();
+  d.desktop.Open(Example("triangle-centres.dat"));
+  app.store.Objects.Point(1).Color = kNoSuchColour;
+  const QSize old_size = d.desktop.platform().Image().Image().size();
+
+  bool resized = false;
+  int most_open = 0;
+  int ticks = 0;
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    const QList<QMessageBox*> open = OpenMessageBoxes();
+    most_open = std::max(most_open, static_cast<int>(open.size()));
+    if (++ticks > kMostTicks || open.isEmpty()) return;
+    if (!resized) {
+      resized = true;
+      d.desktop.window().resize(d.desktop.window().size() + QSize(50, 30));
+      return;
+    }
+    open.first()->accept();
+  });
+  timer.start(kTickMs);
+  d.Menu("mnuZoomDefault").trigger();
+  timer.stop();
+
+  ASSERT_LE(ticks, kMostTicks) << "message boxes kept coming";
+  EXPECT_TRUE(resized);
+  EXPECT_EQ(most_open, 1);
+  const QSize new_size = d.desktop.platform().Image().Image().size();
+  EXPECT_NE(new_size, old_size);
+  EXPECT_EQ(new_size, d.Canvas().size());
+}
+
+}  // namespace
+}  // namespace zuzever
