@@ -8,7 +8,6 @@
 #include "interaction/events.h"
 #include "platform/qt/widgets/canvas_widget.h"
 #include "platform/qt/widgets/event_gate.h"
-#include "platform/qt/widgets/program_icon.h"
 #include "platform/qt/widgets/status_panels.h"
 #include "shell/menu_choice.h"
 
@@ -24,7 +23,6 @@ constexpr QSize kClientSize{444, 364};
 MainWindow::MainWindow(App& app, ImageCanvas& image, EventGate& gate)
     : app_(app), gate_(gate) {
   setObjectName("LMwin");
-  setWindowIcon(ProgramIcon());
   canvas_ = new CanvasWidget(app, image, gate, this);
   setCentralWidget(canvas_);
   panels_ = new StatusPanels(

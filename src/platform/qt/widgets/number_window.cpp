@@ -14,8 +14,9 @@ namespace zuzever {
 
 namespace {
 
-// The client area of a dialog of about 250 by 270 pixels outside.
-constexpr QSize kClientSize{248, 256};
+// The client area of a dialog of about 250 by 270 pixels outside, with
+// room for the confirmation at its foot.
+constexpr QSize kClientSize{250, 262};
 constexpr int kPartFontPoints = 10;
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }

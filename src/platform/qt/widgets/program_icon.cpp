@@ -8,7 +8,8 @@ namespace zuzever {
 namespace {
 
 constexpr const char* kIconResource = ":/zuzever.svg";
-constexpr int kIconSides[] = {16, 32, 48, 64, 128};
+// Qt scales it down for smaller places; one rendering keeps start-up short.
+constexpr int kIconSide = 64;
 
 }  // namespace
 
@@ -21,10 +22,6 @@ QPixmap ProgramIconPixmap(int side) {
   return pixmap;
 }
 
-QIcon ProgramIcon() {
-  QIcon icon;
-  for (int side : kIconSides) icon.addPixmap(ProgramIconPixmap(side));
-  return icon;
-}
+QIcon ProgramIcon() { return QIcon(ProgramIconPixmap(kIconSide)); }
 
 }  // namespace zuzever
