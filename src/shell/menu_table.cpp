@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "interaction/command_flow.h"
 #include "interaction/menu_state.h"
 #include "model/records.h"
 #include "shell/report_command.h"
@@ -18,6 +19,12 @@ constexpr MenuStart kOff = MenuStart::kDisabled;
 constexpr MenuStart kTick = MenuStart::kChecked;
 constexpr MenuAction kNone = nullptr;
 constexpr MenuAction kLater = NotAvailableYet;
+
+// Placing points takes over the canvas from any command still waiting.
+void AddFreePoints(App& app) {
+  EndPendingCommand(app);
+  StartFreePoint(app);
+}
 
 void LocusOn(App& app) { SetLocusSwitch(app, kTrue); }
 void LocusOff(App& app) { SetLocusSwitch(app, kFalse); }
@@ -57,7 +64,7 @@ constexpr MenuItem kMenuTable[] = {
     {"mnuPPsym", "点対称移動", "mnuPtransform", kOn, kLater},
     {"mnuPinversion", "円に関する反転", "mnuPtransform", kOn, kLater},
     {"mnuPnew", "新しい点の追加", "mnuConstPoint", kOn, kNone},
-    {"mnuPnewFreeP", "自由な新しい点", "mnuPnew", kOn, kLater},
+    {"mnuPnewFreeP", "自由な新しい点", "mnuPnew", kOn, AddFreePoints},
     {"mnuPnewBounded", "図形上の新しい点", "mnuPnew", kOn, kNone},
     {"mnuPboundL", "直線上", "mnuPnewBounded", kOn, kNone},
     {"mnuPboundC", "円上", "mnuPnewBounded", kOn, kNone},
