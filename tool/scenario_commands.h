@@ -21,6 +21,8 @@ ScenarioError AnswerCancel(ScenarioSession& session, const ScenarioArgs& args);
 ScenarioError File(ScenarioSession& session, const ScenarioArgs& args);
 ScenarioError FileCancel(ScenarioSession& session, const ScenarioArgs& args);
 ScenarioError NumberDialog(ScenarioSession& session, const ScenarioArgs& args);
+ScenarioError Confirm(ScenarioSession& session, const ScenarioArgs& args);
+ScenarioError About(ScenarioSession& session, const ScenarioArgs& args);
 
 ScenarioError Print(ScenarioSession& session, const ScenarioArgs& args);
 

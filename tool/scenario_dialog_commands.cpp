@@ -2,6 +2,8 @@
 
 #include "interaction/number_dialog.h"
 #include "parse_number.h"
+#include "shell/about_box.h"
+#include "shell/new_figure.h"
 #include "scenario_commands.h"
 
 namespace zuzever::scenario {
@@ -47,6 +49,19 @@ constexpr std::pair<std::string_view, DialogButton> kNumberDialogButtons[] = {
     {"close", CancelNumber},
 };
 
+constexpr std::pair<std::string_view, ConfirmButton> kConfirmButtons[] = {
+    {"yes", ConfirmButton::kYes},
+    {"save", ConfirmButton::kSave},
+    {"cancel", ConfirmButton::kCancel},
+};
+
+using AboutButton = void (*)(App&);
+
+constexpr std::pair<std::string_view, AboutButton> kAboutButtons[] = {
+    {"ok", PressAboutOK},
+    {"sysinfo", StartSysInfo},
+};
+
 }  // namespace
 
 ScenarioError Answer(ScenarioSession& session, const ScenarioArgs& args) {
@@ -83,6 +98,30 @@ ScenarioError NumberDialog(ScenarioSession& session, const ScenarioArgs& args) {
     return press(session, args);
   }
   return Bad("number dialog button", args[0]);
+}
+
+ScenarioError Confirm(ScenarioSession& session, const ScenarioArgs& args) {
+  if (args.size() < 1) return Missing("yes, save or cancel");
+  if (auto error = NothingAfter(args, 1)) return error;
+  for (const auto& [name, button] : kConfirmButtons) {
+    if (args[0] != name) continue;
+    if (!session.app.ConfirmShown) return std::string("the new-figure confirmation is not shown");
+    PressConfirm(session.app, button);
+    return std::nullopt;
+  }
+  return Bad("confirmation button", args[0]);
+}
+
+ScenarioError About(ScenarioSession& session, const ScenarioArgs& args) {
+  if (args.size() < 1) return Missing("ok or sysinfo");
+  if (auto error = NothingAfter(args, 1)) return error;
+  for (const auto& [name, press] : kAboutButtons) {
+    if (args[0] != name) continue;
+    if (!session.app.AboutShown) return std::string("the About box is not shown");
+    press(session.app);
+    return std::nullopt;
+  }
+  return Bad("About box button", args[0]);
 }
 
 }  // namespace zuzever::scenario

@@ -22,6 +22,8 @@ constexpr std::pair<std::string_view, Command> kCommands[] = {
     {"file", scenario::File},
     {"file-cancel", scenario::FileCancel},
     {"numdlg", scenario::NumberDialog},
+    {"confirm", scenario::Confirm},
+    {"about", scenario::About},
     {"resize", scenario::Resize},
     {"print", scenario::Print},
     {"render", scenario::Render},

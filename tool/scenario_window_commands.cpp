@@ -74,9 +74,6 @@ ScenarioError Menu(ScenarioSession& session, const ScenarioArgs& args) {
     case MenuChoice::kDisabled:
       session.out << "disabled: " << name << '\n';
       break;
-    case MenuChoice::kNotAvailableYet:
-      session.out << "not available yet: " << name << '\n';
-      break;
     case MenuChoice::kDone:
       break;
   }

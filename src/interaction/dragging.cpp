@@ -1,6 +1,7 @@
 #include "interaction/dragging.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "geometry/kernels.h"
 #include "geometry/pipeline.h"
@@ -11,6 +12,7 @@
 #include "interaction/picking.h"
 #include "interaction/redraw.h"
 #include "interaction/status_line.h"
+#include "model/text_functions.h"
 #include "view/figure_drawing.h"
 #include "view/palette.h"
 
@@ -106,6 +108,16 @@ void StartDrag(App& app) {
   MarkCandidates(app, kDefaultColor);
   app.platform.SetPanelRaised(kCandidatePanel, true);
   RefreshStatus(app);
+}
+
+void AskPointToMove(App& app) {
+  const auto answer = app.platform.InputBox("何番目の点を動かしますか", "", "");
+  if (!answer) return;
+  const double n = std::trunc(LeadingValue(*answer));
+  // A number that names no point would drag nothing.
+  if (n <= 0 || n > app.store.NumOfObj[kPointKind]) return;
+  app.drag.MovingPoint = static_cast<Int16>(n);
+  PushMode(app, kModeDeform);
 }
 
 void DragTo(App& app, float x, float y) {

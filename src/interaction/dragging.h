@@ -15,6 +15,8 @@ struct DragState {
 // "1点を動かす": mode 6, and the point to move is picked among the free
 // points, which are marked with small circles meanwhile.
 void StartDrag(App& app);
+// "複数の点を動かす": the point is asked for by its number.
+void AskPointToMove(App& app);
 // One drag step of MovingPoint to the pointer position (x, y); without a
 // moving point a full redraw.
 void DragTo(App& app, float x, float y);

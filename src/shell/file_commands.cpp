@@ -1,8 +1,13 @@
 #include "shell/file_commands.h"
 
+#include <optional>
+
 #include "files/construction_file.h"
 #include "interaction/app.h"
+#include "interaction/command_flow.h"
 #include "interaction/redraw.h"
+#include "interaction/status_line.h"
+#include "model/fixed_text.h"
 
 namespace zuzever {
 
@@ -54,6 +59,41 @@ void ShowFileFailure(App& app, const FileResult& result, std::string_view direct
       app.platform.MessageBox(app.CurrentFile + ": " + FailureText(result, direction));
       return;
   }
+}
+
+namespace {
+
+// A name of blanks only is no name.
+std::optional<std::string> ChosenName(std::optional<std::string> name) {
+  if (!name || Trim(*name).empty()) return std::nullopt;
+  return name;
+}
+
+}  // namespace
+
+void LoadCommand(App& app) {
+  // A command waiting for input would go on in a figure it never saw.
+  EndPendingCommand(app);
+  PushMode(app, kModeLoading);
+  if (const auto name = ChosenName(app.platform.OpenFileDialog())) {
+    app.CurrentFile = *name;
+    ResetFigure(app);
+    FileOperation(app, kRead);
+    RedrawAll(app);
+  }
+  PopMode(app);
+  RefreshStatus(app);
+}
+
+void SaveCommand(App& app) {
+  PushMode(app, kModeSaving);
+  if (const auto name = ChosenName(app.platform.SaveFileDialog())) {
+    app.CurrentFile = *name;
+    FileOperation(app, kWrite);
+  }
+  PopMode(app);
+  RedrawAll(app);
+  RefreshStatus(app);
 }
 
 FileResult LoadFigure(App& app, const std::string& path) {

@@ -1,6 +1,7 @@
 #include "shell/menu_choice.h"
 
 #include "interaction/app.h"
+#include "interaction/command_flow.h"
 #include "shell/menu_table.h"
 
 namespace zuzever {
@@ -20,7 +21,7 @@ MenuChoice ChooseMenuItem(App& app, std::string_view name) {
   const MenuItem* item = FindMenuItem(name);
   if (item == nullptr) return MenuChoice::kUnknownItem;
   if (!ReachableAndEnabled(app.platform, *item)) return MenuChoice::kDisabled;
-  if (item->action == NotAvailableYet) return MenuChoice::kNotAvailableYet;
+  if (!item->code.empty()) StartCommand(app, item->code);
   if (item->action != nullptr) item->action(app);
   return MenuChoice::kDone;
 }

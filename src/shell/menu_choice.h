@@ -6,10 +6,9 @@ namespace zuzever {
 
 struct App;
 
-enum class MenuChoice { kDone, kUnknownItem, kDisabled, kNotAvailableYet };
+enum class MenuChoice { kDone, kUnknownItem, kDisabled };
 
-// An item that is disabled, or lies under a disabled menu, does nothing;
-// so does one whose command is not built yet.
+// An item that is disabled, or lies under a disabled menu, does nothing.
 MenuChoice ChooseMenuItem(App& app, std::string_view name);
 
 }  // namespace zuzever

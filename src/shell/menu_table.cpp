@@ -2,9 +2,15 @@
 
 #include <algorithm>
 
+#include "interaction/app.h"
 #include "interaction/command_flow.h"
+#include "interaction/dragging.h"
 #include "interaction/menu_state.h"
 #include "model/records.h"
+#include "shell/about_box.h"
+#include "shell/file_commands.h"
+#include "shell/new_figure.h"
+#include "shell/option_dialogs.h"
 #include "shell/report_command.h"
 #include "shell/view_commands.h"
 
@@ -18,7 +24,6 @@ constexpr MenuStart kOn = MenuStart::kEnabled;
 constexpr MenuStart kOff = MenuStart::kDisabled;
 constexpr MenuStart kTick = MenuStart::kChecked;
 constexpr MenuAction kNone = nullptr;
-constexpr MenuAction kLater = NotAvailableYet;
 
 // Placing points takes over the canvas from any command still waiting.
 void AddFreePoints(App& app) {
@@ -27,111 +32,114 @@ void AddFreePoints(App& app) {
 }
 
 void LocusOn(App& app) { SetLocusSwitch(app, kTrue); }
+void MakeSegment(App& app) { app.store.SlotOutType[1] = kSegment; }
+void MakeRay(App& app) { app.store.SlotOutType[1] = kRay; }
+void Exit(App& app) { app.ExitRequested = true; }
 void LocusOff(App& app) { SetLocusSwitch(app, kFalse); }
 
 constexpr MenuItem kMenuTable[] = {
     {mnuFile, "ﾌｧｲﾙ", "", kOn, kNone},
-    {"mnuNew", "新規作成", mnuFile, kOn, kLater},
-    {"mnuLoad", "例の読み込み", mnuFile, kOn, kLater},
-    {"mnuSave", "保存", mnuFile, kOn, kLater},
-    {"mnuExit", "終了", mnuFile, kOn, kLater},
+    {"mnuNew", "新規作成", mnuFile, kOn, NewFigure},
+    {"mnuLoad", "例の読み込み", mnuFile, kOn, LoadCommand},
+    {"mnuSave", "保存", mnuFile, kOn, SaveCommand},
+    {"mnuExit", "終了", mnuFile, kOn, Exit},
 
     {mnuDeform, "変形", "", kOn, kNone},
-    {"mnuDeform1Pt", "1点を動かす", mnuDeform, kOn, kLater},
-    {"mnuDeformPts", "複数の点を動かす", mnuDeform, kOff, kLater},
+    {"mnuDeform1Pt", "1点を動かす", mnuDeform, kOn, StartDrag},
+    {"mnuDeformPts", "複数の点を動かす", mnuDeform, kOff, AskPointToMove},
     {"mnuVar", "変数の値を変える", mnuDeform, kOff, kNone},
 
     {mnuConstruction, "作図(継続)", "", kOn, kNone},
     {"mnuConstPoint", "点", mnuConstruction, kOn, kNone},
     {"mnuPcross", "交点", "mnuConstPoint", kOn, kNone},
-    {"mnuPcrossLL", "2直線の交点", "mnuPcross", kOn, kLater},
-    {"mnuPcrossLC", "直線と円", "mnuPcross", kOn, kLater},
-    {"mnuPcrossCC", "2円", "mnuPcross", kOn, kLater},
+    {"mnuPcrossLL", "2直線の交点", "mnuPcross", kOn, kNone, "PC1"},
+    {"mnuPcrossLC", "直線と円", "mnuPcross", kOn, kNone, "PC2"},
+    {"mnuPcrossCC", "2円", "mnuPcross", kOn, kNone, "PC3"},
     {"mnuPbunten", "分点", "mnuConstPoint", kOn, kNone},
-    {"mnuPtoubun", "n等分", "mnuPbunten", kOn, kLater},
-    {"mnuPnaibun", "内分・外分", "mnuPbunten", kOn, kLater},
-    {"mnuPextension", "2点からの延長", "mnuPbunten", kOn, kLater},
+    {"mnuPtoubun", "n等分", "mnuPbunten", kOn, kNone, "PNEQ"},
+    {"mnuPnaibun", "内分・外分", "mnuPbunten", kOn, kNone, "PN"},
+    {"mnuPextension", "2点からの延長", "mnuPbunten", kOn, kNone, "PEXT"},
     {"mnuPcenter", "5心など", "mnuConstPoint", kOn, kNone},
-    {"mnuPgaishin", "外心", "mnuPcenter", kOn, kLater},
-    {"mnuPnaishin", "内心", "mnuPcenter", kOn, kLater},
-    {"mnuPsuishin", "垂心", "mnuPcenter", kOn, kLater},
-    {"mnuPjushin", "重心", "mnuPcenter", kOn, kLater},
-    {"mnuPboushin", "傍心(1つ)", "mnuPcenter", kOn, kLater},
-    {"mnuP9ptcCenter", "九点円の中心", "mnuPcenter", kOn, kLater},
+    {"mnuPgaishin", "外心", "mnuPcenter", kOn, kNone, "P1"},
+    {"mnuPnaishin", "内心", "mnuPcenter", kOn, kNone, "P2"},
+    {"mnuPsuishin", "垂心", "mnuPcenter", kOn, kNone, "P4"},
+    {"mnuPjushin", "重心", "mnuPcenter", kOn, kNone, "P3"},
+    {"mnuPboushin", "傍心(1つ)", "mnuPcenter", kOn, kNone, "P5"},
+    {"mnuP9ptcCenter", "九点円の中心", "mnuPcenter", kOn, kNone, "P6"},
     {"mnuPtransform", "移動・変換", "mnuConstPoint", kOn, kNone},
-    {"mnuProtate", "点の回転", "mnuPtransform", kOn, kLater},
-    {"mnuPlinesym", "線対称移動", "mnuPtransform", kOn, kLater},
-    {"mnuPPsym", "点対称移動", "mnuPtransform", kOn, kLater},
-    {"mnuPinversion", "円に関する反転", "mnuPtransform", kOn, kLater},
+    {"mnuProtate", "点の回転", "mnuPtransform", kOn, kNone, "PT1"},
+    {"mnuPlinesym", "線対称移動", "mnuPtransform", kOn, kNone, "PT2"},
+    {"mnuPPsym", "点対称移動", "mnuPtransform", kOn, kNone, "PT3"},
+    {"mnuPinversion", "円に関する反転", "mnuPtransform", kOn, kNone, "PT4"},
     {"mnuPnew", "新しい点の追加", "mnuConstPoint", kOn, kNone},
     {"mnuPnewFreeP", "自由な新しい点", "mnuPnew", kOn, AddFreePoints},
     {"mnuPnewBounded", "図形上の新しい点", "mnuPnew", kOn, kNone},
     {"mnuPboundL", "直線上", "mnuPnewBounded", kOn, kNone},
     {"mnuPboundC", "円上", "mnuPnewBounded", kOn, kNone},
     {"mnuPextra", "その他", "mnuConstPoint", kOn, kNone},
-    {"mnuPxy", "xy座標を与える", "mnuPextra", kOn, kLater},
+    {"mnuPxy", "xy座標を与える", "mnuPextra", kOn, kNone, "PXY"},
     {"mnuConstLine", "直線", mnuConstruction, kOn, kNone},
-    {"mnlL2P", "2点を結ぶ", "mnuConstLine", kOn, kLater},
-    {"mnuLLP1", "直線に平行,1点を通る", "mnuConstLine", kOn, kLater},
-    {"mnuLLP2", "直線に垂直,1点を通る", "mnuConstLine", kOn, kLater},
-    {"mnuLperpendicular", "線分の垂直二等分線", "mnuConstLine", kOn, kLater},
-    {"mnuLPCtangent", "1点を通る,円の接線", "mnuConstLine", kOn, kLater},
-    {"mnuL2Ctangent1", "2円の共通外接線", "mnuConstLine", kOn, kLater},
-    {"mnuL2Ctangent2", "2円の共通内接線", "mnuConstLine", kOn, kLater},
-    {"mnuLPCpole", "点の円に関する極線", "mnuConstLine", kOn, kLater},
+    {"mnlL2P", "2点を結ぶ", "mnuConstLine", kOn, kNone, "L1"},
+    {"mnuLLP1", "直線に平行,1点を通る", "mnuConstLine", kOn, kNone, "L2"},
+    {"mnuLLP2", "直線に垂直,1点を通る", "mnuConstLine", kOn, kNone, "L3"},
+    {"mnuLperpendicular", "線分の垂直二等分線", "mnuConstLine", kOn, kNone, "L4"},
+    {"mnuLPCtangent", "1点を通る,円の接線", "mnuConstLine", kOn, kNone, "L5"},
+    {"mnuL2Ctangent1", "2円の共通外接線", "mnuConstLine", kOn, kNone, "L6"},
+    {"mnuL2Ctangent2", "2円の共通内接線", "mnuConstLine", kOn, kNone, "L7"},
+    {"mnuLPCpole", "点の円に関する極線", "mnuConstLine", kOn, kNone, "L8"},
     {"mnuConst", "線分,多角形", mnuConstruction, kOn, kNone},
-    {"mnuS2P", "2点を結ぶ線分", "mnuConst", kOn, kLater},
-    {"mnuSPLperpendicular", "垂線の足(1点から直線へ)", "mnuConst", kOn, kLater},
-    {"mnuSpolygon", "多角形", "mnuConst", kOn, kLater},
-    {"mnuSRegularPolygon", "正多角形", "mnuConst", kOn, kLater},
+    {"mnuS2P", "2点を結ぶ線分", "mnuConst", kOn, MakeSegment, "L1"},
+    {"mnuSPLperpendicular", "垂線の足(1点から直線へ)", "mnuConst", kOn, kNone, "L3"},
+    {"mnuSpolygon", "多角形", "mnuConst", kOn, kNone, "LPGN"},
+    {"mnuSRegularPolygon", "正多角形", "mnuConst", kOn, kNone, "LRGN"},
     {"mnuCOnstHalfLine", "半直線", mnuConstruction, kOn, kNone},
-    {"mnuH2P", "2点を結ぶ", "mnuCOnstHalfLine", kOn, kLater},
-    {"mnuHbisector", "角の2等分線", "mnuCOnstHalfLine", kOn, kLater},
-    {"mnuHNsector", "角のn等分", "mnuCOnstHalfLine", kOn, kLater},
+    {"mnuH2P", "2点を結ぶ", "mnuCOnstHalfLine", kOn, MakeRay, "L1"},
+    {"mnuHbisector", "角の2等分線", "mnuCOnstHalfLine", kOn, kNone, "LH1"},
+    {"mnuHNsector", "角のn等分", "mnuCOnstHalfLine", kOn, kNone, "LH2+"},
     {"mnuConstCircle", "円", mnuConstruction, kOn, kNone},
-    {"mnuCPN", "中心と半径", "mnuConstCircle", kOn, kLater},
-    {"mnuC2P", "中心と1点", "mnuConstCircle", kOn, kLater},
-    {"mnuCgaisetsu", "3点(外接円)", "mnuConstCircle", kOn, kLater},
-    {"mnuCdiameter", "直径", "mnuConstCircle", kOn, kLater},
-    {"mnuCnaisetsu", "内接円", "mnuConstCircle", kOn, kLater},
-    {"mnuCbousetsu", "傍接円(1つ)", "mnuConstCircle", kOn, kLater},
-    {"mnuC9pt", "九点円", "mnuConstCircle", kOn, kLater},
+    {"mnuCPN", "中心と半径", "mnuConstCircle", kOn, kNone, "C1"},
+    {"mnuC2P", "中心と1点", "mnuConstCircle", kOn, kNone, "C2"},
+    {"mnuCgaisetsu", "3点(外接円)", "mnuConstCircle", kOn, kNone, "C3"},
+    {"mnuCdiameter", "直径", "mnuConstCircle", kOn, kNone, "C4"},
+    {"mnuCnaisetsu", "内接円", "mnuConstCircle", kOn, kNone, "C5"},
+    {"mnuCbousetsu", "傍接円(1つ)", "mnuConstCircle", kOn, kNone, "C6"},
+    {"mnuC9pt", "九点円", "mnuConstCircle", kOn, kNone, "C7"},
     {"mnuConstImaginary", "複素数", mnuConstruction, kOn, kNone},
-    {"mnuCMPplus", "＋", "mnuConstImaginary", kOn, kLater},
-    {"mnuCMPminus", "－", "mnuConstImaginary", kOn, kLater},
-    {"mnuCMPmulti", "×", "mnuConstImaginary", kOn, kLater},
-    {"mnuCMPdiv", "÷", "mnuConstImaginary", kOn, kLater},
-    {"mnuCMPpower", "  ＾  （べき）", "mnuConstImaginary", kOn, kLater},
-    {"mnuCMPinv", "逆数(1/Z)", "mnuConstImaginary", kOn, kLater},
-    {"mnuCredo", "繰り返し(Redo)", mnuConstruction, kOn, kLater},
-    {"mnuCundo", "最後抹消(undo)", mnuConstruction, kOn, kLater},
+    {"mnuCMPplus", "＋", "mnuConstImaginary", kOn, kNone, "PO+"},
+    {"mnuCMPminus", "－", "mnuConstImaginary", kOn, kNone, "PO-"},
+    {"mnuCMPmulti", "×", "mnuConstImaginary", kOn, kNone, "PO*"},
+    {"mnuCMPdiv", "÷", "mnuConstImaginary", kOn, kNone, "PO/"},
+    {"mnuCMPpower", "  ＾  （べき）", "mnuConstImaginary", kOn, kNone, "PO^"},
+    {"mnuCMPinv", "逆数(1/Z)", "mnuConstImaginary", kOn, kNone, "PO-1"},
+    {"mnuCredo", "繰り返し(Redo)", mnuConstruction, kOn, RepeatLastStep},
+    {"mnuCundo", "最後抹消(undo)", mnuConstruction, kOn, UndoLastStep},
 
     {mnuMeasure, "測定", "", kOn, kNone},
     {"mnuMdis", "距離", mnuMeasure, kOn, kNone},
-    {"mnuMdis2P", "2点", "mnuMdis", kOn, kLater},
-    {"mnuMdisPL", "点と直線", "mnuMdis", kOn, kLater},
-    {"mnuMdisPC", "点と円", "mnuMdis", kOn, kLater},
-    {"mnuMdis2L", "2直線", "mnuMdis", kOn, kLater},
-    {"mnuMdisLC", "直線と円", "mnuMdis", kOn, kLater},
-    {"mnuMdis2C", "2円", "mnuMdis", kOn, kLater},
+    {"mnuMdis2P", "2点", "mnuMdis", kOn, kNone, "ND2P"},
+    {"mnuMdisPL", "点と直線", "mnuMdis", kOn, kNone, "NDPL"},
+    {"mnuMdisPC", "点と円", "mnuMdis", kOn, kNone, "NDPC"},
+    {"mnuMdis2L", "2直線", "mnuMdis", kOn, kNone, "ND2L"},
+    {"mnuMdisLC", "直線と円", "mnuMdis", kOn, kNone, "NDLC"},
+    {"mnuMdis2C", "2円", "mnuMdis", kOn, kNone, "ND2C"},
     {"mnuMangle", "角度", mnuMeasure, kOn, kNone},
-    {"mnuMangle1", "3点(0 - 180)", "mnuMangle", kOn, kLater},
-    {"mnuMangle2", "3点(0 - 360)", "mnuMangle", kOn, kLater},
-    {"mnuMangle3", "3点(-180 - 180)", "mnuMangle", kOn, kLater},
-    {"mnuMangle2L", "2直線 (0 - 90)", "mnuMangle", kOn, kLater},
+    {"mnuMangle1", "3点(0 - 180)", "mnuMangle", kOn, kNone, "NA3P"},
+    {"mnuMangle2", "3点(0 - 360)", "mnuMangle", kOn, kNone, "NA3*"},
+    {"mnuMangle3", "3点(-180 - 180)", "mnuMangle", kOn, kNone, "NA3+"},
+    {"mnuMangle2L", "2直線 (0 - 90)", "mnuMangle", kOn, kNone, "NA2L"},
     {"mnuMarea", "面積", mnuMeasure, kOn, kNone},
-    {"mnuMarea3P1", "3角形", "mnuMarea", kOn, kLater},
-    {"mnuMarea3P2", "3角形(+/-)", "mnuMarea", kOn, kLater},
+    {"mnuMarea3P1", "3角形", "mnuMarea", kOn, kNone, "NAR3"},
+    {"mnuMarea3P2", "3角形(+/-)", "mnuMarea", kOn, kNone, "NAR+"},
     {"mnuMlength", "長さ", mnuMeasure, kOn, kNone},
-    {"mnuMlengthCenshu", "円周", "mnuMlength", kOn, kLater},
-    {"mnuMlengthCradius", "円の半径", "mnuMlength", kOn, kLater},
+    {"mnuMlengthCenshu", "円周", "mnuMlength", kOn, kNone, "NLC"},
+    {"mnuMlengthCradius", "円の半径", "mnuMlength", kOn, kNone, "NRC"},
     {"mnuMcalc", "数式", mnuMeasure, kOff, kNone},
     {"mnuMfunc", "関数", mnuMeasure, kOn, kNone},
-    {"mnuMFsin", "SIN", "mnuMfunc", kOn, kLater},
-    {"mnuMFcos", "COS", "mnuMfunc", kOn, kLater},
-    {"mnuMFtan", "TAN", "mnuMfunc", kOn, kLater},
-    {"mnuMredo", "繰り返し(Redo)", mnuMeasure, kOn, kLater},
-    {"mnuMundo", "最後抹消(Undo)", mnuMeasure, kOn, kLater},
+    {"mnuMFsin", "SIN", "mnuMfunc", kOn, kNone, "NSIN"},
+    {"mnuMFcos", "COS", "mnuMfunc", kOn, kNone, "NCOS"},
+    {"mnuMFtan", "TAN", "mnuMfunc", kOn, kNone, "NTAN"},
+    {"mnuMredo", "繰り返し(Redo)", mnuMeasure, kOn, RepeatLastStep},
+    {"mnuMundo", "最後抹消(Undo)", mnuMeasure, kOn, UndoLastStep},
 
     {mnuZom, "ｽﾞｰﾑ", "", kOn, kNone},
     {"mnuZoomDefault", "標準に戻す", mnuZom, kOn, ZoomDefault},
@@ -151,20 +159,18 @@ constexpr MenuItem kMenuTable[] = {
     {mnuOption, "ｵﾌﾟｼｮﾝ", "", kOn, kNone},
     {mnuOchrDisp, "文字表示", mnuOption, kTick, ToggleCharDisplay},
     {mnuOAxis, "座標軸の表示", mnuOption, kOn, ToggleAxis},
-    {"mnuWidth", "線の幅", mnuOption, kOn, kLater},
-    {"mnuFont", "字の大きさ", mnuOption, kOn, kLater},
-    {"mnuKeta", "測定値の桁数", mnuOption, kOn, kLater},
+    {"mnuWidth", "線の幅", mnuOption, kOn, AskPenWidth},
+    {"mnuFont", "字の大きさ", mnuOption, kOn, AskFontSize},
+    {"mnuKeta", "測定値の桁数", mnuOption, kOn, AskDigits},
 
     {"mnuEdit", "編集", "", kOn, kNone},
     {"mnuEditFigDataView", "作図データの分析", "mnuEdit", kOn, ShowFigureReport},
 
     {mnuHelp, "ﾍﾙﾌﾟ", "", kOn, kNone},
-    {"mnuVersion", "ﾊﾞｰｼﾞｮﾝ", mnuHelp, kOn, kLater},
+    {"mnuVersion", "ﾊﾞｰｼﾞｮﾝ", mnuHelp, kOn, ShowAbout},
 };
 
 }  // namespace
-
-void NotAvailableYet(App&) {}
 
 std::span<const MenuItem> MenuTable() { return kMenuTable; }
 

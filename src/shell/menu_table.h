@@ -18,12 +18,12 @@ struct MenuItem {
   std::string_view caption;
   std::string_view parent;  // empty for a menu of the menu bar
   MenuStart start;
-  // None for a menu heading and for the items that do nothing.
+  // None for a menu heading and for the items that do nothing; for a
+  // construction item, what it sets beyond its code.
   MenuAction action;
+  // The construction code the item starts a command with, if any.
+  std::string_view code = {};
 };
-
-// Stands in the table for a command that is not built yet; does nothing.
-void NotAvailableYet(App& app);
 
 // Parents come before their children, in the order the menus show them.
 std::span<const MenuItem> MenuTable();

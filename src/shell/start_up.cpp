@@ -2,6 +2,7 @@
 
 #include "interaction/app.h"
 #include "interaction/status_line.h"
+#include "shell/file_commands.h"
 #include "shell/menu_table.h"
 #include "view/view_transform.h"
 
@@ -22,9 +23,11 @@ void StartUp(App& app) {
   SetMenusAsAtStart(app.platform);
   app.view.dp = kStandardDp;
   ResetFigure(app);
+  app.pick = PickState{};
   SetScreen(app.view, app.canvas);
   StartModeStack(app);
   app.CurrentFile = kNewFileName;
+  app.LoadCommand = LoadCommand;
   RefreshStatus(app);
 }
 

@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ChoiceCase{"mnuConstPoint", 0, MenuChoice::kDone},
                       ChoiceCase{"mnuVar", 0, MenuChoice::kDisabled},
                       ChoiceCase{"mnuLocusSetP", 0, MenuChoice::kDisabled},
-                      ChoiceCase{"mnuPgaishin", 0, MenuChoice::kNotAvailableYet},
+                      ChoiceCase{"mnuPgaishin", 0, MenuChoice::kDone},
                       ChoiceCase{"mnuPgaishin", kModeDeform, MenuChoice::kDisabled},
                       ChoiceCase{"mnuZoomIn", kModeDeform, MenuChoice::kDone},
                       ChoiceCase{"mnuEditFigDataView", kModeDeform, MenuChoice::kDone},

@@ -1,0 +1,29 @@
+#include "shell/about_box.h"
+
+#include "interaction/app.h"
+
+namespace zuzever {
+
+void ShowAbout(App& app) {
+  app.AboutShown = true;
+  app.platform.ShowWindow(NonModalWindow::LMfrmAbout);
+}
+
+void PressAboutOK(App& app) {
+  if (!app.AboutShown) return;
+  app.AboutShown = false;
+  app.platform.HideWindow(NonModalWindow::LMfrmAbout);
+}
+
+std::vector<std::vector<std::string>> SysInfoPrograms() {
+  return {{"hardinfo2"}, {"hardinfo"}, {"kinfocenter"}, {"gnome-system-monitor"}};
+}
+
+void StartSysInfo(App& app) {
+  for (const std::vector<std::string>& program : SysInfoPrograms()) {
+    if (app.platform.StartProgram(program)) return;
+  }
+  app.platform.MessageBox(kNoSysInfoMessage);
+}
+
+}  // namespace zuzever

@@ -1,0 +1,69 @@
+#include "shell/option_dialogs.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "interaction/app.h"
+#include "interaction/redraw.h"
+#include "model/fixed_text.h"
+#include "model/text_functions.h"
+
+namespace zuzever {
+
+namespace {
+
+struct OptionDialog {
+  const char* prompt;
+  const char* title;
+  double low;
+  double high;
+};
+
+constexpr OptionDialog kPenWidth{"1から10までの数値を入力してください", "線の太さの設定", 1, 10};
+constexpr OptionDialog kFontSize{"フォントの大きさを入力してください", "フォントサイズの設定", 6, 100};
+constexpr OptionDialog kDigits{"測定値の小数点以下の表示桁数を入力してください", "表示桁数の設定", 0,
+                               20};
+
+std::optional<double> NumberIn(const std::string& text) {
+  const std::string trimmed = Trim(text);
+  double value = 0;
+  const char* end = trimmed.data() + trimmed.size();
+  const auto [stop, error] = std::from_chars(trimmed.data(), end, value);
+  if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+// The new value, or nothing when the box was cancelled or the answer is not
+// a number.
+std::optional<int> Ask(App& app, const OptionDialog& dialog, double current) {
+  const auto answer =
+      app.platform.InputBox(dialog.prompt, dialog.title, TrimLeft(NumberText(current)));
+  if (!answer) return std::nullopt;
+  const auto value = NumberIn(*answer);
+  if (!value) return std::nullopt;
+  return static_cast<int>(std::trunc(std::clamp(*value, dialog.low, dialog.high)));
+}
+
+}  // namespace
+
+void AskPenWidth(App& app) {
+  if (const auto width = Ask(app, kPenWidth, app.canvas.LineWidth())) app.canvas.SetLineWidth(*width);
+  RedrawAll(app);
+}
+
+void AskFontSize(App& app) {
+  if (const auto size = Ask(app, kFontSize, app.canvas.FontSize())) app.canvas.SetFontSize(*size);
+  RedrawAll(app);
+}
+
+void AskDigits(App& app) {
+  if (const auto digits = Ask(app, kDigits, app.settings.NumOfDigits)) {
+    app.settings.NumOfDigits = static_cast<Int16>(*digits);
+  }
+  RedrawAll(app);
+}
+
+}  // namespace zuzever
