@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -68,32 +67,36 @@ std::vector<std::string> ScenarioNames() {
   return names;
 }
 
-class Scenario : public testing::TestWithParam<std::string> {};
+struct Transcript {
+  int status = 0;
+  std::string out;
+  std::string err;
+};
 
-TEST_P(Scenario, TranscriptAndErrorsAreAsExpected) {
-  const std::string name = GetParam();
+Transcript PlayScenario(const std::string& name) {
   const std::string script_name = name + ".scn";
   std::istringstream script(ReadText(kScenarios / script_name));
   std::ostringstream out, err;
-  int status = 0;
-  {
-    const CurrentFolder folder(kScenarios);
-    status = RunScenario(script, script_name, CanvasSize{}, out, err);
+  const CurrentFolder folder(kScenarios);
+  const int status = RunScenario(script, script_name, CanvasSize{}, out, err);
+  return {status, out.str(), err.str()};
+}
+
+// One test over the folder as it stands when the tests run, so that a new
+// scenario needs no new test.
+TEST(Scenarios, EachTranscriptAndItsErrorsAreAsExpected) {
+  const std::vector<std::string> names = ScenarioNames();
+  EXPECT_FALSE(names.empty());
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name + ".scn");
+    const Transcript run = PlayScenario(name);
+    const std::string expected_out = ReadText(kScenarios / (name + ".out"));
+    const std::string expected_err = ReadText(kScenarios / (name + ".err"));
+    EXPECT_TRUE(run.out == expected_out) << FirstDifference(expected_out, run.out);
+    EXPECT_TRUE(run.err == expected_err) << FirstDifference(expected_err, run.err);
+    EXPECT_EQ(run.status, expected_err.empty() ? 0 : 1);
   }
-  const std::string expected_out = ReadText(kScenarios / (name + ".out"));
-  const std::string expected_err = ReadText(kScenarios / (name + ".err"));
-  EXPECT_TRUE(out.str() == expected_out) << FirstDifference(expected_out, out.str());
-  EXPECT_TRUE(err.str() == expected_err) << FirstDifference(expected_err, err.str());
-  EXPECT_EQ(status, expected_err.empty() ? 0 : 1);
 }
-
-std::string TestName(const testing::TestParamInfo<std::string>& info) {
-  std::string name = info.param;
-  std::replace_if(name.begin(), name.end(), [](unsigned char c) { return !std::isalnum(c); }, '_');
-  return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Files, Scenario, testing::ValuesIn(ScenarioNames()), TestName);
 
 }  // namespace
 }  // namespace zuzever
