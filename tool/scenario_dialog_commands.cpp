@@ -2,21 +2,22 @@
 
 #include "interaction/number_dialog.h"
 #include "parse_number.h"
+#include "scenario_commands.h"
 #include "shell/about_box.h"
 #include "shell/new_figure.h"
-#include "scenario_commands.h"
 
 namespace zuzever::scenario {
 
 namespace {
 
+// A line can be chosen only in the list part: switch to it as Command1 does.
 ScenarioError NumberListChoice(ScenarioSession& session, const ScenarioArgs& args) {
   if (args.size() < 2) return Missing("list line");
   if (auto error = NothingAfter(args, 2)) return error;
   const auto line = ParseNumber<int>(args[1]);
   const auto lines = session.app.numdlg.lines.size();
   if (!line || *line < 1 || static_cast<std::size_t>(*line) > lines) {
-    return Bad("list line", args[1]) + ", the list has " + std::to_string(lines);
+    return Bad("list line", args[1]) + ", the list has " + std::to_string(lines) + " lines";
   }
   ShowListPart(session.app);
   SelectListLine(session.app, *line);
