@@ -7,6 +7,7 @@
 
 #include "support/file_fixtures.h"
 #include "tool_commands.h"
+#include "tool_support.h"
 
 namespace zuzever {
 namespace {
@@ -70,6 +71,27 @@ TEST(Play, TheCanvasHasTheSizeAskedForAndRendersAsItStands) {
   EXPECT_EQ(run.out, "> print settings\n" + settings("5", "2.5") + "> resize 81 61\n" +
                          "> print settings\n" + settings("2", "1.5") + "> render " + image + "\n");
   EXPECT_TRUE(ReadBytes(image).starts_with("P6\n81 61\n255\n"));
+}
+
+// Switching the axes on and off again leaves the grid drawn in the grey of
+// "off" until the next redraw; a render that redrew would lose it.
+TEST(Play, RenderWritesTheCanvasWithoutRedrawing) {
+  ScratchFolder folder;
+  const std::string image = folder.File("axes.ppm");
+  WriteBytes(folder.File("axes.scn"), "menu mnuOAxis\nmenu mnuOAxis\nrender " + image + "\n");
+  ASSERT_EQ(Play({folder.File("axes.scn")}).status, 0);
+  const std::string bytes = ReadBytes(image);
+  const std::string header = "P6\n401 301\n255\n";
+  ASSERT_TRUE(bytes.starts_with(header));
+  const auto grey_at = [&](int column, int row) {
+    const std::size_t pixel = static_cast<std::size_t>(row * kDefaultCanvasWidth + column);
+    return static_cast<unsigned char>(bytes[header.size() + 3 * pixel]);
+  };
+  constexpr int kYAxisColumn = 200;
+  constexpr int kGreyOff = 190;
+  constexpr int kBackgroundGrey = 192;
+  EXPECT_EQ(grey_at(kYAxisColumn, 10), kGreyOff);
+  EXPECT_EQ(grey_at(kYAxisColumn - 1, 10), kBackgroundGrey);
 }
 
 }  // namespace
