@@ -31,6 +31,7 @@ constexpr std::pair<std::string_view, Command> kCommands[] = {
 
 constexpr char kCommentMark = '#';
 
+// Neither blank nor a comment: then it has a first word.
 bool IsCommand(std::string_view line) {
   const std::string_view text = TrimBlanks(line);
   return !text.empty() && text.front() != kCommentMark;
@@ -38,7 +39,7 @@ bool IsCommand(std::string_view line) {
 
 ScenarioError RunLine(ScenarioSession& session, std::string_view line) {
   const std::string_view text = TrimBlanks(line);
-  const std::string_view word = text.substr(0, text.find_first_of(" \t"));
+  const std::string_view word = SplitWords(text).front();
   for (const auto& [name, command] : kCommands) {
     if (word == name) return command(session, ScenarioArgs(text.substr(word.size())));
   }
