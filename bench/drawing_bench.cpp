@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "interaction/app.h"
-#include "interaction/dragging.h"
+#include "interaction/events.h"
 #include "interaction/redraw.h"
 #include "model/fixed_text.h"
 #include "platform/headless_platform.h"
@@ -135,17 +135,20 @@ void BM_FullRedraw(benchmark::State& state) {
 }
 BENCHMARK(BM_FullRedraw)->Unit(benchmark::kMillisecond);
 
-// One mouse move of a drag: analysis, snapshot, erase, move, incremental
-// redraw.
+// One mouse move with the left button held in mode 6, through the event
+// entry point, loci on: analysis, snapshot, trace, move, incremental redraw.
 void BM_DragStep(benchmark::State& state) {
   EnsureQt();
   Scene scene;
   App& app = scene.app;
+  app.locus.LocusSW = kTrue;
+  PushMode(app, kModeDeform);
   app.drag.MovingPoint = 8;
   double t = 0;
   for (auto _ : state) {
     t += 0.05;
-    DragTo(app, static_cast<float>(-15 + std::sin(t)), static_cast<float>(-15 + std::cos(t)));
+    CanvasMove(app, static_cast<float>(-15 + std::sin(t)), static_cast<float>(-15 + std::cos(t)),
+               kLeftButton);
   }
 }
 BENCHMARK(BM_DragStep)->Unit(benchmark::kMicrosecond);

@@ -1,12 +1,14 @@
 #include "render_command.h"
 
-#include <charconv>
 #include <cmath>
 #include <optional>
+
+#include "canvas_size.h"
 
 #include "interaction/app.h"
 #include "interaction/redraw.h"
 #include "model/text_functions.h"
+#include "parse_number.h"
 #include "platform/headless_platform.h"
 #include "platform/qt/gui_application.h"
 #include "platform/qt/image_canvas.h"
@@ -20,7 +22,6 @@ namespace zuzever {
 
 namespace {
 
-constexpr int kLargestSide = 10000;
 constexpr const char* kUsage =
     "usage: zuzever-tool render FILE -o OUT [--size WxH] [--axes] [--no-labels] [--digits N] "
     "[--dp D]";
@@ -28,36 +29,12 @@ constexpr const char* kUsage =
 struct RenderOptions {
   std::string file;
   std::string out;
-  int width = kDefaultCanvasWidth;
-  int height = kDefaultCanvasHeight;
+  CanvasSize size;
   bool axes = false;
   bool labels = true;
   Int16 digits = 0;
   double dp = kStandardDp;
 };
-
-template <typename T>
-std::optional<T> Parse(std::string_view text) {
-  T value{};
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || stop != end) return std::nullopt;
-  return value;
-}
-
-bool ParseSize(std::string_view text, RenderOptions& options) {
-  const auto x = text.find('x');
-  if (x == std::string_view::npos) return false;
-  const auto width = Parse<int>(text.substr(0, x));
-  const auto height = Parse<int>(text.substr(x + 1));
-  if (!width || !height || *width < 1 || *height < 1 || *width > kLargestSide ||
-      *height > kLargestSide) {
-    return false;
-  }
-  options.width = *width;
-  options.height = *height;
-  return true;
-}
 
 // The options, or the reason they cannot be used.
 std::optional<RenderOptions> ParseOptions(const std::vector<std::string>& args,
@@ -87,13 +64,14 @@ std::optional<RenderOptions> ParseOptions(const std::vector<std::string>& args,
         options.out = value;
         have_out = true;
       } else if (arg == "--size") {
-        if (!ParseSize(value, options)) {
-          reason = "size \"" + value + "\" is not WxH with sides from 1 to " +
-                   std::to_string(kLargestSide);
+        const auto size = ParseCanvasSize(value);
+        if (!size) {
+          reason = "size \"" + value + "\" is not WxH with " + CanvasSideRule();
           return std::nullopt;
         }
+        options.size = *size;
       } else if (arg == "--digits") {
-        const auto digits = Parse<int>(value);
+        const auto digits = ParseNumber<int>(value);
         if (!digits || *digits < 0 || *digits > kMaxDigits) {
           reason = "digits \"" + value + "\" is not a whole number from 0 to " +
                    std::to_string(kMaxDigits);
@@ -101,7 +79,7 @@ std::optional<RenderOptions> ParseOptions(const std::vector<std::string>& args,
         }
         options.digits = static_cast<Int16>(*digits);
       } else {
-        const auto dp = Parse<double>(value);
+        const auto dp = ParseNumber<double>(value);
         if (!dp || !std::isfinite(*dp) || *dp <= 0) {
           reason = "dp \"" + value + "\" is not a positive number";
           return std::nullopt;
@@ -140,7 +118,7 @@ int CannotWrite(const RenderOptions& options, std::ostream& err) {
 }
 
 int RenderImage(const RenderOptions& options, std::ostream& err) {
-  ImageCanvas canvas(options.width, options.height);
+  ImageCanvas canvas(options.size.width, options.size.height);
   HeadlessPlatform platform(canvas);
   ReportEventsTo(platform, err);
   App app(platform);
@@ -153,7 +131,7 @@ int RenderImage(const RenderOptions& options, std::ostream& err) {
 // The load draws on a canvas that keeps nothing; the picture is then drawn
 // once, so that nothing erased on the way reaches it.
 int RenderVector(const RenderOptions& options, std::ostream& err) {
-  NullCanvas pixels(options.width, options.height);
+  NullCanvas pixels(options.size.width, options.size.height);
   SwitchableCanvas canvas(pixels);
   HeadlessPlatform platform(canvas);
   ReportEventsTo(platform, err);
@@ -163,7 +141,7 @@ int RenderVector(const RenderOptions& options, std::ostream& err) {
   // The load has reported what drawing the figure raises.
   platform.SetListener(nullptr);
   const bool written =
-      WriteVectorFile(options.out, options.width, options.height, [&](Canvas& picture) {
+      WriteVectorFile(options.out, options.size.width, options.size.height, [&](Canvas& picture) {
         canvas.SwitchTo(picture);
         DrawWholeFigure(app);
         canvas.SwitchTo(pixels);

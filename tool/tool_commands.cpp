@@ -5,15 +5,17 @@
 #include "files/figure_report.h"
 #include "platform/canvas.h"
 #include "platform/headless_platform.h"
-#include "render_command.h"
 #include "interaction/app.h"
+#include "play_command.h"
+#include "render_command.h"
 #include "tool_support.h"
 
 namespace zuzever {
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: zuzever-tool report FILE | check FILE | render FILE -o OUT [options]";
+    "usage: zuzever-tool report FILE | check FILE | render FILE -o OUT [options] | play SCRIPT "
+    "[--size WxH]";
 
 // A figure loaded as the load command does, on a headless canvas; message
 // boxes and beeps on the way go to `err`.
@@ -56,6 +58,9 @@ int Check(const std::string& path, std::ostream& out, std::ostream& err) {
 int RunTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (!args.empty() && args[0] == "render") {
     return RunRenderCommand(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
+  }
+  if (!args.empty() && args[0] == "play") {
+    return RunPlayCommand(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
   }
   if (args.size() == 2 && args[0] == "report") return Report(args[1], out, err);
   if (args.size() == 2 && args[0] == "check") return Check(args[1], out, err);

@@ -20,6 +20,8 @@ App::App(Platform& platform_in) : platform(platform_in), canvas(platform_in.canv
 void ResetFigure(App& app) {
   ResetFigure(app.store, kObjCapacity);
   LocusReset(app.locus);
+  // The point to drag is gone with the figure.
+  app.drag.MovingPoint = 0;
 }
 
 Evaluation EvaluationOf(App& app) { return Evaluation{app.store, app.eval, app.platform}; }

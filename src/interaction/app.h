@@ -48,7 +48,8 @@ struct App {
   Int16 DataType = 1;  // layout of the construction file being read
 };
 
-// Empties the figure: store, construction list and locus traces.
+// Empties the figure: store, construction list, locus traces and the point
+// to drag.
 void ResetFigure(App& app);
 
 // What evaluation and the painters are given of the application.

@@ -37,6 +37,34 @@ bool ClaimsObject(Int16 slot_kind) {
          slot_kind == kDialogNumberKind;
 }
 
+void Renumber(ObjRef& ref, ObjRef from, ObjRef to) {
+  if (ref == from) ref = to;
+}
+
+// The highest object of the kind moves to the place of `freed`, every
+// reference to it follows, and the count drops by one.
+void MoveHighestInto(FigureStore& store, ObjRef freed) {
+  const ObjRef highest{freed.kind, store.NumOfObj[freed.kind]};
+  if (highest.index < 1 || highest.index > store.ObjCapacity) return;
+  ObjectTables& objects = store.Objects;
+  if (freed.kind == kPointKind) objects.Point(freed.index) = objects.Point(highest.index);
+  if (freed.kind == kLineKind) objects.Line(freed.index) = objects.Line(highest.index);
+  if (freed.kind == kCircleKind) objects.Circle(freed.index) = objects.Circle(highest.index);
+  for (Int16 i = 1; i <= store.LMCT; ++i) {
+    ConstStep& step = store.Step(i);
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+      Renumber(step.Inputs[slot], highest, freed);
+      Renumber(step.Outputs[slot], highest, freed);
+    }
+  }
+  for (Int16 i = 1; i <= store.ObjCapacity; ++i) {
+    GeoPoint& p = objects.Point(i);
+    if (p.BoundKind == freed.kind && p.BoundIndex == highest.index) p.BoundIndex = freed.index;
+  }
+  --store.NumOfObj[freed.kind];
+  ClearObject(store, highest);
+}
+
 }  // namespace
 
 bool AppendStep(FigureStore& store, std::string_view code) {
@@ -119,6 +147,10 @@ void UndoStep(FigureStore& store) {
       // A number claimed as an input after this step sits above it; giving
       // this one back would leave a hole, so it stays as a given number.
       store.Objects.Number(out.index).Independent = kTrue;
+    } else {
+      // Only a file can order outputs so: the highest object of the kind
+      // takes the place, so that nothing is left that no step computes.
+      MoveHighestInto(store, out);
     }
   }
   step = ConstStep{};

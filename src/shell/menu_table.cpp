@@ -25,6 +25,12 @@ constexpr MenuStart kOff = MenuStart::kDisabled;
 constexpr MenuStart kTick = MenuStart::kChecked;
 constexpr MenuAction kNone = nullptr;
 
+// Placing points takes over the canvas from any command still waiting.
+void AddFreePoints(App& app) {
+  EndPendingCommand(app);
+  StartFreePoint(app);
+}
+
 void LocusOn(App& app) { SetLocusSwitch(app, kTrue); }
 void MakeSegment(App& app) { app.store.SlotOutType[1] = kSegment; }
 void MakeRay(App& app) { app.store.SlotOutType[1] = kRay; }
@@ -66,7 +72,7 @@ constexpr MenuItem kMenuTable[] = {
     {"mnuPPsym", "点対称移動", "mnuPtransform", kOn, kNone, "PT3"},
     {"mnuPinversion", "円に関する反転", "mnuPtransform", kOn, kNone, "PT4"},
     {"mnuPnew", "新しい点の追加", "mnuConstPoint", kOn, kNone},
-    {"mnuPnewFreeP", "自由な新しい点", "mnuPnew", kOn, StartFreePoint},
+    {"mnuPnewFreeP", "自由な新しい点", "mnuPnew", kOn, AddFreePoints},
     {"mnuPnewBounded", "図形上の新しい点", "mnuPnew", kOn, kNone},
     {"mnuPboundL", "直線上", "mnuPnewBounded", kOn, kNone},
     {"mnuPboundC", "円上", "mnuPnewBounded", kOn, kNone},

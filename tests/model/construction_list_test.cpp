@@ -2,6 +2,7 @@
 
 #include "model/construction_list.h"
 #include "model/figure_store.h"
+#include "model/fixed_text.h"
 
 namespace zuzever {
 namespace {
@@ -180,6 +181,38 @@ TEST(ConstructionList, UndoKeepsAMeasuredNumberWithNumbersAboveItAsAGivenNumber)
 
   EXPECT_EQ(store.NumOfObj[kNumberKind], 2);
   EXPECT_EQ(store.Objects.Number(1).Independent, kTrue);
+}
+
+// A file may list a step whose output is not the highest of its kind: the
+// highest takes its place, and every step and bound point follows it.
+TEST(ConstructionList, UndoOfAnOutputBelowTheHighestMovesTheHighestIntoItsPlace) {
+  FigureStore store;
+  store.NumOfObj[kPointKind] = 3;
+  store.NumOfObj[kLineKind] = 2;
+  ConstStep& first = store.Step(++store.LMCT);
+  first.Code = FixedText("L1", kCodeWidth);
+  first.Inputs[1] = {kPointKind, 1};
+  first.Inputs[2] = {kPointKind, 2};
+  first.Outputs[1] = {kLineKind, 2};
+  ConstStep& second = store.Step(++store.LMCT);
+  second.Code = FixedText("L1", kCodeWidth);
+  second.Inputs[1] = {kPointKind, 2};
+  second.Inputs[2] = {kPointKind, 1};
+  second.Outputs[1] = {kLineKind, 1};
+  store.Objects.Line(2).X1 = 7;
+  SetObjName(store, {kLineKind, 2}, "g");
+  store.Objects.Point(3).BoundKind = kLineKind;
+  store.Objects.Point(3).BoundIndex = 2;
+
+  UndoStep(store);
+
+  EXPECT_EQ(store.LMCT, 1);
+  EXPECT_EQ(store.NumOfObj[kLineKind], 1);
+  EXPECT_EQ(store.Step(1).Outputs[1], (ObjRef{kLineKind, 1}));
+  EXPECT_EQ(store.Objects.Line(1).X1, 7);
+  EXPECT_EQ(ObjName(store, {kLineKind, 1}), "g");
+  EXPECT_EQ(store.Objects.Point(3).BoundIndex, 1);
+  EXPECT_EQ(ObjName(store, {kLineKind, 2}), "2");
 }
 
 TEST(ConstructionList, UndoAndDiscardOnAnEmptyListChangeNothing) {

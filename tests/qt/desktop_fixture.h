@@ -20,11 +20,11 @@ struct ShownDesktop {
     desktop.Show();
     QApplication::processEvents();
   }
-  QString Panel(int panel) const { return desktop.window().Panels().Panel(panel)->text(); }
-  QAction& Menu(std::string_view name) const { return *desktop.window().MenuAction(name); }
-  CanvasWidget& Canvas() const { return desktop.window().Canvas(); }
+  QString Panel(int panel) { return desktop.window().Panels().Panel(panel)->text(); }
+  QAction& Menu(std::string_view name) { return *desktop.window().MenuAction(name); }
+  CanvasWidget& Canvas() { return desktop.window().Canvas(); }
 
-  mutable Desktop desktop;
+  Desktop desktop;
 };
 
 }  // namespace zuzever

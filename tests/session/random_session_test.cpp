@@ -1,0 +1,230 @@
+// Long random sessions through the core, the way the scenario runner drives
+// it: menu choices, presses, moves, keys, panel clicks and dialog answers.
+// After every event the figure and the mode stack must still hold together,
+// and every figure saved along the way must load back to the same report.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "files/construction_file.h"
+#include "files/figure_report.h"
+#include "interaction/app.h"
+#include "interaction/events.h"
+#include "interaction/number_dialog.h"
+#include "shell/about_box.h"
+#include "shell/menu_choice.h"
+#include "shell/menu_table.h"
+#include "shell/new_figure.h"
+#include "support/file_fixtures.h"
+#include "support/started_app.h"
+
+namespace zuzever {
+namespace {
+
+using testing_files::ScratchFolder;
+
+constexpr int kShortRun = 4000;
+constexpr int kRoundTripEvery = 97;
+
+// ZUZEVER_SESSION_EVENTS sets a longer run.
+int EventCount() {
+  const char* text = std::getenv("ZUZEVER_SESSION_EVENTS");
+  return text != nullptr ? std::atoi(text) : kShortRun;
+}
+
+bool Finite(std::initializer_list<double> values) {
+  for (double v : values) {
+    if (!std::isfinite(v)) return false;
+  }
+  return true;
+}
+
+// What must hold after every event; empty when all is well.
+std::string BrokenInvariant(const App& app) {
+  const FigureStore& store = app.store;
+  if (store.LMCT < 0 || store.LMCT > store.StepCapacity()) return "LMCT " + std::to_string(store.LMCT);
+  for (Int16 kind = kNumberKind; kind <= kCircleKind; ++kind) {
+    if (store.NumOfObj[kind] < 0 || store.NumOfObj[kind] > store.ObjCapacity) {
+      return "count of kind " + std::to_string(kind);
+    }
+  }
+  // The pending step of a running command may wait for its slots.
+  const bool pending = app.modes.top > 1;
+  for (Int16 i = 1; i <= store.LMCT; ++i) {
+    const ConstStep& step = store.Step(i);
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+      for (const ObjRef ref : {step.Inputs[slot], step.Outputs[slot]}) {
+        // An index of 0 is a slot not filled yet, also in a step saved so.
+        if (ref.index == 0) continue;
+        if (ref.kind < kNumberKind || ref.kind > kCircleKind || ref.index < 1 ||
+            ref.index > store.NumOfObj[ref.kind]) {
+          if (pending && i == store.LMCT) continue;
+          return "step " + std::to_string(i) + " slot " + std::to_string(slot) + " names " +
+                 std::to_string(ref.kind) + "," + std::to_string(ref.index);
+        }
+      }
+    }
+  }
+  for (Int16 i = 1; i <= store.ObjCapacity; ++i) {
+    const GeoNumber& n = store.Objects.Number(i);
+    const GeoPoint& p = store.Objects.Point(i);
+    const GeoLine& l = store.Objects.Line(i);
+    const GeoCircle& c = store.Objects.Circle(i);
+    if (n.chk != 0 && !Finite({n.Value})) return "number " + std::to_string(i);
+    if (p.chk != 0 && !Finite({p.X, p.Y, p.Parameter})) return "point " + std::to_string(i);
+    if (l.chk != 0 && !Finite({l.X1, l.Y1, l.X2, l.Y2, l.DirX, l.DirY})) return "line " + std::to_string(i);
+    if (c.chk != 0 && !Finite({c.CX, c.CY, c.Radius})) return "circle " + std::to_string(i);
+  }
+  if (app.modes.entries[0] != kModeStandard) return "mode stack entry 0";
+  if (app.modes.top < 0 || app.modes.top > kModeStackTop) return "mode stack top";
+  return "";
+}
+
+// The figure as saved, read back into a store of its own, gives the same
+// report.
+std::string RoundTripDifference(const App& app, const std::string& path) {
+  FigureStore saved = app.store;
+  Int16 data_type = 1;
+  if (!WriteConstructionFile(saved, path, data_type).ok) return "";  // a name a file cannot hold
+  FigureStore loaded;
+  const FileResult read = ReadConstructionFile(loaded, path, data_type);
+  if (!read.ok) return "the saved figure does not load: " + read.message;
+  if (FigureReportText(saved, path) != FigureReportText(loaded, path)) return "the report changed";
+  return "";
+}
+
+class RandomSession {
+ public:
+  RandomSession(unsigned seed, std::string folder) : random_(seed), folder_(std::move(folder)) {
+    for (const MenuItem& item : MenuTable()) {
+      if (item.name != "mnuExit") items_.push_back(item.name);
+    }
+  }
+
+  // One event; returns what it was, for the failure message.
+  std::string Next() {
+    QueueAnswers();
+    // Dragging takes over the canvas; leave it now and then so that the
+    // menus it disables get their turn.
+    if (CurrentMode(t_.app) == kModeDeform && Pick(4) == 0) {
+      CanvasKey(t_.app, 27, false);
+      return "key 27 (end of drag)";
+    }
+    // Figures need points before most commands can run.
+    if (t_.app.store.NumOfObj[kPointKind] < 6 && Pick(8) == 0) {
+      ChooseMenuItem(t_.app, "mnuPnewFreeP");
+      return "menu mnuPnewFreeP";
+    }
+    switch (Pick(9)) {
+      case 0:
+      case 1: {
+        const std::string_view name = items_[Pick(static_cast<int>(items_.size()))];
+        ChooseMenuItem(t_.app, name);
+        return "menu " + std::string(name);
+      }
+      case 2:
+      case 3: {
+        const float x = Coordinate();
+        const float y = Coordinate();
+        const int buttons = Pick(6) == 0 ? kRightButton : kLeftButton;
+        CanvasPress(t_.app, x, y, buttons, false);
+        return "press " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(buttons);
+      }
+      case 4: {
+        const float x = Coordinate();
+        const float y = Coordinate();
+        CanvasMove(t_.app, x, y, Pick(2) == 0 ? kLeftButton : 0);
+        return "move " + std::to_string(x) + " " + std::to_string(y);
+      }
+      case 5: {
+        static constexpr int kKeys[] = {13, 27, 37, 38, 39, 40, 65};
+        const int key = kKeys[Pick(7)];
+        CanvasKey(t_.app, key, false);
+        return "key " + std::to_string(key);
+      }
+      case 6: {
+        const int panel = 1 + Pick(4);
+        PanelClick(t_.app, panel);
+        return "panel " + std::to_string(panel);
+      }
+      case 7:
+        return AnswerNumberDialog();
+      default:
+        return AnswerOtherWindows();
+    }
+  }
+
+  App& app() { return t_.app; }
+  HeadlessPlatform& platform() { return t_.platform; }
+
+ private:
+  int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+  float Coordinate() { return std::uniform_real_distribution<float>(-12, 12)(random_); }
+
+  void QueueAnswers() {
+    static const char* const kAnswers[] = {"3", "2.5", "-1", "0", "1/2", "abc", "12", "1e400", ""};
+    if (Pick(2) == 0) t_.platform.QueueInput(std::string(kAnswers[Pick(9)]));
+    if (Pick(3) == 0) t_.platform.QueueFile(folder_ + "/figure.dat");
+  }
+
+  std::string AnswerNumberDialog() {
+    if (!t_.app.numdlg.visible) return "numdlg (hidden)";
+    switch (Pick(4)) {
+      case 0:
+        SelectListLine(t_.app, 1 + Pick(static_cast<int>(t_.app.numdlg.lines.size()) + 1));
+        PressNumberOK(t_.app);
+        return "numdlg list";
+      case 1: {
+        static const char* const kTexts[] = {"4", "3", "1", "2.5e3", "-0.5", "0", "7"};
+        SetText1(t_.app, kTexts[Pick(7)]);
+        PressNewNumberOK(t_.app);
+        return "numdlg new";
+      }
+      default:
+        PressNumberCancel(t_.app);
+        return "numdlg cancel";
+    }
+  }
+
+  std::string AnswerOtherWindows() {
+    if (t_.app.ConfirmShown) {
+      const ConfirmButton button = static_cast<ConfirmButton>(Pick(3));
+      PressConfirm(t_.app, button);
+      return "confirm " + std::to_string(static_cast<int>(button));
+    }
+    if (t_.app.AboutShown) {
+      if (Pick(2) == 0) StartSysInfo(t_.app);
+      PressAboutOK(t_.app);
+      return "about";
+    }
+    return "nothing";
+  }
+
+  std::mt19937 random_;
+  std::string folder_;
+  std::vector<std::string_view> items_;
+  StartedApp t_;
+};
+
+TEST(RandomSession, TheFigureAndTheModesHoldTogetherThroughoutAndEverySaveLoadsBack) {
+  ScratchFolder folder;
+  RandomSession session(20261213, folder.File(""));
+  const int events = EventCount();
+  for (int e = 1; e <= events; ++e) {
+    const std::string event = session.Next();
+    const std::string broken = BrokenInvariant(session.app());
+    ASSERT_EQ(broken, "") << "after event " << e << ": " << event;
+    if (e % kRoundTripEvery == 0) {
+      ASSERT_EQ(RoundTripDifference(session.app(), folder.File("roundtrip.dat")), "")
+          << "after event " << e << ": " << event;
+      session.platform().ClearEvents();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zuzever

@@ -1,0 +1,102 @@
+// Every tests/scenarios/NAME.scn runs through the scenario runner; its
+// transcript must equal NAME.out and its error lines NAME.err (no such file:
+// no error, exit status 0). The scenarios run in their own folder, so that
+// the paths they name are relative to it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "scenario_runner.h"
+
+namespace zuzever {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kScenarios = ZUZEVER_SCENARIOS;
+
+std::string ReadText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// Where two texts part, line by line, for the failure message.
+std::string FirstDifference(const std::string& expected, const std::string& actual) {
+  const std::vector<std::string> want = Lines(expected);
+  const std::vector<std::string> got = Lines(actual);
+  std::size_t i = 0;
+  while (i < want.size() && i < got.size() && want[i] == got[i]) ++i;
+  std::ostringstream text;
+  text << "first difference at line " << i + 1 << ":\n"
+       << "- " << (i < want.size() ? want[i] : "(end)") << "\n"
+       << "+ " << (i < got.size() ? got[i] : "(end)") << "\n"
+       << "whole output:\n" << actual;
+  return text.str();
+}
+
+class CurrentFolder {
+ public:
+  explicit CurrentFolder(const fs::path& folder) : previous_(fs::current_path()) {
+    fs::current_path(folder);
+  }
+  ~CurrentFolder() { fs::current_path(previous_); }
+
+ private:
+  fs::path previous_;
+};
+
+std::vector<std::string> ScenarioNames() {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(kScenarios)) {
+    if (entry.path().extension() == ".scn") names.push_back(entry.path().stem().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+struct Transcript {
+  int status = 0;
+  std::string out;
+  std::string err;
+};
+
+Transcript PlayScenario(const std::string& name) {
+  const std::string script_name = name + ".scn";
+  std::istringstream script(ReadText(kScenarios / script_name));
+  std::ostringstream out, err;
+  const CurrentFolder folder(kScenarios);
+  const int status = RunScenario(script, script_name, CanvasSize{}, out, err);
+  return {status, out.str(), err.str()};
+}
+
+// One test over the folder as it stands when the tests run, so that a new
+// scenario needs no new test.
+TEST(Scenarios, EachTranscriptAndItsErrorsAreAsExpected) {
+  const std::vector<std::string> names = ScenarioNames();
+  EXPECT_FALSE(names.empty());
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name + ".scn");
+    const Transcript run = PlayScenario(name);
+    const std::string expected_out = ReadText(kScenarios / (name + ".out"));
+    const std::string expected_err = ReadText(kScenarios / (name + ".err"));
+    EXPECT_TRUE(run.out == expected_out) << FirstDifference(expected_out, run.out);
+    EXPECT_TRUE(run.err == expected_err) << FirstDifference(expected_err, run.err);
+    EXPECT_EQ(run.status, expected_err.empty() ? 0 : 1);
+  }
+}
+
+}  // namespace
+}  // namespace zuzever

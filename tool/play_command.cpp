@@ -1,0 +1,77 @@
+#include "play_command.h"
+
+#include <fstream>
+#include <optional>
+
+#include "canvas_size.h"
+#include "platform/qt/gui_application.h"
+#include "scenario_runner.h"
+#include "tool_support.h"
+
+namespace zuzever {
+
+namespace {
+
+constexpr const char* kUsage = "usage: zuzever-tool play SCRIPT [--size WxH]";
+
+struct PlayOptions {
+  std::string script;
+  CanvasSize size;
+};
+
+// The options, or the reason they cannot be used.
+std::optional<PlayOptions> ParseOptions(const std::vector<std::string>& args,
+                                        std::string& reason) {
+  PlayOptions options;
+  bool have_script = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--size") {
+      if (i + 1 == args.size()) {
+        reason = "--size needs a value";
+        return std::nullopt;
+      }
+      const std::string& value = args[++i];
+      const auto size = ParseCanvasSize(value);
+      if (!size) {
+        reason = "size \"" + value + "\" is not WxH with " + CanvasSideRule();
+        return std::nullopt;
+      }
+      options.size = *size;
+    } else if (arg.starts_with("-") && arg.size() > 1) {
+      reason = "unknown option \"" + arg + "\"";
+      return std::nullopt;
+    } else if (have_script) {
+      reason = "more than one scenario file";
+      return std::nullopt;
+    } else {
+      options.script = arg;
+      have_script = true;
+    }
+  }
+  if (!have_script) {
+    reason = "no scenario file";
+    return std::nullopt;
+  }
+  return options;
+}
+
+}  // namespace
+
+int RunPlayCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  std::string reason;
+  const std::optional<PlayOptions> options = ParseOptions(args, reason);
+  if (!options) {
+    err << "zuzever-tool: play: " << reason << " (" << kUsage << ")\n";
+    return kUsageError;
+  }
+  std::ifstream script(options->script, std::ios::binary);
+  if (!script) {
+    err << "zuzever-tool: " << options->script << ": cannot open the scenario\n";
+    return kInputError;
+  }
+  const auto gui = EnsureGuiApplication();
+  return RunScenario(script, options->script, options->size, out, err);
+}
+
+}  // namespace zuzever

@@ -1,0 +1,19 @@
+#pragma once
+// Runs an interaction scenario: one command a line, each echoed as "> LINE"
+// before its output, the program's events printed as they happen.
+#include <istream>
+#include <ostream>
+#include <string>
+
+#include "canvas_size.h"
+
+namespace zuzever {
+
+// Lines that cannot be used are reported on `err` as
+// "zuzever-tool: NAME:LINE: reason" and skipped. Returns 0, or kInputError
+// when a line could not be used. Reading stops once the program is told to
+// end.
+int RunScenario(std::istream& script, const std::string& name, CanvasSize size,
+                std::ostream& out, std::ostream& err);
+
+}  // namespace zuzever

@@ -1,0 +1,15 @@
+#include "scenario_session.h"
+
+#include "shell/start_up.h"
+#include "shell/view_commands.h"
+
+namespace zuzever {
+
+ScenarioSession::ScenarioSession(CanvasSize size, std::ostream& transcript)
+    : canvas(size.width, size.height), platform(canvas), app(platform), out(transcript) {
+  platform.SetListener([this](const std::string& event) { out << event << '\n'; });
+  StartUp(app);
+  CanvasSizeChanged(app);
+}
+
+}  // namespace zuzever

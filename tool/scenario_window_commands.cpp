@@ -1,0 +1,145 @@
+#include <cmath>
+#include <utility>
+
+#include "interaction/events.h"
+#include "parse_number.h"
+#include "platform/qt/image_file.h"
+#include "scenario_commands.h"
+#include "shell/menu_choice.h"
+#include "shell/view_commands.h"
+
+namespace zuzever::scenario {
+
+namespace {
+
+constexpr std::pair<std::string_view, int> kPressButtons[] = {
+    {"left", kLeftButton}, {"right", kRightButton}, {"middle", kMiddleButton}};
+constexpr std::pair<std::string_view, int> kMoveButtons[] = {{"left", kLeftButton},
+                                                              {"none", 0}};
+constexpr std::string_view kShift = "shift";
+
+struct Position {
+  float x = 0;
+  float y = 0;
+};
+
+// World coordinates as the mouse gives them: finite 32-bit floats.
+std::optional<float> ParseCoordinate(std::string_view word) {
+  const auto value = ParseNumber<float>(word);
+  if (!value || !std::isfinite(*value)) return std::nullopt;
+  return value;
+}
+
+// The position in the first two arguments, or why there is none.
+ScenarioError ReadPosition(const ScenarioArgs& args, Position& position) {
+  if (args.size() < 2) return Missing("coordinates X Y");
+  const auto x = ParseCoordinate(args[0]);
+  if (!x) return Bad("coordinate", args[0]);
+  const auto y = ParseCoordinate(args[1]);
+  if (!y) return Bad("coordinate", args[1]);
+  position = {*x, *y};
+  return std::nullopt;
+}
+
+// The buttons named by argument `at`, if it names some; `at` moves past it.
+template <std::size_t N>
+int ReadButtons(const ScenarioArgs& args, std::size_t& at,
+                const std::pair<std::string_view, int> (&names)[N]) {
+  if (at < args.size()) {
+    for (const auto& [name, buttons] : names) {
+      if (args[at] == name) {
+        ++at;
+        return buttons;
+      }
+    }
+  }
+  return kLeftButton;
+}
+
+bool ReadShift(const ScenarioArgs& args, std::size_t& at) {
+  if (at >= args.size() || args[at] != kShift) return false;
+  ++at;
+  return true;
+}
+
+}  // namespace
+
+ScenarioError Menu(ScenarioSession& session, const ScenarioArgs& args) {
+  if (args.size() < 1) return Missing("menu item name");
+  if (auto error = NothingAfter(args, 1)) return error;
+  const std::string name(args[0]);
+  switch (ChooseMenuItem(session.app, name)) {
+    case MenuChoice::kUnknownItem:
+      return "unknown menu item \"" + name + "\"";
+    case MenuChoice::kDisabled:
+      session.out << "disabled: " << name << '\n';
+      break;
+    case MenuChoice::kDone:
+      break;
+  }
+  return std::nullopt;
+}
+
+ScenarioError Press(ScenarioSession& session, const ScenarioArgs& args) {
+  Position at;
+  if (auto error = ReadPosition(args, at)) return error;
+  std::size_t next = 2;
+  const int buttons = ReadButtons(args, next, kPressButtons);
+  const bool shift = ReadShift(args, next);
+  if (auto error = NothingAfter(args, next)) return error;
+  CanvasPress(session.app, at.x, at.y, buttons, shift);
+  return std::nullopt;
+}
+
+ScenarioError Move(ScenarioSession& session, const ScenarioArgs& args) {
+  Position at;
+  if (auto error = ReadPosition(args, at)) return error;
+  std::size_t next = 2;
+  const int buttons = ReadButtons(args, next, kMoveButtons);
+  if (auto error = NothingAfter(args, next)) return error;
+  CanvasMove(session.app, at.x, at.y, buttons);
+  return std::nullopt;
+}
+
+ScenarioError Key(ScenarioSession& session, const ScenarioArgs& args) {
+  if (args.size() < 1) return Missing("key code");
+  const auto code = ParseNumber<int>(args[0]);
+  if (!code) return Bad("key code", args[0]);
+  std::size_t next = 1;
+  const bool shift = ReadShift(args, next);
+  if (auto error = NothingAfter(args, next)) return error;
+  CanvasKey(session.app, *code, shift);
+  return std::nullopt;
+}
+
+ScenarioError Panel(ScenarioSession& session, const ScenarioArgs& args) {
+  if (args.size() < 1) return Missing("panel number");
+  const auto panel = ParseNumber<int>(args[0]);
+  if (!panel || *panel < 1 || *panel > kStatusPanels) return Bad("panel number", args[0]);
+  if (auto error = NothingAfter(args, 1)) return error;
+  PanelClick(session.app, *panel);
+  return std::nullopt;
+}
+
+ScenarioError Resize(ScenarioSession& session, const ScenarioArgs& args) {
+  if (args.size() < 2) return Missing("size W H");
+  if (auto error = NothingAfter(args, 2)) return error;
+  const auto size = ParseCanvasSides(args[0], args[1]);
+  if (!size) {
+    return Bad("size", std::string(args[0]) + " " + std::string(args[1])) + ", want " +
+           CanvasSideRule();
+  }
+  session.canvas.Resize(size->width, size->height);
+  CanvasSizeChanged(session.app);
+  return std::nullopt;
+}
+
+ScenarioError Render(ScenarioSession& session, const ScenarioArgs& args) {
+  const std::string path(args.RestAfter(0));
+  if (path.empty()) return Missing("output file");
+  if (!IsImageFileName(path)) return Bad("output file", path) + ", want .png or .ppm";
+  if (!SaveImageFile(session.canvas.Image(), path)) return "cannot write \"" + path + "\"";
+  return std::nullopt;
+}
+
+}  // namespace zuzever::scenario
