@@ -104,6 +104,14 @@ void DropPendingStep(App& app) {
   RedrawAll(app);
 }
 
+// A compound that would pass the capacity writes nothing: the message, and
+// the command ends as cancelled.
+bool FitsOrDrop(App& app, const Growth& growth) {
+  if (Fits(app, growth)) return true;
+  DropPendingStep(app);
+  return false;
+}
+
 // The compound's closing step, then back to mode 2 with the figure drawn.
 void FinishCompound(App& app, std::string_view code) {
   OpenStep(app, code);
@@ -118,10 +126,7 @@ void ExpandDivision(App& app, const ConstStep& m) {
   Growth growth{count + 1, {}};
   growth.objects[kNumberKind] = 2 * count;
   growth.objects[kPointKind] = count;
-  if (!Fits(app, growth)) {
-    DropPendingStep(app);
-    return;
-  }
+  if (!FitsOrDrop(app, growth)) return;
   const ObjRef p = m.Inputs[1];
   const ObjRef q = m.Inputs[2];
   for (int i = 1; i <= count; ++i) {
@@ -141,10 +146,7 @@ void ExpandAngleDivision(App& app, const ConstStep& m) {
   Growth growth{count + 1, {}};
   growth.objects[kNumberKind] = 2 * count;
   growth.objects[kLineKind] = count;
-  if (!Fits(app, growth)) {
-    DropPendingStep(app);
-    return;
-  }
+  if (!FitsOrDrop(app, growth)) return;
   const std::array<ObjRef, 3> points = {m.Inputs[1], m.Inputs[2], m.Inputs[3]};
   for (int i = 1; i <= count; ++i) {
     ConstStep& step = OpenStep(app, "LH2");
@@ -166,10 +168,11 @@ void ExpandRegularPolygon(App& app, const ConstStep& m) {
   growth.objects[kPointKind] = turns;
   growth.objects[kLineKind] = sides;
   // No room for a vertex list below one vertex.
-  if (!(vertices >= 1) || !Fits(app, growth)) {
+  if (!(vertices >= 1)) {
     DropPendingStep(app);
     return;
   }
+  if (!FitsOrDrop(app, growth)) return;
   // V[1] = P, V[2] = Q, V[N] = P; entries the turns do not reach stay 0.
   std::vector<Int16> v(static_cast<std::size_t>(std::max<double>(vertices, sides + 1)) + 1, 0);
   v[1] = m.Inputs[2].index;

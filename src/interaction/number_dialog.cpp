@@ -1,6 +1,8 @@
 #include "interaction/number_dialog.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 
 #include "interaction/app.h"
 #include "interaction/command_flow.h"
@@ -33,6 +35,14 @@ void Close(App& app, Int16 index, bool redraw_first) {
   if (redraw_first) RedrawAll(app);
   AcceptInput(app, result);
   if (!redraw_first) RedrawAll(app);
+}
+
+// Plain decimal with its 0 before the point and no leading blank: what the
+// user typed, as the figure will hold it.
+std::string PlainNumberText(double value) {
+  std::array<char, 32> text{};
+  const auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() ? std::string(text.data(), end) : std::string("0");
 }
 
 }  // namespace
@@ -69,7 +79,7 @@ void ShowNewNumberPart(App& app) { app.numdlg.part = NumberDialogPart::kNew; }
 
 void SetText1(App& app, const std::string& text) {
   app.numdlg.Text1 = text;
-  app.numdlg.Label3 = TrimLeft(NumberText(LeadingValue(text)));
+  app.numdlg.Label3 = PlainNumberText(LeadingValue(text));
 }
 
 void SelectListLine(App& app, int line) {

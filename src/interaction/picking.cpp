@@ -168,6 +168,22 @@ Int16 StepPosition(const PickState& pick, int direction) {
   return position;
 }
 
+void DrawCrossWithLabel(const DrawContext& dc, ObjRef ref, Int16 colour) {
+  DrawWithOverrides(dc, ref, kCrossMarker, colour);
+  DrawLabel(dc, ref, colour);
+}
+
+// The offered object as a cross with its label; the pending free point of
+// mode 28 as a small circle.
+void DrawOfferMark(App& app, ObjRef ref, Int16 offered, Int16 pending) {
+  const DrawContext dc = DrawContextOf(app);
+  if (CurrentMode(app) == kModeAddPoint) {
+    DrawWithOverrides(dc, ref, kCircleMarker, pending);
+  } else {
+    DrawCrossWithLabel(dc, ref, offered);
+  }
+}
+
 // While the number dialog waits, the canvas must not answer the slot.
 bool WaitingForNumber(const App& app) { return app.numdlg.visible; }
 
@@ -291,31 +307,11 @@ void PickKey(App& app, int key) {
   SetPanelBevelByMode(app);
 }
 
-void Highlight(App& app, ObjRef ref) {
-  const DrawContext dc = DrawContextOf(app);
-  if (CurrentMode(app) == kModeAddPoint) {
-    DrawWithOverrides(dc, ref, kCircleMarker, kPendingColour);
-    return;
-  }
-  DrawWithOverrides(dc, ref, kCrossMarker, kOfferedColour);
-  DrawLabel(dc, ref, kOfferedColour);
-}
+void Highlight(App& app, ObjRef ref) { DrawOfferMark(app, ref, kOfferedColour, kPendingColour); }
 
-void Unhighlight(App& app, ObjRef ref) {
-  const DrawContext dc = DrawContextOf(app);
-  if (CurrentMode(app) == kModeAddPoint) {
-    DrawWithOverrides(dc, ref, kCircleMarker, kEraseColor);
-    return;
-  }
-  DrawWithOverrides(dc, ref, kCrossMarker, kEraseColor);
-  DrawLabel(dc, ref, kEraseColor);
-}
+void Unhighlight(App& app, ObjRef ref) { DrawOfferMark(app, ref, kEraseColor, kEraseColor); }
 
-void MarkChosen(App& app, ObjRef ref) {
-  const DrawContext dc = DrawContextOf(app);
-  DrawWithOverrides(dc, ref, kCrossMarker, kChosenColour);
-  DrawLabel(dc, ref, kChosenColour);
-}
+void MarkChosen(App& app, ObjRef ref) { DrawCrossWithLabel(DrawContextOf(app), ref, kChosenColour); }
 
 void MarkCandidates(App& app, Int16 colour) {
   const DrawContext dc = DrawContextOf(app);

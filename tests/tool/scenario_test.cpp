@@ -1,8 +1,8 @@
 // Every tests/scenarios/NAME.scn runs through the scenario runner; its
 // transcript must equal NAME.out and its error lines NAME.err (no such file:
-// no error, exit status 0). The scenarios run in their own folder, so that
-// the paths they name are relative to it.
+// no error, exit status 0).
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -47,15 +47,28 @@ std::string FirstDifference(const std::string& expected, const std::string& actu
   return text.str();
 }
 
-class CurrentFolder {
+// A scenario plays in a folder of its own holding a copy of figures/, so
+// that what it saves stays out of the sources and the paths it names are
+// the same everywhere.
+class ScenarioFolder {
  public:
-  explicit CurrentFolder(const fs::path& folder) : previous_(fs::current_path()) {
-    fs::current_path(folder);
+  explicit ScenarioFolder(const std::string& name)
+      : previous_(fs::current_path()),
+        folder_(fs::temp_directory_path() /
+                ("zuzever-scenario-" + std::to_string(::getpid()) + "-" + name)) {
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    fs::copy(kScenarios / "figures", folder_ / "figures", fs::copy_options::recursive);
+    fs::current_path(folder_);
   }
-  ~CurrentFolder() { fs::current_path(previous_); }
+  ~ScenarioFolder() {
+    fs::current_path(previous_);
+    fs::remove_all(folder_);
+  }
 
  private:
   fs::path previous_;
+  fs::path folder_;
 };
 
 std::vector<std::string> ScenarioNames() {
@@ -77,7 +90,7 @@ Transcript PlayScenario(const std::string& name) {
   const std::string script_name = name + ".scn";
   std::istringstream script(ReadText(kScenarios / script_name));
   std::ostringstream out, err;
-  const CurrentFolder folder(kScenarios);
+  const ScenarioFolder folder(name);
   const int status = RunScenario(script, script_name, CanvasSize{}, out, err);
   return {status, out.str(), err.str()};
 }
