@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "desktop_fixture.h"
+#include "platform/qt/widgets/event_gate.h"
 
 namespace zuzever {
 namespace {
@@ -19,6 +20,24 @@ QList<QMessageBox*> OpenMessageBoxes() {
     if (box != nullptr && box->isVisible()) open << box;
   }
   return open;
+}
+
+// What arrives while a handler runs waits for it, in order of arrival, each
+// followed by the after-event work.
+TEST(EventGate, RunsWhatArrivesDuringAHandlerAfterIt) {
+  std::string log;
+  EventGate gate([&] { log += "|"; });
+  gate.Run([&] {
+    log += "a";
+    gate.Run([&] {
+      log += "b";
+      gate.Run([&] { log += "d"; });
+    });
+    gate.Run([&] { log += "c"; });
+    log += "A";
+  });
+  EXPECT_EQ(log, "aA|b|c|d|");
+  EXPECT_FALSE(gate.Busy());
 }
 
 // A redraw shows message boxes; while the first is open the window is
