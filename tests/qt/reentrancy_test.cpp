@@ -5,6 +5,7 @@
 
 #include "desktop_fixture.h"
 #include "platform/qt/widgets/event_gate.h"
+#include "shell/menu_choice.h"
 
 namespace zuzever {
 namespace {
@@ -38,6 +39,20 @@ TEST(EventGate, RunsWhatArrivesDuringAHandlerAfterIt) {
   });
   EXPECT_EQ(log, "aA|b|c|d|");
   EXPECT_FALSE(gate.Busy());
+}
+
+// After "終了" what was waiting is not handled any more.
+TEST(EventGate, NothingWaitingRunsAfterExit) {
+  ShownDesktop d;
+  App& app = d.desktop.app();
+  EventGate& gate = d.desktop.gate();
+  bool late = false;
+  gate.Run([&] {
+    gate.Run([&] { ChooseMenuItem(app, "mnuExit"); });
+    gate.Run([&] { late = true; });
+  });
+  EXPECT_FALSE(late);
+  EXPECT_FALSE(d.desktop.window().isVisible());
 }
 
 // A redraw shows message boxes; while the first is open the window is

@@ -34,6 +34,7 @@ void Desktop::Open(const std::string& path) {
 void Desktop::AfterEvent() {
   window_.Canvas().update();
   if (app_.ExitRequested) {
+    gate_.DropWaiting();
     window_.close();
     QCoreApplication::quit();
   }

@@ -33,6 +33,7 @@ class Desktop : private PlatformWindows {
   ReportWindow& reportWindow() { return report_; }
   AboutWindow& aboutWindow() { return about_; }
   ConfirmWindow& confirmWindow() { return confirm_; }
+  EventGate& gate() { return gate_; }
 
  private:
   void AfterEvent();

@@ -16,6 +16,8 @@ class EventGate {
 
   // Runs the handler now, or after the running one when one is running.
   void Run(Handler handler);
+  // Forgets what waits: nothing more is to be handled.
+  void DropWaiting() { waiting_.clear(); }
   bool Busy() const { return busy_; }
 
  private:
