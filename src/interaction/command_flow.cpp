@@ -108,6 +108,11 @@ void DropPendingStep(App& app) {
 // the command ends as cancelled.
 bool FitsOrDrop(App& app, const Growth& growth) {
   if (Fits(app, growth)) return true;
+  // Numbers typed for the command go too: the figure stays as it was.
+  FigureStore& store = app.store;
+  while (store.NumOfObj[kNumberKind] > app.command.NumbersAtStart) {
+    ClearObject(store, ObjRef{kNumberKind, store.NumOfObj[kNumberKind]--});
+  }
   DropPendingStep(app);
   return false;
 }
@@ -278,6 +283,7 @@ void StartCommand(App& app, std::string_view code) {
   }
   SetStepRequirements(app.store, code);
   app.store.PickLineType = -1;
+  app.command.NumbersAtStart = app.store.NumOfObj[kNumberKind];
   if (!CheckSufficient(app.store)) {
     DiscardStep(app.store);
     app.platform.MessageBox(InsufficientMessage(code));

@@ -19,6 +19,7 @@ struct CommandState {
   std::vector<Int16> PolygonVertices;  // entries 0..PolygonSize, from 1
   Int16 VertexCount = 0;               // the vertex being picked now
   Int16 PolygonStep = 0;               // the polygon's "LPGN" step
+  Int16 NumbersAtStart = 0;  // numbers the figure held when the command began
 };
 
 void StartCommand(App& app, std::string_view code);

@@ -1,6 +1,7 @@
 // Every tests/scenarios/NAME.scn runs through the scenario runner; its
 // transcript must equal NAME.out and its error lines NAME.err (no such file:
-// no error, exit status 0).
+// no error, exit status 0), and the files of NAME.saved/ must be what it
+// saved.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -84,7 +85,20 @@ struct Transcript {
   int status = 0;
   std::string out;
   std::string err;
+  std::vector<std::string> unlike_saved;  // files that differ from NAME.saved/
 };
+
+// Each file of NAME.saved/ must have been written with the same bytes.
+std::vector<std::string> FilesUnlikeSaved(const std::string& name) {
+  std::vector<std::string> unlike;
+  const fs::path expected = kScenarios / (name + ".saved");
+  if (!fs::is_directory(expected)) return unlike;
+  for (const auto& entry : fs::directory_iterator(expected)) {
+    const std::string file = entry.path().filename().string();
+    if (ReadText(entry.path()) != ReadText(fs::current_path() / file)) unlike.push_back(file);
+  }
+  return unlike;
+}
 
 Transcript PlayScenario(const std::string& name) {
   const std::string script_name = name + ".scn";
@@ -92,7 +106,7 @@ Transcript PlayScenario(const std::string& name) {
   std::ostringstream out, err;
   const ScenarioFolder folder(name);
   const int status = RunScenario(script, script_name, CanvasSize{}, out, err);
-  return {status, out.str(), err.str()};
+  return {status, out.str(), err.str(), FilesUnlikeSaved(name)};
 }
 
 // One test over the folder as it stands when the tests run, so that a new
@@ -108,6 +122,7 @@ TEST(Scenarios, EachTranscriptAndItsErrorsAreAsExpected) {
     EXPECT_TRUE(run.out == expected_out) << FirstDifference(expected_out, run.out);
     EXPECT_TRUE(run.err == expected_err) << FirstDifference(expected_err, run.err);
     EXPECT_EQ(run.status, expected_err.empty() ? 0 : 1);
+    EXPECT_TRUE(run.unlike_saved.empty()) << ::testing::PrintToString(run.unlike_saved);
   }
 }
 
