@@ -6,6 +6,7 @@
 
 #include "interaction/app.h"
 #include "interaction/redraw.h"
+#include "model/escaped_text.h"
 #include "model/text_functions.h"
 #include "platform/headless_platform.h"
 #include "platform/qt/gui_application.h"
@@ -134,8 +135,9 @@ void ApplyOptions(App& app, const RenderOptions& options) {
   app.settings.NumOfDigits = options.digits;
 }
 
-int CannotWrite(const RenderOptions& options, std::ostream& err) {
-  err << "zuzever-tool: " << options.out << ": cannot write the image\n";
+int CannotWrite(const RenderOptions& options, const std::string& reason, std::ostream& err) {
+  err << "zuzever-tool: " << EscapedText(options.out)
+      << ": cannot write the image: " << EscapedText(reason) << '\n';
   return kInputError;
 }
 
@@ -146,7 +148,8 @@ int RenderImage(const RenderOptions& options, std::ostream& err) {
   App app(platform);
   ApplyOptions(app, options);
   if (!LoadFigureOrReport(app, options.file, err)) return kInputError;
-  if (!SaveImageFile(canvas.Image(), options.out)) return CannotWrite(options, err);
+  std::string reason;
+  if (!SaveImageFile(canvas.Image(), options.out, reason)) return CannotWrite(options, reason, err);
   return 0;
 }
 
@@ -162,13 +165,16 @@ int RenderVector(const RenderOptions& options, std::ostream& err) {
   if (!LoadFigureOrReport(app, options.file, err)) return kInputError;
   // The load has reported what drawing the figure raises.
   platform.SetListener(nullptr);
-  const bool written =
-      WriteVectorFile(options.out, options.width, options.height, [&](Canvas& picture) {
+  std::string reason;
+  const bool written = WriteVectorFile(
+      options.out, options.width, options.height,
+      [&](Canvas& picture) {
         canvas.SwitchTo(picture);
         DrawWholeFigure(app);
         canvas.SwitchTo(pixels);
-      });
-  return written ? 0 : CannotWrite(options, err);
+      },
+      reason);
+  return written ? 0 : CannotWrite(options, reason, err);
 }
 
 }  // namespace
@@ -177,7 +183,7 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream&, std::o
   std::string reason;
   const std::optional<RenderOptions> options = ParseOptions(args, reason);
   if (!options) {
-    err << "zuzever-tool: render: " << reason << " (" << kUsage << ")\n";
+    err << "zuzever-tool: render: " << EscapedText(reason) << " (" << kUsage << ")\n";
     return kUsageError;
   }
   const auto gui = EnsureGuiApplication();
