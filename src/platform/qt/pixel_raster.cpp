@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 #include <utility>
 
@@ -91,6 +92,23 @@ void Walk(int x0, int y0, int x1, int y1, Plot plot) {
   }
 }
 
+// Four pixels a store: a flat line is mostly long runs.
+void FillRow(std::uint32_t* at, int count, std::uint32_t colour) {
+  const std::uint32_t four[] = {colour, colour, colour, colour};
+  int k = 0;
+  for (; k + 4 <= count; k += 4) std::memcpy(at + k, four, sizeof four);
+  for (; k < count; ++k) at[k] = colour;
+}
+
+template <bool kFlat>
+void FillRun(std::uint32_t* at, int count, std::uint32_t colour, std::ptrdiff_t stride) {
+  if constexpr (kFlat) {
+    FillRow(at, count, colour);
+  } else {
+    for (int k = 0; k < count; ++k) at[k * stride] = colour;
+  }
+}
+
 // The pixels that Walk sets for a solid line of pen 1 lying on the canvas,
 // set a run at a time: along the longer axis the shorter one steps only
 // every `major / minor` pixels or one more, so the runs are filled without
@@ -101,7 +119,7 @@ void FillRuns(std::uint32_t* at, std::ptrdiff_t across, int major, int minor, st
   const std::ptrdiff_t along = kFlat ? 1 : stride;
   int left = major + 1;
   if (minor == 0) {
-    for (int k = 0; k < left; ++k) at[k * along] = colour;
+    FillRun<kFlat>(at, left, colour, stride);
     return;
   }
   const int shortest = major / minor;
@@ -109,7 +127,7 @@ void FillRuns(std::uint32_t* at, std::ptrdiff_t across, int major, int minor, st
   int run = err / minor + 1;
   for (;;) {
     run = std::min(run, left);
-    for (int k = 0; k < run; ++k) at[k * along] = colour;
+    FillRun<kFlat>(at, run, colour, stride);
     left -= run;
     if (left == 0) return;
     at += run * along + across;
