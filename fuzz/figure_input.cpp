@@ -47,7 +47,8 @@ void RunFigureInput(const std::uint8_t* data, std::size_t size) {
       .write(reinterpret_cast<const char*>(data + kFigureInputSwitchBytes),
              static_cast<std::streamsize>(size - kFigureInputSwitchBytes));
 
-  ImageCanvas canvas(kCanvasWidth, kCanvasHeight);
+  // Kept, with the text masks it has made: every redraw starts by clearing it.
+  static ImageCanvas canvas(kCanvasWidth, kCanvasHeight);
   HeadlessPlatform platform(canvas);
   App app(platform);
   app.view.AxisSW = SwitchOf(switches, kAxisBit);
