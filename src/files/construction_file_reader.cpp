@@ -227,7 +227,8 @@ class FigureReader {
       if (Upper(Trim(FieldOf(line.text, "=", 1))) != kSwapKey) continue;
       const double step = std::nearbyint(LeadingValue(FieldOf(line.text, "=", 2)));
       if (!(step >= 0 && step <= store_.StepCapacity())) {
-        Fail(line.line, "\"" + LeftChars(line.text, kShownFieldChars) + "\" names no step of 1.." +
+        Fail(line.line, "\"" + EscapedText(LeftChars(line.text, kShownFieldChars)) +
+                            "\" names no step of 1.." +
                             std::to_string(store_.StepCapacity()));
         return;
       }

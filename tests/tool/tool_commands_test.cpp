@@ -145,13 +145,15 @@ TEST(ToolCheck, ControlCharactersInAnErrorAreShownEscaped) {
   struct Case {
     std::string name;
     std::string bytes;
-    std::string shown;
+    std::string shown;  // after the folder
   };
   const Case cases[] = {
       {"cr.dat", "1\rX", "cr.dat:1: expected an integer, found \"1\\rX\""},
       {"title.dat", "\x1b]0;owned\x07\x1b[2J\r\n",
        "title.dat:1: expected an integer, found \"\\x1b]0;owned\\x07\\x1b[2J\""},
       {"\x1b[2J\t.dat", "", "\\x1b[2J\\t.dat:"},
+      {"rev.dat", testing_files::ReadBytes(Fixture("point_a.dat")) + "REV=99999\x1b[2J\r\n",
+       "rev.dat:"},
   };
   testing_files::ScratchFolder folder;
   for (const Case& c : cases) {
