@@ -168,17 +168,21 @@ void JoinPixels(const PixelTarget& target, double x1, double y1, double x2, doub
 
 constexpr int kSweepBlock = 16;
 
-// Calls offset(k, scale * sqrt((r - u) * (r + u))) with u = k + 0.5 - centre
-// for k from first to last. The roots are taken a fixed block at a time, so
-// that the compiler takes several side by side.
+// How far from its centre line an outline of radius r, scaled, crosses the
+// middle of pixel column or row k.
+double OffsetAt(double k, double centre, double r, double scale) {
+  const double u = k + 0.5 - centre;
+  return scale * std::sqrt(std::max(0.0, (r - u) * (r + u)));
+}
+
+// Calls offset(k, OffsetAt(k, ...)) for k from first to last. The roots are
+// taken a fixed block at a time, so that the compiler takes several side by
+// side.
 template <typename Offset>
 void SweepOffsets(int first, int last, double centre, double r, double scale, Offset offset) {
   double offsets[kSweepBlock];
   for (int block = first; block <= last; block += kSweepBlock) {
-    for (int k = 0; k < kSweepBlock; ++k) {
-      const double u = (block + k) + 0.5 - centre;
-      offsets[k] = scale * std::sqrt(std::max(0.0, (r - u) * (r + u)));
-    }
+    for (int k = 0; k < kSweepBlock; ++k) offsets[k] = OffsetAt(block + k, centre, r, scale);
     const int count = std::min(kSweepBlock, last - block + 1);
     for (int k = 0; k < count; ++k) offset(block + k, offsets[k]);
   }
@@ -196,14 +200,8 @@ void SweepEllipse(const PixelTarget& target, double cx, double cy, double rx, do
   const double half_y = ry * ry / norm;
   const double y_per_x = ry / rx;
   const double x_per_y = rx / ry;
-  auto dy_at_column = [&](double i) {
-    const double u = i + 0.5 - cx;
-    return y_per_x * std::sqrt(std::max(0.0, (rx - u) * (rx + u)));
-  };
-  auto dx_at_row = [&](double j) {
-    const double v = j + 0.5 - cy;
-    return x_per_y * std::sqrt(std::max(0.0, (ry - v) * (ry + v)));
-  };
+  auto dy_at_column = [&](double i) { return OffsetAt(i, cx, rx, y_per_x); };
+  auto dx_at_row = [&](double j) { return OffsetAt(j, cy, ry, x_per_y); };
   auto column = [&](double v) { return FloorInt(std::clamp(v, -reach - 1, target.width + reach)); };
   auto row = [&](double v) { return FloorInt(std::clamp(v, -reach - 1, target.height + reach)); };
   const double first_column = std::ceil(cx - half_x - 0.5);
