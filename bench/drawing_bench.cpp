@@ -1,12 +1,19 @@
-// Drawing speed on a window-sized canvas: the full redraw and one drag step
-// of the fullest figure (30 objects of each kind, 60 steps), and the
+// Drawing speed on a window-sized canvas: loading the fullest figure
+// (30 objects of each kind, 60 steps) from its file, its full redraw and one
+// drag step, and the
 // redraw of stored locus records, 10,000 of each kind and fewer: again in
 // the same view, where the traces come from the canvas layers, and after a
 // zoom, which draws every record anew.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
 #include <memory>
+#include <string>
+
+#include "files/construction_file.h"
 
 #include "interaction/app.h"
 #include "interaction/events.h"
@@ -15,6 +22,7 @@
 #include "platform/headless_platform.h"
 #include "platform/qt/gui_application.h"
 #include "platform/qt/image_canvas.h"
+#include "shell/file_commands.h"
 #include "shell/view_commands.h"
 #include "view/locus.h"
 
@@ -127,6 +135,25 @@ struct Scene {
   HeadlessPlatform platform;
   App app;
 };
+
+// As the load command does it: read, evaluate, draw.
+void BM_LoadFullestFile(benchmark::State& state) {
+  EnsureQt();
+  Scene scene;
+  const std::string path = (std::filesystem::temp_directory_path() /
+                            ("zuzever-bench-" + std::to_string(::getpid()) + ".dat"))
+                               .string();
+  Int16 data_type = 1;
+  if (!WriteConstructionFile(scene.app.store, path, data_type).ok) {
+    state.SkipWithError("cannot write the figure file");
+    return;
+  }
+  for (auto _ : state) {
+    if (!LoadFigure(scene.app, path).ok) state.SkipWithError("cannot load the figure file");
+  }
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_LoadFullestFile)->Unit(benchmark::kMillisecond);
 
 void BM_FullRedraw(benchmark::State& state) {
   EnsureQt();

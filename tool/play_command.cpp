@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "canvas_size.h"
+#include "model/escaped_text.h"
 #include "platform/qt/gui_application.h"
 #include "scenario_runner.h"
 #include "tool_support.h"
@@ -62,12 +63,12 @@ int RunPlayCommand(const std::vector<std::string>& args, std::ostream& out, std:
   std::string reason;
   const std::optional<PlayOptions> options = ParseOptions(args, reason);
   if (!options) {
-    err << "zuzever-tool: play: " << reason << " (" << kUsage << ")\n";
+    err << "zuzever-tool: play: " << EscapedText(reason) << " (" << kUsage << ")\n";
     return kUsageError;
   }
   std::ifstream script(options->script, std::ios::binary);
   if (!script) {
-    err << "zuzever-tool: " << options->script << ": cannot open the scenario\n";
+    err << "zuzever-tool: " << EscapedText(options->script) << ": cannot open the scenario\n";
     return kInputError;
   }
   const auto gui = EnsureGuiApplication();

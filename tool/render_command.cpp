@@ -7,6 +7,7 @@
 
 #include "interaction/app.h"
 #include "interaction/redraw.h"
+#include "model/escaped_text.h"
 #include "model/text_functions.h"
 #include "parse_number.h"
 #include "platform/headless_platform.h"
@@ -112,8 +113,9 @@ void ApplyOptions(App& app, const RenderOptions& options) {
   app.settings.NumOfDigits = options.digits;
 }
 
-int CannotWrite(const RenderOptions& options, std::ostream& err) {
-  err << "zuzever-tool: " << options.out << ": cannot write the image\n";
+int CannotWrite(const RenderOptions& options, const std::string& reason, std::ostream& err) {
+  err << "zuzever-tool: " << EscapedText(options.out)
+      << ": cannot write the image: " << EscapedText(reason) << '\n';
   return kInputError;
 }
 
@@ -124,7 +126,8 @@ int RenderImage(const RenderOptions& options, std::ostream& err) {
   App app(platform);
   ApplyOptions(app, options);
   if (!LoadFigureOrReport(app, options.file, err)) return kInputError;
-  if (!SaveImageFile(canvas.Image(), options.out)) return CannotWrite(options, err);
+  std::string reason;
+  if (!SaveImageFile(canvas.Image(), options.out, reason)) return CannotWrite(options, reason, err);
   return 0;
 }
 
@@ -140,13 +143,16 @@ int RenderVector(const RenderOptions& options, std::ostream& err) {
   if (!LoadFigureOrReport(app, options.file, err)) return kInputError;
   // The load has reported what drawing the figure raises.
   platform.SetListener(nullptr);
-  const bool written =
-      WriteVectorFile(options.out, options.size.width, options.size.height, [&](Canvas& picture) {
+  std::string reason;
+  const bool written = WriteVectorFile(
+      options.out, options.size.width, options.size.height,
+      [&](Canvas& picture) {
         canvas.SwitchTo(picture);
         DrawWholeFigure(app);
         canvas.SwitchTo(pixels);
-      });
-  return written ? 0 : CannotWrite(options, err);
+      },
+      reason);
+  return written ? 0 : CannotWrite(options, reason, err);
 }
 
 }  // namespace
@@ -155,7 +161,7 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream&, std::o
   std::string reason;
   const std::optional<RenderOptions> options = ParseOptions(args, reason);
   if (!options) {
-    err << "zuzever-tool: render: " << reason << " (" << kUsage << ")\n";
+    err << "zuzever-tool: render: " << EscapedText(reason) << " (" << kUsage << ")\n";
     return kUsageError;
   }
   const auto gui = EnsureGuiApplication();

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "model/escaped_text.h"
 #include "scenario_commands.h"
 #include "tool_support.h"
 
@@ -56,9 +57,10 @@ int RunScenario(std::istream& script, const std::string& name, CanvasSize size,
   for (int number = 1; !session.app.ExitRequested && std::getline(script, line); ++number) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (!IsCommand(line)) continue;
-    out << "> " << line << '\n';
+    out << "> " << EscapedText(line) << '\n';
     if (const ScenarioError error = RunLine(session, line)) {
-      err << "zuzever-tool: " << name << ':' << number << ": " << *error << '\n';
+      err << "zuzever-tool: " << EscapedText(name) << ':' << number << ": " << EscapedText(*error)
+          << '\n';
       status = kInputError;
     }
   }

@@ -1,5 +1,6 @@
 #include "scenario_session.h"
 
+#include "model/escaped_text.h"
 #include "shell/start_up.h"
 #include "shell/view_commands.h"
 
@@ -7,7 +8,7 @@ namespace zuzever {
 
 ScenarioSession::ScenarioSession(CanvasSize size, std::ostream& transcript)
     : canvas(size.width, size.height), platform(canvas), app(platform), out(transcript) {
-  platform.SetListener([this](const std::string& event) { out << event << '\n'; });
+  platform.SetListener([this](const std::string& event) { out << EscapedText(event) << '\n'; });
   StartUp(app);
   CanvasSizeChanged(app);
 }

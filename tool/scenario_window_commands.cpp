@@ -4,6 +4,7 @@
 #include "interaction/events.h"
 #include "parse_number.h"
 #include "platform/qt/image_file.h"
+#include "model/escaped_text.h"
 #include "scenario_commands.h"
 #include "shell/menu_choice.h"
 #include "shell/view_commands.h"
@@ -138,7 +139,10 @@ ScenarioError Render(ScenarioSession& session, const ScenarioArgs& args) {
   const std::string path(args.RestAfter(0));
   if (path.empty()) return Missing("output file");
   if (!IsImageFileName(path)) return Bad("output file", path) + ", want .png or .ppm";
-  if (!SaveImageFile(session.canvas.Image(), path)) return "cannot write \"" + path + "\"";
+  std::string reason;
+  if (!SaveImageFile(session.canvas.Image(), path, reason)) {
+    return "cannot write \"" + EscapedText(path) + "\": " + EscapedText(reason);
+  }
   return std::nullopt;
 }
 

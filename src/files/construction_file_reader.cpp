@@ -6,6 +6,7 @@
 
 #include "files/field_cursor.h"
 #include "files/file_numbers.h"
+#include "model/escaped_text.h"
 #include "model/fixed_text.h"
 #include "model/text_functions.h"
 
@@ -26,8 +27,9 @@ std::string KindWord(int kind) {
 }
 
 std::string Describe(const FileField& field) {
-  std::string shown = LeftChars(field.text, kShownFieldChars);
-  if (shown.size() < field.text.size()) shown += "...";
+  const std::string cut = LeftChars(field.text, kShownFieldChars);
+  std::string shown = EscapedText(cut);
+  if (cut.size() < field.text.size()) shown += "...";
   if (field.quoted) return "the quoted text \"" + shown + "\"";
   if (field.text.empty()) return "an empty field";
   return "\"" + shown + "\"";
@@ -225,7 +227,8 @@ class FigureReader {
       if (Upper(Trim(FieldOf(line.text, "=", 1))) != kSwapKey) continue;
       const double step = std::nearbyint(LeadingValue(FieldOf(line.text, "=", 2)));
       if (!(step >= 0 && step <= store_.StepCapacity())) {
-        Fail(line.line, "\"" + LeftChars(line.text, kShownFieldChars) + "\" names no step of 1.." +
+        Fail(line.line, "\"" + EscapedText(LeftChars(line.text, kShownFieldChars)) +
+                            "\" names no step of 1.." +
                             std::to_string(store_.StepCapacity()));
         return;
       }

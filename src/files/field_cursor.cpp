@@ -1,5 +1,7 @@
 #include "files/field_cursor.h"
 
+#include "model/escaped_text.h"
+
 namespace zuzever {
 namespace {
 
@@ -45,7 +47,7 @@ bool FieldCursor::Next(FileField& field, std::string& error) {
     end = close + 1;
     while (end < line.size() && IsBlank(line[end])) ++end;
     if (end < line.size() && line[end] != ',') {
-      error = "unexpected text after a quoted text: \"" + std::string(line.substr(end)) + "\"";
+      error = "unexpected text after a quoted text: \"" + EscapedText(line.substr(end)) + "\"";
       return false;
     }
   } else {

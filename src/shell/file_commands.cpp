@@ -7,6 +7,7 @@
 #include "interaction/command_flow.h"
 #include "interaction/redraw.h"
 #include "interaction/status_line.h"
+#include "model/escaped_text.h"
 #include "model/fixed_text.h"
 
 namespace zuzever {
@@ -56,7 +57,7 @@ void ShowFileFailure(App& app, const FileResult& result, std::string_view direct
       return;
     case FileFailure::kOther:
     case FileFailure::kContent:
-      app.platform.MessageBox(app.CurrentFile + ": " + FailureText(result, direction));
+      app.platform.MessageBox(EscapedText(app.CurrentFile) + ": " + FailureText(result, direction));
       return;
   }
 }

@@ -123,5 +123,18 @@ TEST(FileCommands, FileNamedAtStartOpensAsTheLoadCommandOpensIt) {
   EXPECT_EQ(broken.platform.Panel(2), "truncated.dat");
 }
 
+// A file name is shown, never obeyed, by the message box.
+TEST(FileCommands, ControlCharactersOfTheFileNameAreShownEscaped) {
+  ScratchFolder folder;
+  TestApp t;
+  t.app.CurrentFile = folder.File("\x1b]0;owned\x07\r図.dat");
+  WriteBytes(t.app.CurrentFile, "1\rX");
+  EXPECT_FALSE(FileOperation(t.app, "R").ok);
+  EXPECT_EQ(t.platform.Events(),
+            (std::deque<std::string>{"beep", "message: " + folder.File("") +
+                                                 "\\x1b]0;owned\\x07\\r図.dat: 1行目: "
+                                                 "作図データとして読めません。"}));
+}
+
 }  // namespace
 }  // namespace zuzever

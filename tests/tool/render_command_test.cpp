@@ -118,7 +118,11 @@ TEST_F(Render, AFigureThatDoesNotLoadOrAnUnwritableImageExitsOne) {
   EXPECT_TRUE(errors.starts_with("zuzever-tool: " + File("bad.dat") + ":")) << errors;
   EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
   EXPECT_EQ(Run({File("figure.dat"), "-o", File("no/such/folder/a.png")}), 1);
-  EXPECT_EQ(Errors(), "zuzever-tool: " + File("no/such/folder/a.png") + ": cannot write the image\n");
+  EXPECT_EQ(Errors(), "zuzever-tool: " + File("no/such/folder/a.png") +
+                          ": cannot write the image: No such file or directory\n");
+  std::filesystem::create_directories(File("folder.ppm"));
+  EXPECT_EQ(Run({File("figure.dat"), "-o", File("folder.ppm")}), 1);
+  EXPECT_EQ(Errors(), "zuzever-tool: " + File("folder.ppm") + ": cannot write the image: Is a directory\n");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "support/file_fixtures.h"
@@ -136,6 +137,35 @@ TEST(ToolCheck, ABrokenFileGivesOneLineNamingFileAndLine) {
       EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
       EXPECT_TRUE(run.err.ends_with("\n"));
     }
+  }
+}
+
+// A terminal shows the bytes of a bad field; it never obeys them.
+TEST(ToolCheck, ControlCharactersInAnErrorAreShownEscaped) {
+  struct Case {
+    std::string name;
+    std::string bytes;
+    std::string shown;  // after the folder
+  };
+  const Case cases[] = {
+      {"cr.dat", "1\rX", "cr.dat:1: expected an integer, found \"1\\rX\""},
+      {"title.dat", "\x1b]0;owned\x07\x1b[2J\r\n",
+       "title.dat:1: expected an integer, found \"\\x1b]0;owned\\x07\\x1b[2J\""},
+      {"\x1b[2J\t.dat", "", "\\x1b[2J\\t.dat:"},
+      {"rev.dat", testing_files::ReadBytes(Fixture("point_a.dat")) + "REV=99999\x1b[2J\r\n",
+       "rev.dat:"},
+  };
+  testing_files::ScratchFolder folder;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    const std::string path = folder.File(c.name);
+    testing_files::WriteBytes(path, c.bytes);
+    const ToolRun run = RunToolWith({"check", path});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.starts_with("zuzever-tool: " + folder.File("") + c.shown)) << run.err;
+    const auto control = std::find_if(run.err.begin(), run.err.end() - 1,
+                                      [](unsigned char byte) { return byte < 0x20 || byte == 0x7f; });
+    EXPECT_EQ(control, run.err.end() - 1) << run.err;
   }
 }
 

@@ -306,7 +306,8 @@ TEST_F(VectorRender, AFigureThatDoesNotLoadOrAnUnwritableFileExitsOneAndWritesNo
     EXPECT_FALSE(std::filesystem::exists(File("a") + ending));
     const std::string unwritable = File("no/such/folder/a") + ending;
     EXPECT_EQ(Render(Example("measurements.dat"), unwritable), 1);
-    EXPECT_EQ(Errors(), "zuzever-tool: " + unwritable + ": cannot write the image\n");
+    EXPECT_EQ(Errors(),
+              "zuzever-tool: " + unwritable + ": cannot write the image: No such file or directory\n");
   }
 }
 

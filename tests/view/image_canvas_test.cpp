@@ -2,8 +2,10 @@
 // background erases them exactly, and that far or broken coordinates are
 // harmless.
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <set>
+#include <utility>
 
 #include "outline_shape.h"
 #include "support/drawing_fixture.h"
@@ -25,6 +27,47 @@ TEST(ImageCanvas, LineSetsBothEndPixelsAndNothingBeyond) {
   ImageCanvas canvas(20, 10);
   canvas.DrawLine(2.5, 3.5, 12.9, 3.2, kInk, 1, LineStyle::kSolid);
   EXPECT_EQ(PixelsOf(canvas, kInk), Row(3, 2, 12));
+}
+
+// Bresenham's walk, a pixel a step, always from the lower end of the longer
+// axis: what a thin solid line sets, however it is filled.
+std::set<PixelPos> WalkedPixels(int x0, int y0, int x1, int y1) {
+  const bool flat = std::abs(x1 - x0) >= std::abs(y1 - y0);
+  if (!flat) {
+    std::swap(x0, y0);
+    std::swap(x1, y1);
+  }
+  if (x0 > x1) {
+    std::swap(x0, x1);
+    std::swap(y0, y1);
+  }
+  const int dx = x1 - x0;
+  const int dy = std::abs(y1 - y0);
+  std::set<PixelPos> pixels;
+  for (int x = x0, y = y0, err = dx / 2; x <= x1; ++x) {
+    pixels.insert(flat ? PixelPos{x, y} : PixelPos{y, x});
+    err -= dy;
+    if (err < 0) {
+      y += y1 >= y0 ? 1 : -1;
+      err += dx;
+    }
+  }
+  return pixels;
+}
+
+TEST(ImageCanvas, ThinLinesSetThePixelsOfAStepByStepWalk) {
+  constexpr int kWidth = 9;
+  constexpr int kHeight = 7;
+  for (int from = 0; from < kWidth * kHeight; ++from) {
+    for (int to = 0; to < kWidth * kHeight; ++to) {
+      const int x0 = from % kWidth, y0 = from / kWidth, x1 = to % kWidth, y1 = to / kWidth;
+      ImageCanvas canvas(kWidth, kHeight);
+      canvas.DrawLine(x0 + 0.5, y0 + 0.5, x1 + 0.5, y1 + 0.5, kInk, 1, LineStyle::kSolid);
+      const std::vector<PixelPos> set = PixelsOf(canvas, kInk);
+      ASSERT_EQ(std::set<PixelPos>(set.begin(), set.end()), WalkedPixels(x0, y0, x1, y1))
+          << x0 << "," << y0 << " to " << x1 << "," << y1;
+    }
+  }
 }
 
 TEST(ImageCanvas, PositionsLandOnThePixelOfTheirFloor) {

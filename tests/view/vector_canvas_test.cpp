@@ -30,10 +30,15 @@ class VectorCanvasTest : public ::testing::Test {
 
   // The shapes drawn after the background.
   std::vector<SvgShape> Svg(const Drawing& draw) {
-    EXPECT_TRUE(WriteVectorFile(path_.string(), kWidth, kHeight, [&](Canvas& canvas) {
-      canvas.Clear(kBackground);
-      draw(canvas);
-    }));
+    std::string reason;
+    EXPECT_TRUE(WriteVectorFile(
+        path_.string(), kWidth, kHeight,
+        [&](Canvas& canvas) {
+          canvas.Clear(kBackground);
+          draw(canvas);
+        },
+        reason))
+        << reason;
     SvgPicture picture = ReadSvg(path_.string());
     EXPECT_EQ(picture.error, "");
     if (picture.shapes.empty()) return {};

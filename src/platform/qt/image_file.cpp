@@ -1,8 +1,8 @@
 #include "platform/qt/image_file.h"
 
+#include <QFile>
+#include <QImageWriter>
 #include <QString>
-#include <fstream>
-#include <string_view>
 
 namespace zuzever {
 
@@ -17,36 +17,47 @@ ImageFormat FormatOf(const std::string& path) {
   return ImageFormat::kNone;
 }
 
-bool SavePpm(const QImage& image, const std::string& path) {
-  std::ofstream out(path, std::ios::binary);
-  if (!out) return false;
-  out << "P6\n" << image.width() << ' ' << image.height() << "\n255\n";
-  std::string row(static_cast<std::size_t>(image.width()) * 3, '\0');
+QByteArray PpmBytes(const QImage& image) {
+  QByteArray bytes = "P6\n" + QByteArray::number(image.width()) + ' ' +
+                     QByteArray::number(image.height()) + "\n255\n";
+  bytes.reserve(bytes.size() + static_cast<qsizetype>(image.width()) * image.height() * 3);
   for (int y = 0; y < image.height(); ++y) {
     const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
     for (int x = 0; x < image.width(); ++x) {
-      const auto at = static_cast<std::size_t>(x) * 3;
-      row[at] = static_cast<char>(qRed(pixels[x]));
-      row[at + 1] = static_cast<char>(qGreen(pixels[x]));
-      row[at + 2] = static_cast<char>(qBlue(pixels[x]));
+      bytes.append(static_cast<char>(qRed(pixels[x])));
+      bytes.append(static_cast<char>(qGreen(pixels[x])));
+      bytes.append(static_cast<char>(qBlue(pixels[x])));
     }
-    out.write(row.data(), static_cast<std::streamsize>(row.size()));
   }
-  out.close();
-  return static_cast<bool>(out);
+  return bytes;
+}
+
+bool Fail(const QString& why, std::string& reason) {
+  reason = why.toStdString();
+  return false;
 }
 
 }  // namespace
 
 bool IsImageFileName(const std::string& path) { return FormatOf(path) != ImageFormat::kNone; }
 
-bool SaveImageFile(const QImage& image, const std::string& path) {
-  switch (FormatOf(path)) {
-    case ImageFormat::kPng: return image.save(QString::fromStdString(path), "PNG");
-    case ImageFormat::kPpm: return SavePpm(image.convertToFormat(QImage::Format_RGB32), path);
-    case ImageFormat::kNone: break;
+bool SaveImageFile(const QImage& image, const std::string& path, std::string& reason) {
+  const ImageFormat format = FormatOf(path);
+  if (format == ImageFormat::kNone) return Fail("the name ends in neither .png nor .ppm", reason);
+  QFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return Fail(file.errorString(), reason);
+  if (format == ImageFormat::kPng) {
+    QImageWriter writer(&file, "PNG");
+    if (!writer.write(image)) {
+      return Fail(file.error() != QFile::NoError ? file.errorString() : writer.errorString(), reason);
+    }
+  } else if (file.write(PpmBytes(image.convertToFormat(QImage::Format_RGB32))) < 0) {
+    return Fail(file.errorString(), reason);
   }
-  return false;
+  if (!file.flush()) return Fail(file.errorString(), reason);
+  file.close();
+  if (file.error() != QFile::NoError) return Fail(file.errorString(), reason);
+  return true;
 }
 
 }  // namespace zuzever

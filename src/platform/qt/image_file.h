@@ -7,7 +7,8 @@ namespace zuzever {
 
 // True when the name ends in ".png" or ".ppm" (any letter case).
 bool IsImageFileName(const std::string& path);
-// False when the name has neither ending or the file cannot be written.
-bool SaveImageFile(const QImage& image, const std::string& path);
+// False when the name has neither ending or the file cannot be written;
+// `reason` then says why, in the system's words where it gave any.
+bool SaveImageFile(const QImage& image, const std::string& path, std::string& reason);
 
 }  // namespace zuzever

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 #include <utility>
 
@@ -91,6 +92,66 @@ void Walk(int x0, int y0, int x1, int y1, Plot plot) {
   }
 }
 
+// Four pixels a store: a flat line is mostly long runs.
+void FillRow(std::uint32_t* at, int count, std::uint32_t colour) {
+  const std::uint32_t four[] = {colour, colour, colour, colour};
+  int k = 0;
+  for (; k + 4 <= count; k += 4) std::memcpy(at + k, four, sizeof four);
+  for (; k < count; ++k) at[k] = colour;
+}
+
+template <bool kFlat>
+void FillRun(std::uint32_t* at, int count, std::uint32_t colour, std::ptrdiff_t stride) {
+  if constexpr (kFlat) {
+    FillRow(at, count, colour);
+  } else {
+    for (int k = 0; k < count; ++k) at[k * stride] = colour;
+  }
+}
+
+// The pixels that Walk sets for a solid line of pen 1 lying on the canvas,
+// set a run at a time: along the longer axis the shorter one steps only
+// every `major / minor` pixels or one more, so the runs are filled without
+// a test per pixel.
+template <bool kFlat>
+void FillRuns(std::uint32_t* at, std::ptrdiff_t across, int major, int minor, std::uint32_t colour,
+              std::ptrdiff_t stride) {
+  const std::ptrdiff_t along = kFlat ? 1 : stride;
+  int left = major + 1;
+  if (minor == 0) {
+    FillRun<kFlat>(at, left, colour, stride);
+    return;
+  }
+  const int shortest = major / minor;
+  int err = major / 2;
+  int run = err / minor + 1;
+  for (;;) {
+    run = std::min(run, left);
+    FillRun<kFlat>(at, run, colour, stride);
+    left -= run;
+    if (left == 0) return;
+    at += run * along + across;
+    err += major - run * minor;
+    run = err >= shortest * minor ? shortest + 1 : shortest;
+  }
+}
+
+void FillThinLine(const PixelTarget& t, int x0, int y0, int x1, int y1, std::uint32_t colour) {
+  const int dx = std::abs(x1 - x0);
+  const int dy = std::abs(y1 - y0);
+  const bool flat = dx >= dy;
+  if (flat ? x0 > x1 : y0 > y1) {
+    std::swap(x0, x1);
+    std::swap(y0, y1);
+  }
+  std::uint32_t* start = t.bits + y0 * t.stride + x0;
+  if (flat) {
+    FillRuns<true>(start, y1 >= y0 ? t.stride : -t.stride, dx, dy, colour, t.stride);
+  } else {
+    FillRuns<false>(start, x1 >= x0 ? 1 : -1, dy, dx, colour, t.stride);
+  }
+}
+
 // Joins the pixels of two positions by a line when both lie within `reach`
 // of the canvas.
 template <typename Plot>
@@ -105,6 +166,28 @@ void JoinPixels(const PixelTarget& target, double x1, double y1, double x2, doub
        [&](int x, int y, int) { plot(x, y); });
 }
 
+constexpr int kSweepBlock = 16;
+
+// How far from its centre line an outline of radius r, scaled, crosses the
+// middle of pixel column or row k.
+double OffsetAt(double k, double centre, double r, double scale) {
+  const double u = k + 0.5 - centre;
+  return scale * std::sqrt(std::max(0.0, (r - u) * (r + u)));
+}
+
+// Calls offset(k, OffsetAt(k, ...)) for k from first to last. The roots are
+// taken a fixed block at a time, so that the compiler takes several side by
+// side.
+template <typename Offset>
+void SweepOffsets(int first, int last, double centre, double r, double scale, Offset offset) {
+  double offsets[kSweepBlock];
+  for (int block = first; block <= last; block += kSweepBlock) {
+    for (int k = 0; k < kSweepBlock; ++k) offsets[k] = OffsetAt(block + k, centre, r, scale);
+    const int count = std::min(kSweepBlock, last - block + 1);
+    for (int k = 0; k < count; ++k) offset(block + k, offsets[k]);
+  }
+}
+
 // Calls plot(x, y) for the outline's pixels within `reach` of the canvas.
 // Columns sweep the flat parts (slope up to 1), rows the steep parts; they
 // meet where the slope is 1. There the end pixels of the two sweeps can
@@ -117,30 +200,22 @@ void SweepEllipse(const PixelTarget& target, double cx, double cy, double rx, do
   const double half_y = ry * ry / norm;
   const double y_per_x = ry / rx;
   const double x_per_y = rx / ry;
-  auto dy_at_column = [&](double i) {
-    const double u = i + 0.5 - cx;
-    return y_per_x * std::sqrt(std::max(0.0, (rx - u) * (rx + u)));
-  };
-  auto dx_at_row = [&](double j) {
-    const double v = j + 0.5 - cy;
-    return x_per_y * std::sqrt(std::max(0.0, (ry - v) * (ry + v)));
-  };
+  auto dy_at_column = [&](double i) { return OffsetAt(i, cx, rx, y_per_x); };
+  auto dx_at_row = [&](double j) { return OffsetAt(j, cy, ry, x_per_y); };
   auto column = [&](double v) { return FloorInt(std::clamp(v, -reach - 1, target.width + reach)); };
   auto row = [&](double v) { return FloorInt(std::clamp(v, -reach - 1, target.height + reach)); };
   const double first_column = std::ceil(cx - half_x - 0.5);
   const double last_column = std::floor(cx + half_x - 0.5);
   const double first_row = std::ceil(cy - half_y - 0.5);
   const double last_row = std::floor(cy + half_y - 0.5);
-  for (int i = column(first_column), last = column(last_column); i <= last; ++i) {
-    const double dy = dy_at_column(i);
+  SweepOffsets(column(first_column), column(last_column), cx, rx, y_per_x, [&](int i, double dy) {
     plot(i, cy - dy);
     plot(i, cy + dy);
-  }
-  for (int j = row(first_row), last = row(last_row); j <= last; ++j) {
-    const double dx = dx_at_row(j);
+  });
+  SweepOffsets(row(first_row), row(last_row), cy, ry, x_per_y, [&](int j, double dx) {
     plot(cx - dx, j);
     plot(cx + dx, j);
-  }
+  });
   if (first_column > last_column) return;
   auto join = [&](double x1, double y1, double x2, double y2) {
     JoinPixels(target, x1, y1, x2, y2, reach, plot);
@@ -186,7 +261,7 @@ void RasterLine(const PixelTarget& target, double x1, double y1, double x2, doub
         if (major % kDotPeriod == 0) bits[y * stride + x] = colour;
       });
     } else {
-      Walk(ix1, iy1, ix2, iy2, [=](int x, int y, int) { bits[y * stride + x] = colour; });
+      FillThinLine(target, ix1, iy1, ix2, iy2, colour);
     }
     return;
   }

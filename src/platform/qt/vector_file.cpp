@@ -1,5 +1,6 @@
 #include "platform/qt/vector_file.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QPageSize>
 #include <QPainter>
@@ -32,27 +33,30 @@ bool Paint(QPaintDevice& device, int width, int height, const std::function<void
   return painter.end();
 }
 
-bool WriteSvg(const QString& name, int width, int height,
-              const std::function<void(Canvas&)>& draw) {
+bool WriteSvg(QFile& file, int width, int height, const std::function<void(Canvas&)>& draw) {
   QSvgGenerator svg;
-  svg.setFileName(name);
+  svg.setOutputDevice(&file);
   svg.setSize(QSize(width, height));
   svg.setViewBox(QRect(0, 0, width, height));
   // The size on paper of the PNG of the same figure.
   svg.setResolution(static_cast<int>(kTextDpi));
-  svg.setTitle(QFileInfo(name).completeBaseName());
+  svg.setTitle(QFileInfo(file.fileName()).completeBaseName());
   return Paint(svg, width, height, draw);
 }
 
-bool WritePdf(const QString& name, int width, int height,
-              const std::function<void(Canvas&)>& draw) {
-  QPdfWriter pdf(name);
+bool WritePdf(QFile& file, int width, int height, const std::function<void(Canvas&)>& draw) {
+  QPdfWriter pdf(&file);
   pdf.setResolution(kPointsPerInch);
   pdf.setPageSize(
       QPageSize(QSizeF(width, height), QPageSize::Point, QString(), QPageSize::ExactMatch));
   pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-  pdf.setTitle(QFileInfo(name).completeBaseName());
+  pdf.setTitle(QFileInfo(file.fileName()).completeBaseName());
   return Paint(pdf, width, height, draw);
+}
+
+bool Fail(const QString& why, std::string& reason) {
+  reason = why.toStdString();
+  return false;
 }
 
 }  // namespace
@@ -62,14 +66,18 @@ bool IsVectorFileName(const std::string& path) {
 }
 
 bool WriteVectorFile(const std::string& path, int width, int height,
-                     const std::function<void(Canvas&)>& draw) {
-  const QString name = QString::fromStdString(path);
-  switch (FormatOf(name)) {
-    case VectorFormat::kSvg: return WriteSvg(name, width, height, draw);
-    case VectorFormat::kPdf: return WritePdf(name, width, height, draw);
-    case VectorFormat::kNone: break;
-  }
-  return false;
+                     const std::function<void(Canvas&)>& draw, std::string& reason) {
+  const VectorFormat format = FormatOf(QString::fromStdString(path));
+  if (format == VectorFormat::kNone) return Fail("the name ends in neither .svg nor .pdf", reason);
+  QFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return Fail(file.errorString(), reason);
+  const bool painted = format == VectorFormat::kSvg ? WriteSvg(file, width, height, draw)
+                                                    : WritePdf(file, width, height, draw);
+  if (!file.flush() || file.error() != QFile::NoError) return Fail(file.errorString(), reason);
+  if (!painted) return Fail("the picture could not be drawn", reason);
+  file.close();
+  if (file.error() != QFile::NoError) return Fail(file.errorString(), reason);
+  return true;
 }
 
 }  // namespace zuzever

@@ -13,9 +13,10 @@ namespace zuzever {
 // True when the name ends in ".svg" or ".pdf" (any letter case).
 bool IsVectorFileName(const std::string& path);
 // Lets `draw` draw a picture of width x height canvas pixels and writes it;
-// false when the name has neither ending or the file cannot be written.
-// Needs a QGuiApplication.
+// false when the name has neither ending or the file cannot be written, and
+// `reason` then says why, in the system's words where it gave any. Needs a
+// QGuiApplication.
 bool WriteVectorFile(const std::string& path, int width, int height,
-                     const std::function<void(Canvas&)>& draw);
+                     const std::function<void(Canvas&)>& draw, std::string& reason);
 
 }  // namespace zuzever
