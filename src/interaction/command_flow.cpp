@@ -21,10 +21,6 @@ namespace zuzever {
 
 namespace {
 
-constexpr Int16 kDotMarker = 0;
-constexpr Int16 kCrossMarker = 1;
-constexpr Int16 kCircleMarker = 2;
-constexpr int kArrowPixels = 10;
 
 // What a command is about to add, checked before anything is written.
 struct Growth {
@@ -219,7 +215,7 @@ void StartPolygon(App& app) {
   command.PolygonStep = app.store.LMCT;
   command.VertexCount = 1;
   command.PolygonVertices.assign(static_cast<std::size_t>(command.PolygonSize) + 1, 0);
-  OpenStep(app, "LPG+");
+  OpenStep(app, kVertexStepCode);
   RequestVertex(app);
 }
 
@@ -272,6 +268,10 @@ bool ConstructionPending(const App& app) {
 }
 
 }  // namespace
+
+bool PickingPolygonVertices(const App& app) {
+  return StepCode(app.store.Step(app.store.LMCT)) == kVertexStepCode;
+}
 
 void StartCommand(App& app, std::string_view code) {
   EndPendingCommand(app);
@@ -347,7 +347,7 @@ void AcceptVertex(App& app, ObjRef ref) {
     FinishCompound(app, "LPGN");
     return;
   }
-  OpenStep(app, "LPG+");
+  OpenStep(app, kVertexStepCode);
   command.VertexCount = static_cast<Int16>(k + 1);
   RequestVertex(app);
 }
@@ -400,9 +400,9 @@ void FreePointKey(App& app, int key) {
     case kKeyUp:
     case kKeyRight:
     case kKeyDown: {
-      if (app.drag.ArrowStep == 0) app.drag.ArrowStep = kArrowPixels;
+      if (app.drag.ArrowStep == 0) app.drag.ArrowStep = kArrowStepPixels;
       Unhighlight(app, p);
-      const double d = kArrowPixels * app.view.dp;
+      const double d = kArrowStepPixels * app.view.dp;
       if (key == kKeyLeft) point.X -= d;
       if (key == kKeyRight) point.X += d;
       if (key == kKeyUp) point.Y += d;
@@ -436,7 +436,7 @@ void EndPendingCommand(App& app) {
     return;
   }
   if (!ConstructionPending(app)) return;
-  if (StepCode(app.store.Step(app.store.LMCT)) == "LPG+") {
+  if (PickingPolygonVertices(app)) {
     CancelPolygon(app);
     return;
   }

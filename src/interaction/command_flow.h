@@ -32,6 +32,10 @@ void StartFreePoint(App& app);
 void PlaceFreePoint(App& app, double x, double y);
 void FreePointKey(App& app, int key);
 
+// The code of the pending step while a polygon's next vertex is picked.
+inline constexpr std::string_view kVertexStepCode = "LPG+";
+bool PickingPolygonVertices(const App& app);
+
 // Ends whatever command waits for input, as its cancellation would, so that
 // another can start on a consistent list and a mode stack of mode 2.
 void EndPendingCommand(App& app);

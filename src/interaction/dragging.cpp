@@ -20,9 +20,7 @@ namespace zuzever {
 
 namespace {
 
-constexpr int kArrowStepPixels = 10;
 constexpr Int16 kKeyStepMarker = 20;
-constexpr int kCandidatePanel = 4;
 
 // The point of the line through the centre and the pointer that lies on the
 // circle nearer the pointer (the second one when both are as near). Without

@@ -7,6 +7,10 @@ namespace zuzever {
 
 struct App;
 
+// Pixels of one arrow-key step, of a dragged point and of a pending free
+// point alike.
+constexpr int kArrowStepPixels = 10;
+
 struct DragState {
   Int16 MovingPoint = 0;  // the point being dragged; 0 for none
   Int16 ArrowStep = 0;    // pixels of one arrow-key step, 10 once keys were used

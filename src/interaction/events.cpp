@@ -12,10 +12,6 @@ namespace zuzever {
 
 namespace {
 
-constexpr int kFilePanel = 2;
-constexpr int kLocusPanel = 3;
-constexpr int kCandidatePanel = 4;
-
 bool Picking(Int16 mode) {
   return mode == kModeSelect || mode == kModeMultiSelect || mode == kModeSelectForStep;
 }

@@ -7,6 +7,7 @@
 #include "interaction/command_flow.h"
 #include "interaction/keys.h"
 #include "interaction/number_dialog.h"
+#include "interaction/status_line.h"
 #include "model/fixed_text.h"
 #include "view/figure_drawing.h"
 #include "view/palette.h"
@@ -16,16 +17,10 @@ namespace zuzever {
 namespace {
 
 constexpr double kFarAway = 10000;  // world units; nothing farther is found
-constexpr Int16 kCrossMarker = 1;
-constexpr Int16 kCircleMarker = 2;
 constexpr Int16 kOfferedColour = 4;
 constexpr Int16 kChosenColour = 1;
 constexpr Int16 kPendingColour = 7;
-constexpr int kCandidatePanel = 4;
 
-std::string PendingCode(const App& app) { return StepCode(app.store.Step(app.store.LMCT)); }
-
-bool PickingVertices(const App& app) { return PendingCode(app) == "LPG+"; }
 
 Int16 CountOf(const App& app, Int16 kind) {
   if (kind < kPointKind || kind > kCircleKind) return 0;
@@ -48,7 +43,7 @@ void Exclude(PickState& pick, Int16 index) {
 void BuildExclusion(App& app, Int16 kind) {
   PickState& pick = app.pick;
   pick.excluded.assign(static_cast<std::size_t>(CountOf(app, kind)) + 1, 0);
-  if (CurrentMode(app) != kModeSelectForStep || PickingVertices(app)) return;
+  if (CurrentMode(app) != kModeSelectForStep || PickingPolygonVertices(app)) return;
   const ConstStep& step = app.store.Step(app.store.LMCT);
   for (int slot = 1; slot <= kSlotCount; ++slot) {
     if (step.Inputs[slot].kind == kind) Exclude(pick, step.Inputs[slot].index);
@@ -128,7 +123,7 @@ bool Confirm(App& app, bool vertices_in_any_mode) {
   Unhighlight(app, pick.CurrentCandidate);
   ClearCandidateText(app);
   const Int16 mode = CurrentMode(app);
-  if (PickingVertices(app) && (vertices_in_any_mode || mode == kModeSelectForStep)) {
+  if (PickingPolygonVertices(app) && (vertices_in_any_mode || mode == kModeSelectForStep)) {
     AcceptVertex(app, pick.CurrentCandidate);
     return true;
   }
@@ -291,7 +286,7 @@ void PickKey(App& app, int key) {
       ClearCandidateText(app);
       const Int16 mode = CurrentMode(app);
       if (mode == kModeSelectForStep) {
-        if (PickingVertices(app)) {
+        if (PickingPolygonVertices(app)) {
           AcceptVertex(app, pick.CurrentCandidate);
         } else {
           AcceptInput(app, pick.CurrentCandidate);

@@ -9,9 +9,9 @@ namespace zuzever {
 void RefreshStatus(App& app) {
   const std::string file = FileNamePart(app.CurrentFile);
   app.platform.SetCaption(kCaptionPrefix + file);
-  app.platform.SetStatusPanel(1, ModeName(app, CurrentMode(app)));
-  app.platform.SetStatusPanel(2, file);
-  app.platform.SetStatusPanel(3, app.locus.LocusSW != 0 ? "軌" : "×軌");
+  app.platform.SetStatusPanel(kModePanel, ModeName(app, CurrentMode(app)));
+  app.platform.SetStatusPanel(kFilePanel, file);
+  app.platform.SetStatusPanel(kLocusPanel, app.locus.LocusSW != 0 ? "軌" : "×軌");
   SetMenuCheckMarks(app);
 }
 

@@ -36,8 +36,6 @@ constexpr InputSlot N{kDialogNumberKind};
 constexpr InputSlot X{kExpansionKind};
 
 // Output slot kinds.
-constexpr Int16 kCrossMarker = 1;
-constexpr Int16 kDotMarker = 0;
 constexpr OutputSlot Pcross{kPointKind, kCrossMarker};
 constexpr OutputSlot Pfree{kPointKind, kDotMarker, true};
 constexpr OutputSlot Lout{kLineKind};

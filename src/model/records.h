@@ -56,6 +56,8 @@ struct GeoPoint {
 };
 
 enum LineTypeCode : Int16 { kWholeLine = 0, kSegment = 1, kRay = 2 };
+// Point marks: a single pixel, a cross, a small circle.
+enum MarkerCode : Int16 { kDotMarker = 0, kCrossMarker = 1, kCircleMarker = 2 };
 
 struct GeoLine {
   double X1 = 0;
