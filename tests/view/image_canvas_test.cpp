@@ -346,5 +346,25 @@ TEST(ImageCanvas, ALayerDrawnAtAnotherSizeIsEmptyUntilTheSizeComesBack) {
   EXPECT_EQ(PixelsOf(canvas, kInk), (std::vector<PixelPos>{{5, 5}}));
 }
 
+// A layer keeps up to 255 colours as numbers; a 256th and more make it
+// keep the colours themselves, and everything drawn before stays.
+TEST(ImageCanvas, ALayerOfMoreColoursThanNumbersPaintsThemAll) {
+  constexpr int kColours = 300;
+  ImageCanvas layered(kColours, 3);
+  ImageCanvas direct(kColours, 3);
+  layered.DrawInto(1);
+  for (ImageCanvas* canvas : {&layered, &direct}) {
+    canvas->DrawLine(0, 0, kColours - 1, 0, kInk, 1, LineStyle::kSolid);
+    for (int x = 0; x < kColours; ++x) {
+      const Rgb colour{static_cast<std::uint8_t>(x % 256), static_cast<std::uint8_t>(x / 256), 7};
+      canvas->SetPixel(x, 1, colour, 1);
+      canvas->SetPixel(x, x % 2 == 0 ? 0 : 2, colour, 1);
+    }
+  }
+  layered.DrawInto(kSurface);
+  layered.PaintLayer(1);
+  EXPECT_EQ(layered.Image(), direct.Image());
+}
+
 }  // namespace
 }  // namespace zuzever::testing_view

@@ -2,6 +2,9 @@
 
 #include <QGuiApplication>
 #include <algorithm>
+#include <cstring>
+
+#include "platform/qt/vector_state.h"
 
 namespace zuzever {
 
@@ -10,8 +13,9 @@ namespace {
 std::uint32_t Pixel(Rgb c) { return qRgb(c.r, c.g, c.b); }
 
 // A layer pixel that nothing was drawn on: every colour drawn is opaque,
-// so none is this.
+// so none is this, and no colour gets its number.
 constexpr std::uint32_t kUndrawn = 0;
+constexpr std::uint8_t kUndrawnNumber = 0;
 
 bool IsLayer(int layer) { return layer >= 0 && layer < kLayerCount; }
 
@@ -28,6 +32,25 @@ void PaintRow(const std::uint32_t* __restrict from, std::uint32_t* __restrict to
   for (; x < width; ++x) to[x] = from[x] != kUndrawn ? from[x] : to[x];
 }
 
+// The same for a row of colour numbers; a block of eight undrawn pixels is
+// passed over with one test, as most of a layer is.
+void PaintNumberRow(const std::uint8_t* __restrict from, std::uint32_t* __restrict to, int width,
+                    const std::uint32_t* colours) {
+  constexpr int kBlock = 8;
+  int x = 0;
+  for (; x + kBlock <= width; x += kBlock) {
+    std::uint64_t block;
+    std::memcpy(&block, from + x, sizeof block);
+    if (block == 0) continue;
+    for (int k = x; k < x + kBlock; ++k) {
+      if (from[k] != kUndrawnNumber) to[k] = colours[from[k]];
+    }
+  }
+  for (; x < width; ++x) {
+    if (from[x] != kUndrawnNumber) to[x] = colours[from[x]];
+  }
+}
+
 }  // namespace
 
 ImageCanvas::ImageCanvas(int width, int height) { Resize(width, height); }
@@ -39,42 +62,74 @@ void ImageCanvas::Resize(int width, int height) {
   Clear(kBackground);
 }
 
-PixelTarget ImageCanvas::Target() {
-  if (IsLayer(target_)) {
-    Layer& layer = SizedLayer(target_);
-    return {layer.bits.data(), layer.width, layer.width, layer.height};
-  }
+PixelTarget<std::uint32_t> ImageCanvas::SurfaceTarget() {
   if (image_.isNull()) return {};
   auto* bits = reinterpret_cast<std::uint32_t*>(image_.bits());
   return {bits, image_.bytesPerLine() / 4, image_.width(), image_.height()};
 }
 
+template <typename Draw>
+void ImageCanvas::DrawWith(Rgb colour, Draw draw) {
+  ClearUpperVectorHalves();
+  const std::uint32_t pixel = Pixel(colour);
+  if (!IsLayer(target_)) {
+    draw(SurfaceTarget(), pixel);
+    return;
+  }
+  Layer& l = SizedLayer(target_);
+  if (!l.wide) {
+    const auto used = l.colours.begin() + l.numbers_used;
+    auto found = std::find(l.colours.begin() + 1, used, pixel);
+    if (found == used && used != l.colours.end()) {
+      *found = pixel;
+      ++l.numbers_used;
+    }
+    if (found != l.colours.end()) {
+      const auto number = static_cast<std::uint8_t>(found - l.colours.begin());
+      draw(PixelTarget<std::uint8_t>{l.numbers.data(), l.width, l.width, l.height}, number);
+      return;
+    }
+    l.wide_bits.resize(l.numbers.size());
+    std::transform(l.numbers.begin(), l.numbers.end(), l.wide_bits.begin(),
+                   [&](std::uint8_t n) { return l.colours[n]; });
+    l.wide = true;
+  }
+  draw(PixelTarget<std::uint32_t>{l.wide_bits.data(), l.width, l.width, l.height}, pixel);
+}
+
 void ImageCanvas::Clear(Rgb background) {
   if (!image_.isNull()) image_.fill(Pixel(background));
+  ClearUpperVectorHalves();
 }
 
 void ImageCanvas::SetPixel(double x, double y, Rgb colour, int width) {
-  RasterPixel(Target(), x, y, Pixel(colour), width);
+  DrawWith(colour, [&](auto target, auto pixel) { RasterPixel(target, x, y, pixel, width); });
 }
 
 void ImageCanvas::DrawLine(double x1, double y1, double x2, double y2, Rgb colour, int width,
                            LineStyle style) {
-  RasterLine(Target(), x1, y1, x2, y2, Pixel(colour), width, style == LineStyle::kDotted);
+  DrawWith(colour, [&](auto target, auto pixel) {
+    RasterLine(target, x1, y1, x2, y2, pixel, width, style == LineStyle::kDotted);
+  });
 }
 
 void ImageCanvas::DrawRect(double x1, double y1, double x2, double y2, Rgb colour, int width,
                            bool filled) {
-  RasterRect(Target(), x1, y1, x2, y2, Pixel(colour), width, filled);
+  DrawWith(colour, [&](auto target, auto pixel) {
+    RasterRect(target, x1, y1, x2, y2, pixel, width, filled);
+  });
 }
 
 void ImageCanvas::DrawEllipse(double cx, double cy, double rx, double ry, Rgb colour, int width) {
-  RasterEllipse(Target(), cx, cy, rx, ry, Pixel(colour), width);
+  DrawWith(colour,
+           [&](auto target, auto pixel) { RasterEllipse(target, cx, cy, rx, ry, pixel, width); });
 }
 
 void ImageCanvas::DrawText(double x, double y, std::string_view utf8, Rgb colour,
                            double font_size) {
   if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return;
-  RasterMask(Target(), x, y, masks_.Mask(utf8, font_size), Pixel(colour));
+  const PixelMask& mask = masks_.Mask(utf8, font_size);
+  DrawWith(colour, [&](auto target, auto pixel) { RasterMask(target, x, y, mask, pixel); });
 }
 
 bool ImageCanvas::HoldsImageSize(const Layer& layer) const {
@@ -86,7 +141,10 @@ ImageCanvas::Layer& ImageCanvas::SizedLayer(int layer) {
   if (!HoldsImageSize(l)) {
     l.width = image_.width();
     l.height = image_.height();
-    l.bits.assign(static_cast<std::size_t>(l.width) * static_cast<std::size_t>(l.height), kUndrawn);
+    l.numbers.assign(static_cast<std::size_t>(l.width) * static_cast<std::size_t>(l.height),
+                     kUndrawnNumber);
+    l.numbers_used = 1;
+    l.wide = false;
   }
   return l;
 }
@@ -104,11 +162,17 @@ void ImageCanvas::ClearLayer(int layer) {
 
 void ImageCanvas::PaintLayer(int layer) {
   if (!IsLayer(layer) || image_.isNull()) return;
+  ClearUpperVectorHalves();
   const Layer& l = layers_[static_cast<std::size_t>(layer)];
   if (!HoldsImageSize(l)) return;
   for (int y = 0; y < l.height; ++y) {
-    PaintRow(l.bits.data() + static_cast<std::ptrdiff_t>(y) * l.width,
-             reinterpret_cast<std::uint32_t*>(image_.scanLine(y)), l.width);
+    const std::ptrdiff_t row = static_cast<std::ptrdiff_t>(y) * l.width;
+    auto* to = reinterpret_cast<std::uint32_t*>(image_.scanLine(y));
+    if (l.wide) {
+      PaintRow(l.wide_bits.data() + row, to, l.width);
+    } else {
+      PaintNumberRow(l.numbers.data() + row, to, l.width, l.colours.data());
+    }
   }
 }
 

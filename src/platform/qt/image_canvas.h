@@ -36,15 +36,25 @@ class ImageCanvas : public Canvas {
   void PaintLayer(int layer) override;
 
  private:
+  // A layer holds colour numbers, a quarter of the memory of colours, so
+  // that a redraw of many traces stays in the cache. Should more colours
+  // than numbers be drawn into it, it holds the colours themselves.
   struct Layer {
     int width = 0;
     int height = 0;
-    std::vector<std::uint32_t> bits;  // its memory is kept for the next size
+    std::vector<std::uint8_t> numbers;  // its memory is kept for the next size
+    std::array<std::uint32_t, 256> colours{};  // of each number in use
+    int numbers_used = 1;                       // 0 is undrawn
+    bool wide = false;
+    std::vector<std::uint32_t> wide_bits;
   };
 
-  // Pixels to write to: the chosen layer, or the image, detached from any
-  // copy made of it.
-  PixelTarget Target();
+  // Calls draw(target, pixel) with the pixels to write to, the chosen layer
+  // or the image, detached from any copy made of it, and the colour as
+  // they hold it.
+  template <typename Draw>
+  void DrawWith(Rgb colour, Draw draw);
+  PixelTarget<std::uint32_t> SurfaceTarget();
   // The layer at the image's size; one of another size starts empty.
   Layer& SizedLayer(int layer);
   bool HoldsImageSize(const Layer& layer) const;

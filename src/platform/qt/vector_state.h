@@ -1,0 +1,11 @@
+#pragma once
+
+namespace zuzever {
+
+// Qt's fill routines can return with the upper halves of the AVX registers
+// still in use. Until they are cleared every SSE instruction that follows
+// waits on them, and drawing runs several times slower. Called before our
+// own pixel loops; it does nothing where there is no AVX.
+void ClearUpperVectorHalves();
+
+}  // namespace zuzever
