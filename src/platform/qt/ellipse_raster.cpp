@@ -149,10 +149,11 @@ Ints SweepPositions(Floats across, Floats along, float stride, float size) {
   return positions;
 }
 
-// Sets the pixels at the centre line minus and plus the outline's offset,
-// for the columns or rows first to last, all on the canvas. The positions
-// are worked out a block at a time, the stores follow.
-template <bool kColumns, bool kChecked, typename Pixel>
+// Sets the pixels at the centre line minus (near) and plus (far) the
+// outline's offset, for the columns or rows first to last, all on the
+// canvas; only the sides that can leave the canvas are tested. The
+// positions are worked out a block at a time, the stores follow.
+template <bool kColumns, bool kCheckNear, bool kCheckFar, typename Pixel>
 void SetSweep(const PixelTarget<Pixel>& t, const EllipseSweeps<float>& e, int first, int last,
               Pixel colour) {
   const float centre_less_half = kColumns ? e.cx_less_half : e.cy_less_half;
@@ -174,17 +175,27 @@ void SetSweep(const PixelTarget<Pixel>& t, const EllipseSweeps<float>& e, int fi
       for (int lane = 0; lane < kLanes; ++lane) offset[lane] = std::sqrt(q[lane]);
       offset *= scale;
       const Floats along = __builtin_convertvector(steps, Floats);
-      near[g] = SweepPositions<kColumns, kChecked>(other - offset, along, stride, size);
-      far[g] = SweepPositions<kColumns, kChecked>(other + offset, along, stride, size);
+      near[g] = SweepPositions<kColumns, kCheckNear>(other - offset, along, stride, size);
+      far[g] = SweepPositions<kColumns, kCheckFar>(other + offset, along, stride, size);
     }
     Pixel* const at = t.bits + (kColumns ? block : block * t.stride);
     const int count = std::min(kSweepBlock, last - block + 1);
     for (int k = 0; k < count; ++k) {
       const std::int32_t n = near[k / kLanes][k % kLanes];
       const std::int32_t f = far[k / kLanes][k % kLanes];
-      if (!kChecked || n >= 0) at[n] = colour;
-      if (!kChecked || f >= 0) at[f] = colour;
+      if (!kCheckNear || n >= 0) at[n] = colour;
+      if (!kCheckFar || f >= 0) at[f] = colour;
     }
+  }
+}
+
+template <bool kColumns, bool kCheckNear, typename Pixel>
+void SetSweep(const PixelTarget<Pixel>& t, const EllipseSweeps<float>& e, int first, int last,
+              bool check_far, Pixel colour) {
+  if (check_far) {
+    SetSweep<kColumns, kCheckNear, true>(t, e, first, last, colour);
+  } else {
+    SetSweep<kColumns, kCheckNear, false>(t, e, first, last, colour);
   }
 }
 
@@ -196,15 +207,16 @@ void SetSweep(const PixelTarget<Pixel>& t, const EllipseSweeps<float>& e, Pixel 
   const int last = std::min(
       SweepIndexInReach(kColumns ? e.last_column : e.last_row, size, 0), size - 1);
   // Across the sweep the outline stays within its radius of the centre
-  // line: when that lies inside the canvas with a pixel to spare, no pixel
-  // needs a test.
+  // line: a side that lies inside the canvas with a pixel to spare needs
+  // no test.
   const double other = kColumns ? e.cy : e.cx;
   const double radius = kColumns ? e.ry : e.rx;
   const int across = kColumns ? t.height : t.width;
-  if (other - radius >= 1 && other + radius < across - 1) {
-    SetSweep<kColumns, false>(t, e, first, last, colour);
+  const bool check_far = other + radius >= across - 1;
+  if (other - radius < 1) {
+    SetSweep<kColumns, true>(t, e, first, last, check_far, colour);
   } else {
-    SetSweep<kColumns, true>(t, e, first, last, colour);
+    SetSweep<kColumns, false>(t, e, first, last, check_far, colour);
   }
 }
 

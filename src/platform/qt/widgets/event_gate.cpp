@@ -1,5 +1,7 @@
 #include "platform/qt/widgets/event_gate.h"
 
+#include "platform/qt/vector_state.h"
+
 namespace zuzever {
 
 void EventGate::Run(Handler handler) {
@@ -9,6 +11,8 @@ void EventGate::Run(Handler handler) {
   while (!waiting_.empty()) {
     Handler next = std::move(waiting_.front());
     waiting_.pop_front();
+    // The core's arithmetic runs at full speed only once Qt's leftovers are cleared.
+    ClearUpperVectorHalves();
     next();
     if (after_each_) after_each_();
   }
