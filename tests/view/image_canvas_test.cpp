@@ -228,6 +228,33 @@ TEST(ImageCanvas, CircleOutlinesAreClosedForEveryRadius) {
   }
 }
 
+// A canvas shows of an outline exactly what a larger canvas shows in the
+// same place, wherever the outline crosses its edges; positions within the
+// pixels are exact, so both canvases place every pixel alike.
+TEST(ImageCanvas, AnOutlineCutByTheEdgesSetsThePixelsOfTheWholeOne) {
+  constexpr int kWidth = 64;
+  constexpr int kHeight = 48;
+  constexpr int kMargin = 64;
+  const std::pair<double, double> centres[] = {
+      {32.25, 70.75}, {32.25, -20.5}, {90.5, 24.25}, {-30.75, 24.25},  // beyond each edge
+      {32.25, 52.5},  {32.25, -4.25}, {66.5, 24.25}, {-3.75, 24.25},   // just beyond
+      {32.25, 24.25}, {70.75, 60.5},  {-10.25, -8.75},                 // over all, corners
+  };
+  for (const auto& [cx, cy] : centres) {
+    for (const auto& [rx, ry] : {std::pair{30.5, 30.5}, std::pair{40.25, 12.75}}) {
+      for (int pen : {1, 3}) {
+        ImageCanvas cut(kWidth, kHeight);
+        ImageCanvas whole(kWidth + 2 * kMargin, kHeight + 2 * kMargin);
+        cut.DrawEllipse(cx, cy, rx, ry, kInk, pen);
+        whole.DrawEllipse(cx + kMargin, cy + kMargin, rx, ry, kInk, pen);
+        const QImage seen = whole.Image().copy(kMargin, kMargin, kWidth, kHeight);
+        EXPECT_EQ(cut.Image(), seen) << "centre " << cx << "," << cy << " radii " << rx << ","
+                                     << ry << " pen " << pen;
+      }
+    }
+  }
+}
+
 TEST(ImageCanvas, HugeCirclesCostOnlyTheirVisiblePart) {
   ImageCanvas canvas(41, 31);
   // Radius of ten million pixels whose top passes through row 15.

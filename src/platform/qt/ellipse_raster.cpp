@@ -206,14 +206,16 @@ void SetSweep(const PixelTarget<Pixel>& t, const EllipseSweeps<float>& e, Pixel 
       SweepIndexInReach(kColumns ? e.first_column : e.first_row, size, 0), 0);
   const int last = std::min(
       SweepIndexInReach(kColumns ? e.last_column : e.last_row, size, 0), size - 1);
-  // Across the sweep the outline stays within its radius of the centre
-  // line: a side that lies inside the canvas with a pixel to spare needs
-  // no test.
+  // Across the sweep the near side stays between the centre line and its
+  // radius before it, the far side between the centre line and its radius
+  // after it: a side that lies inside the canvas with a pixel to spare
+  // needs no test.
   const double other = kColumns ? e.cy : e.cx;
   const double radius = kColumns ? e.ry : e.rx;
   const int across = kColumns ? t.height : t.width;
-  const bool check_far = other + radius >= across - 1;
-  if (other - radius < 1) {
+  auto inside = [&](double from, double to) { return from >= 1 && to < across - 1; };
+  const bool check_far = !inside(other, other + radius);
+  if (!inside(other - radius, other)) {
     SetSweep<kColumns, true>(t, e, first, last, check_far, colour);
   } else {
     SetSweep<kColumns, false>(t, e, first, last, check_far, colour);
