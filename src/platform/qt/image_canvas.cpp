@@ -59,13 +59,15 @@ void ImageCanvas::Resize(int width, int height) {
   image_ = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
   image_.setDotsPerMeterX(kDotsPerMeter);
   image_.setDotsPerMeterY(kDotsPerMeter);
+  width_ = image_.width();
+  height_ = image_.height();
   Clear(kBackground);
 }
 
 PixelTarget<std::uint32_t> ImageCanvas::SurfaceTarget() {
   if (image_.isNull()) return {};
   auto* bits = reinterpret_cast<std::uint32_t*>(image_.bits());
-  return {bits, image_.bytesPerLine() / 4, image_.width(), image_.height()};
+  return {bits, image_.bytesPerLine() / 4, width_, height_};
 }
 
 template <typename Draw>
@@ -133,14 +135,14 @@ void ImageCanvas::DrawText(double x, double y, std::string_view utf8, Rgb colour
 }
 
 bool ImageCanvas::HoldsImageSize(const Layer& layer) const {
-  return layer.width == image_.width() && layer.height == image_.height();
+  return layer.width == width_ && layer.height == height_;
 }
 
 ImageCanvas::Layer& ImageCanvas::SizedLayer(int layer) {
   Layer& l = layers_[static_cast<std::size_t>(layer)];
   if (!HoldsImageSize(l)) {
-    l.width = image_.width();
-    l.height = image_.height();
+    l.width = width_;
+    l.height = height_;
     l.numbers.assign(static_cast<std::size_t>(l.width) * static_cast<std::size_t>(l.height),
                      kUndrawnNumber);
     l.numbers_used = 1;

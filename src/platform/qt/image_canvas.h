@@ -21,8 +21,8 @@ class ImageCanvas : public Canvas {
   void Resize(int width, int height);
   const QImage& Image() const { return image_; }
 
-  int Width() const override { return image_.width(); }
-  int Height() const override { return image_.height(); }
+  int Width() const override { return width_; }
+  int Height() const override { return height_; }
   void Clear(Rgb background) override;
   void SetPixel(double x, double y, Rgb colour, int width) override;
   void DrawLine(double x1, double y1, double x2, double y2, Rgb colour, int width,
@@ -60,6 +60,9 @@ class ImageCanvas : public Canvas {
   bool HoldsImageSize(const Layer& layer) const;
 
   QImage image_;
+  // The image's size, asked for on every drawing call.
+  int width_ = 0;
+  int height_ = 0;
   TextMasks masks_;
   std::array<Layer, kLayerCount> layers_;
   int target_ = kSurface;
