@@ -27,8 +27,14 @@ Real OffsetAt(Real u, Real r, Real scale) {
 template <typename Real>
 struct EllipseSweeps {
   EllipseSweeps(double cx, double cy, double rx, double ry)
-      : cx(cx), cy(cy), rx(rx), ry(ry), y_per_x(ry / rx), x_per_y(rx / ry),
-        cx_less_half(cx - 0.5), cy_less_half(cy - 0.5) {
+      : cx(cx),
+        cy(cy),
+        rx(rx),
+        ry(ry),
+        y_per_x(ry / rx),
+        x_per_y(rx / ry),
+        cx_less_half(cx - 0.5),
+        cy_less_half(cy - 0.5) {
     // Radii are at most 1e12 here: their squares are far from overflowing.
     const double norm = std::sqrt(rx * rx + ry * ry);
     const double half_x = rx * rx / norm;
@@ -100,14 +106,14 @@ void SweepEllipse(const PixelTarget<Pixel>& target, double cx, double cy, double
                   double reach, Plot plot) {
   const EllipseSweeps<double> e(cx, cy, rx, ry);
   SweepOffsets(SweepIndexInReach(e.first_column, target.width, reach),
-               SweepIndexInReach(e.last_column, target.width, reach), e.cx_less_half, rx,
-               e.y_per_x, [&](int i, double dy) {
+               SweepIndexInReach(e.last_column, target.width, reach), e.cx_less_half, rx, e.y_per_x,
+               [&](int i, double dy) {
                  plot(i, cy - dy);
                  plot(i, cy + dy);
                });
   SweepOffsets(SweepIndexInReach(e.first_row, target.height, reach),
-               SweepIndexInReach(e.last_row, target.height, reach), e.cy_less_half, ry,
-               e.x_per_y, [&](int j, double dx) {
+               SweepIndexInReach(e.last_row, target.height, reach), e.cy_less_half, ry, e.x_per_y,
+               [&](int j, double dx) {
                  plot(cx - dx, j);
                  plot(cx + dx, j);
                });
@@ -115,10 +121,10 @@ void SweepEllipse(const PixelTarget<Pixel>& target, double cx, double cy, double
 }
 
 // Thin outlines of the sizes a figure shows are swept in float, four
-// pixels side by side. Within these limits float places every pixel as
-// real arithmetic would, but for a few at a thousandth of a pixel from
-// their edge, far closer than the outline could break there; and
-// positions within the pixels are whole numbers that float holds exactly.
+// pixels side by side. Within these limits float is off by less than a
+// thousandth of a pixel: it moves only a pixel that lies that close to its
+// edge and never opens the outline. Positions within the pixels are whole
+// numbers, which float holds exactly below kFloatWhole.
 constexpr double kFloatRadius = 1024;
 constexpr double kFloatCentre = 8192;
 constexpr double kFloatWhole = 1 << 24;
@@ -202,10 +208,10 @@ void SetSweep(const PixelTarget<Pixel>& t, const EllipseSweeps<float>& e, int fi
 template <bool kColumns, typename Pixel>
 void SetSweep(const PixelTarget<Pixel>& t, const EllipseSweeps<float>& e, Pixel colour) {
   const int size = kColumns ? t.width : t.height;
-  const int first = std::max(
-      SweepIndexInReach(kColumns ? e.first_column : e.first_row, size, 0), 0);
-  const int last = std::min(
-      SweepIndexInReach(kColumns ? e.last_column : e.last_row, size, 0), size - 1);
+  const int first =
+      std::max(SweepIndexInReach(kColumns ? e.first_column : e.first_row, size, 0), 0);
+  const int last =
+      std::min(SweepIndexInReach(kColumns ? e.last_column : e.last_row, size, 0), size - 1);
   // Across the sweep the near side stays between the centre line and its
   // radius before it, the far side between the centre line and its radius
   // after it: a side that lies inside the canvas with a pixel to spare
@@ -222,7 +228,8 @@ void SetSweep(const PixelTarget<Pixel>& t, const EllipseSweeps<float>& e, Pixel 
   }
 }
 
-// An outline of pen 1, its pixels set directly.
+// An outline of pen 1, its pixels set directly; in double where it lies
+// beyond the limits of float.
 template <typename Pixel>
 void ThinEllipse(const PixelTarget<Pixel>& t, double cx, double cy, double rx, double ry,
                  Pixel colour) {

@@ -42,9 +42,9 @@ class ImageCanvas : public Canvas {
   struct Layer {
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> numbers;  // its memory is kept for the next size
+    std::vector<std::uint8_t> numbers;         // its memory is kept for the next size
     std::array<std::uint32_t, 256> colours{};  // of each number in use
-    int numbers_used = 1;                       // 0 is undrawn
+    int numbers_used = 1;                      // 0 is undrawn
     bool wide = false;
     std::vector<std::uint32_t> wide_bits;
   };

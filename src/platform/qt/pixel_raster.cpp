@@ -26,7 +26,8 @@ bool DotOn(int major, int pen) {
 // cover some of the one before.
 template <int kSize, typename Pixel>
 void CoverRow(Pixel* at, int count, const Pixel* pattern) {
-  for (int k = 0; k + kSize < count; k += kSize) std::memcpy(at + k, pattern, sizeof(Pixel) * kSize);
+  for (int k = 0; k + kSize < count; k += kSize)
+    std::memcpy(at + k, pattern, sizeof(Pixel) * kSize);
   std::memcpy(at + count - kSize, pattern, sizeof(Pixel) * kSize);
 }
 
@@ -53,7 +54,8 @@ template <typename Pixel>
 }
 
 template <bool kFlat, typename Pixel>
-[[gnu::always_inline]] inline void FillRun(Pixel* at, int count, Pixel colour, std::ptrdiff_t stride) {
+[[gnu::always_inline]] inline void FillRun(Pixel* at, int count, Pixel colour,
+                                           std::ptrdiff_t stride) {
   if constexpr (kFlat) {
     FillRow(at, count, colour);
   } else {
@@ -208,12 +210,12 @@ void RasterMask(const PixelTarget<Pixel>& target, double x, double y, const Pixe
   }
 }
 
-#define ZUZEVER_RASTER_FOR(Pixel)                                                              \
-  template void RasterPixel(const PixelTarget<Pixel>&, double, double, Pixel, int);            \
-  template void RasterLine(const PixelTarget<Pixel>&, double, double, double, double, Pixel,   \
-                           int, bool);                                                         \
-  template void RasterRect(const PixelTarget<Pixel>&, double, double, double, double, Pixel,   \
-                           int, bool);                                                         \
+#define ZUZEVER_RASTER_FOR(Pixel)                                                                 \
+  template void RasterPixel(const PixelTarget<Pixel>&, double, double, Pixel, int);               \
+  template void RasterLine(const PixelTarget<Pixel>&, double, double, double, double, Pixel, int, \
+                           bool);                                                                 \
+  template void RasterRect(const PixelTarget<Pixel>&, double, double, double, double, Pixel, int, \
+                           bool);                                                                 \
   template void RasterMask(const PixelTarget<Pixel>&, double, double, const PixelMask&, Pixel);
 ZUZEVER_RASTER_FOR(std::uint8_t)
 ZUZEVER_RASTER_FOR(std::uint32_t)

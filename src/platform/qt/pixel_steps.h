@@ -13,7 +13,9 @@
 namespace zuzever::raster {
 
 template <typename Pixel>
-bool Drawable(const PixelTarget<Pixel>& t) { return t.bits != nullptr && t.width > 0 && t.height > 0; }
+bool Drawable(const PixelTarget<Pixel>& t) {
+  return t.bits != nullptr && t.width > 0 && t.height > 0;
+}
 
 inline bool AllFinite(std::initializer_list<double> values) {
   return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
@@ -91,8 +93,8 @@ void Walk(int x0, int y0, int x1, int y1, Plot plot) {
 // Joins the pixels of two positions by a line when both lie within `reach`
 // of the canvas.
 template <typename Pixel, typename Plot>
-void JoinPixels(const PixelTarget<Pixel>& target, double x1, double y1, double x2, double y2, double reach,
-                Plot plot) {
+void JoinPixels(const PixelTarget<Pixel>& target, double x1, double y1, double x2, double y2,
+                double reach, Plot plot) {
   auto in_reach = [&](double x, double y) {
     return x >= -reach - 1 && x <= target.width + reach && y >= -reach - 1 &&
            y <= target.height + reach;
