@@ -80,23 +80,32 @@ void ImageCanvas::DrawWith(Rgb colour, Draw draw) {
   }
   Layer& l = SizedLayer(target_);
   if (!l.wide) {
-    const auto used = l.colours.begin() + l.numbers_used;
-    auto found = std::find(l.colours.begin() + 1, used, pixel);
-    if (found == used && used != l.colours.end()) {
-      *found = pixel;
-      ++l.numbers_used;
-    }
-    if (found != l.colours.end()) {
-      const auto number = static_cast<std::uint8_t>(found - l.colours.begin());
-      draw(PixelTarget<std::uint8_t>{l.numbers.data(), l.width, l.width, l.height}, number);
+    if (const std::optional<std::uint8_t> number = ColourNumber(l, pixel)) {
+      draw(PixelTarget<std::uint8_t>{l.numbers.data(), l.width, l.width, l.height}, *number);
       return;
     }
-    l.wide_bits.resize(l.numbers.size());
-    std::transform(l.numbers.begin(), l.numbers.end(), l.wide_bits.begin(),
-                   [&](std::uint8_t n) { return l.colours[n]; });
-    l.wide = true;
+    Widen(l);
   }
   draw(PixelTarget<std::uint32_t>{l.wide_bits.data(), l.width, l.width, l.height}, pixel);
+}
+
+std::optional<std::uint8_t> ImageCanvas::ColourNumber(Layer& layer, std::uint32_t colour) {
+  const auto first = layer.colours.begin() + 1;
+  const auto used = layer.colours.begin() + layer.numbers_used;
+  auto found = std::find(first, used, colour);
+  if (found == used) {
+    if (used == layer.colours.end()) return std::nullopt;
+    *found = colour;
+    ++layer.numbers_used;
+  }
+  return static_cast<std::uint8_t>(found - layer.colours.begin());
+}
+
+void ImageCanvas::Widen(Layer& layer) {
+  layer.wide_bits.resize(layer.numbers.size());
+  std::transform(layer.numbers.begin(), layer.numbers.end(), layer.wide_bits.begin(),
+                 [&](std::uint8_t n) { return layer.colours[n]; });
+  layer.wide = true;
 }
 
 void ImageCanvas::Clear(Rgb background) {

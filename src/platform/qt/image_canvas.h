@@ -6,6 +6,7 @@
 #include <QImage>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -55,6 +56,11 @@ class ImageCanvas : public Canvas {
   template <typename Draw>
   void DrawWith(Rgb colour, Draw draw);
   PixelTarget<std::uint32_t> SurfaceTarget();
+  // The number of a colour in the layer, given one if it has none yet;
+  // none when all are given.
+  static std::optional<std::uint8_t> ColourNumber(Layer& layer, std::uint32_t colour);
+  // Makes the layer hold colours, those drawn so far kept.
+  static void Widen(Layer& layer);
   // The layer at the image's size; one of another size starts empty.
   Layer& SizedLayer(int layer);
   bool HoldsImageSize(const Layer& layer) const;

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/qt/qt_text.h"
+
 namespace zuzever {
 
 namespace {
@@ -70,8 +72,7 @@ const PixelMask& TextMasks::Mask(std::string_view utf8, double font_size) {
   key.append(utf8);
   if (auto found = cache_.find(key); found != cache_.end()) return found->second;
   if (cache_.size() >= kCacheLimit) cache_.clear();
-  const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-  return cache_.emplace(std::move(key), Render(text, font_size)).first->second;
+  return cache_.emplace(std::move(key), Render(QtText(utf8), font_size)).first->second;
 }
 
 }  // namespace zuzever

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "platform/qt/qt_text.h"
 #include "platform/qt/shape_bounds.h"
 #include "platform/qt/text_masks.h"
 
@@ -122,8 +123,7 @@ void VectorCanvas::DrawText(double x, double y, std::string_view utf8, Rgb colou
   painter_.setPen(ColorOf(colour));
   // Top-left corner at the position: the baseline lies the ascent below.
   const QFontMetrics metrics(font, painter_.device());
-  painter_.drawText(QPointF(x, y + metrics.ascent()),
-                    QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+  painter_.drawText(QPointF(x, y + metrics.ascent()), QtText(utf8));
 }
 
 }  // namespace zuzever

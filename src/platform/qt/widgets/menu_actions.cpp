@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <set>
 
+#include "platform/qt/qt_text.h"
 #include "shell/menu_table.h"
 
 namespace zuzever {
@@ -21,8 +22,7 @@ std::set<std::string_view> Parents() {
 }  // namespace
 
 QString MenuText(std::string_view caption) {
-  return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()))
-      .replace("&", "&&");
+  return QtText(caption).replace("&", "&&");
 }
 
 MenuActions::MenuActions(QMenuBar& bar, const Chosen& chosen) {
@@ -40,7 +40,7 @@ MenuActions::MenuActions(QMenuBar& bar, const Chosen& chosen) {
       const std::string_view name = item.name;
       QObject::connect(action, &QAction::triggered, action, [chosen, name] { chosen(name); });
     }
-    action->setObjectName(QString::fromUtf8(item.name.data(), static_cast<qsizetype>(item.name.size())));
+    action->setObjectName(QtText(item.name));
     actions_.emplace(std::string(item.name), action);
   }
 }

@@ -8,6 +8,7 @@
 
 #include "interaction/app.h"
 #include "interaction/number_dialog.h"
+#include "platform/qt/qt_text.h"
 #include "platform/qt/widgets/event_gate.h"
 
 namespace zuzever {
@@ -18,8 +19,6 @@ namespace {
 // room for the confirmation at its foot.
 constexpr QSize kClientSize{250, 262};
 constexpr int kPartFontPoints = 10;
-
-QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 void ShowControl(QWidget& control, bool shown) {
   control.setVisible(shown);
@@ -72,7 +71,7 @@ NumberWindow::NumberWindow(App& app, EventGate& gate, QWidget* parent)
   connect(text1_, &QLineEdit::returnPressed, this, [this] { Act(PressNewNumberOK); });
   connect(text1_, &QLineEdit::textEdited, this, [this](const QString& text) {
     SetText1(app_, text.toStdString());
-    label3_->setText(Text(app_.numdlg.Label3));
+    label3_->setText(QtText(app_.numdlg.Label3));
   });
   connect(num_list_, &QListWidget::currentRowChanged, this,
           [this](int row) { SelectListLine(app_, row + 1); });
@@ -103,10 +102,10 @@ void NumberWindow::Mirror() {
   const NumberDialogState& state = app_.numdlg;
   const QSignalBlocker quiet(num_list_);
   num_list_->clear();
-  for (const std::string& line : state.lines) num_list_->addItem(Text(line));
+  for (const std::string& line : state.lines) num_list_->addItem(QtText(line));
   num_list_->setCurrentRow(state.selected - 1);
-  text1_->setText(Text(state.Text1));
-  label3_->setText(Text(state.Label3));
+  text1_->setText(QtText(state.Text1));
+  label3_->setText(QtText(state.Label3));
   const bool list = state.part == NumberDialogPart::kList;
   ShowControl(*num_list_, list);
   ShowControl(*cmd_ok_, list);

@@ -6,15 +6,12 @@
 #include <QMessageBox>
 #include <QProcess>
 
+#include "platform/qt/qt_text.h"
 #include "platform/qt/widgets/program_info.h"
 
 namespace zuzever {
 
 namespace {
-
-QString Text(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 void Mark(std::set<std::string, std::less<>>& names, std::string_view name, bool marked) {
   if (marked) {
@@ -41,7 +38,7 @@ QWidget* QtPlatform::DialogParent() const {
 void QtPlatform::Beep() { QApplication::beep(); }
 
 void QtPlatform::MessageBox(const std::string& text) {
-  QMessageBox box(QMessageBox::NoIcon, kProgramTitle, Text(text), QMessageBox::Ok,
+  QMessageBox box(QMessageBox::NoIcon, kProgramTitle, QtText(text), QMessageBox::Ok,
                   DialogParent());
   box.exec();
 }
@@ -50,9 +47,9 @@ std::optional<std::string> QtPlatform::InputBox(const std::string& prompt,
                                                 const std::string& title,
                                                 const std::string& default_text) {
   QInputDialog dialog(DialogParent());
-  dialog.setWindowTitle(Text(title));
-  dialog.setLabelText(Text(prompt));
-  dialog.setTextValue(Text(default_text));
+  dialog.setWindowTitle(QtText(title));
+  dialog.setLabelText(QtText(prompt));
+  dialog.setTextValue(QtText(default_text));
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.textValue().toStdString();
 }
@@ -66,7 +63,7 @@ std::optional<std::string> QtPlatform::SaveFileDialog() {
 }
 
 void QtPlatform::SetStatusPanel(int panel, const std::string& text) {
-  if (windows_ != nullptr) windows_->SetPanel(panel, Text(text));
+  if (windows_ != nullptr) windows_->SetPanel(panel, QtText(text));
 }
 
 void QtPlatform::SetPanelRaised(int panel, bool raised) {
@@ -74,7 +71,7 @@ void QtPlatform::SetPanelRaised(int panel, bool raised) {
 }
 
 void QtPlatform::SetCaption(const std::string& caption) {
-  if (windows_ != nullptr) windows_->SetCaption(Text(caption));
+  if (windows_ != nullptr) windows_->SetCaption(QtText(caption));
 }
 
 void QtPlatform::SetMenuEnabled(std::string_view name, bool enabled) {
@@ -102,14 +99,14 @@ void QtPlatform::HideWindow(NonModalWindow window) {
 }
 
 void QtPlatform::SetReportText(const std::string& text) {
-  if (windows_ != nullptr) windows_->SetReportText(Text(text));
+  if (windows_ != nullptr) windows_->SetReportText(QtText(text));
 }
 
 bool QtPlatform::StartProgram(const std::vector<std::string>& arguments) {
   if (arguments.empty()) return false;
   QStringList rest;
-  for (auto it = arguments.begin() + 1; it != arguments.end(); ++it) rest << Text(*it);
-  return QProcess::startDetached(Text(arguments.front()), rest);
+  for (auto it = arguments.begin() + 1; it != arguments.end(); ++it) rest << QtText(*it);
+  return QProcess::startDetached(QtText(arguments.front()), rest);
 }
 
 }  // namespace zuzever
