@@ -1,7 +1,9 @@
 // The desktop program: `zuzever [FILE]` opens its window, and FILE in it.
 #include <QApplication>
+#include <QSettings>
 
 #include "platform/qt/widgets/desktop.h"
+#include "platform/qt/widgets/japanese_qt_texts.h"
 #include "platform/qt/widgets/program_icon.h"
 #include "platform/qt/widgets/program_info.h"
 
@@ -9,7 +11,10 @@ int main(int argc, char** argv) {
   QApplication qt(argc, argv);
   QApplication::setApplicationName(zuzever::kProgramTitle);
   QApplication::setWindowIcon(zuzever::ProgramIcon());
-  zuzever::Desktop desktop;
+  zuzever::UseJapaneseQtTexts(qt);
+  // In the user's config folder: zuzever/zuzever.conf.
+  QSettings settings(QSettings::UserScope, "zuzever", "zuzever");
+  zuzever::Desktop desktop(&settings);
   desktop.Show();
   const QStringList arguments = QApplication::arguments();
   if (arguments.size() > 1) desktop.Open(arguments.at(1).toStdString());

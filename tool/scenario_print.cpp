@@ -106,6 +106,12 @@ void PrintLocus(ScenarioSession& session) {
               << counts[kCircleKind] << '\n';
 }
 
+void PrintClipboard(ScenarioSession& session) {
+  for (const ClipboardForm& form : session.platform.Clipboard()) {
+    session.out << "clipboard: " << form.mime_type << ' ' << form.bytes.size() << '\n';
+  }
+}
+
 using Printer = void (*)(ScenarioSession&);
 
 constexpr std::pair<std::string_view, Printer> kPrinters[] = {
@@ -120,6 +126,7 @@ constexpr std::pair<std::string_view, Printer> kPrinters[] = {
     {"candidates", PrintCandidates},
     {"settings", PrintSettings},
     {"locus", PrintLocus},
+    {"clipboard", PrintClipboard},
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "interaction/app.h"
 #include "platform/headless_platform.h"
 #include "platform/qt/image_canvas.h"
+#include "platform/qt/qt_pictures.h"
 
 namespace zuzever {
 
@@ -17,6 +18,7 @@ struct ScenarioSession {
   ScenarioSession& operator=(const ScenarioSession&) = delete;
 
   ImageCanvas canvas;
+  QtPictures pictures;
   HeadlessPlatform platform;
   App app;
   std::ostream& out;

@@ -38,6 +38,12 @@ void DrawWholeFigure(App& app) {
   app.locus.layers.stale = true;
 }
 
+void DrawWholeFigureOn(App& app, Canvas& surface) {
+  Canvas& own = app.canvas.DrawOn(surface);
+  DrawWholeFigure(app);
+  app.canvas.DrawOn(own);
+}
+
 void RedrawMoved(App& app) {
   PushMode(app, kModeComputing);
   const DrawContext dc = DrawContextOf(app);

@@ -3,6 +3,7 @@
 namespace zuzever {
 
 struct App;
+class Canvas;
 
 // Clears the canvas, draws grid and axes, evaluates every step, draws the
 // figure, the number list and the traces, and refreshes the status line.
@@ -12,6 +13,8 @@ void RedrawAll(App& app);
 // evaluated and drawn on the canvas it lives on. Every stored trace is drawn
 // (the retained layers belong to that other canvas).
 void DrawWholeFigure(App& app);
+// The same on another surface of the canvas's size, such as a picture file.
+void DrawWholeFigureOn(App& app, Canvas& surface);
 // One drag step's drawing: traces or erases every moving object at its old
 // place, evaluates again and draws, without clearing the canvas.
 void RedrawMoved(App& app);

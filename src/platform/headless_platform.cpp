@@ -4,6 +4,8 @@ namespace zuzever {
 
 namespace {
 
+constexpr const char* kNoPictureMaker = "no drawing system to make pictures with";
+
 bool ValidPanel(int panel) { return panel >= 1 && panel <= kStatusPanels; }
 
 void Mark(std::set<std::string, std::less<>>& names, std::string_view name, bool marked) {
@@ -45,7 +47,34 @@ std::optional<std::string> HeadlessPlatform::NextFile(const char* event) {
 
 std::optional<std::string> HeadlessPlatform::OpenFileDialog() { return NextFile("open-dialog"); }
 
-std::optional<std::string> HeadlessPlatform::SaveFileDialog() { return NextFile("save-dialog"); }
+std::optional<std::string> HeadlessPlatform::SaveFileDialog(FileKind) {
+  return NextFile("save-dialog");
+}
+
+bool HeadlessPlatform::WritePicture(const std::string& path, const Picture& picture,
+                                    std::string& reason) {
+  if (pictures_ == nullptr) {
+    reason = kNoPictureMaker;
+    return false;
+  }
+  return pictures_->WritePicture(path, picture, reason);
+}
+
+PrintOutcome HeadlessPlatform::PrintPicture(const Picture& picture, std::string& reason) {
+  const std::optional<std::string> file = NextFile("print-dialog");
+  if (!file) return PrintOutcome::kCancelled;
+  if (pictures_ == nullptr) {
+    reason = kNoPictureMaker;
+    return PrintOutcome::kFailed;
+  }
+  return pictures_->PrintToFile(*file, picture, reason) ? PrintOutcome::kPrinted
+                                                         : PrintOutcome::kFailed;
+}
+
+void HeadlessPlatform::CopyPicture(const Picture& picture) {
+  clipboard_ = pictures_ != nullptr ? pictures_->ClipboardForms(picture)
+                                    : std::vector<ClipboardForm>{};
+}
 
 void HeadlessPlatform::SetStatusPanel(int panel, const std::string& text) {
   if (ValidPanel(panel)) panels_[static_cast<std::size_t>(panel)] = text;

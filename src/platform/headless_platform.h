@@ -2,9 +2,11 @@
 // The platform without a screen: for the tests and the command-line tool.
 // Every event is reported to a listener as one line of text ("message: ...",
 // "beep", "input: ...", "open-dialog", "save-dialog", "show: NAME",
-// "hide: NAME"); queued replies answer the dialogs, and a dialog with nothing
-// queued is cancelled. Menu states, the report text and the programs asked to
-// start are kept for reading back. No program is started: a screen-less
+// "hide: NAME", "print-dialog"); queued replies answer the dialogs, and a
+// dialog with nothing queued is cancelled; a print dialog's reply is the PDF
+// file the page goes to. Pictures are made by the picture maker it is
+// given; without one none can be written. Menu states, the report text, the
+// clipboard and the programs asked to start are kept for reading back. No program is started: a screen-less
 // machine has none to show, so starting fails unless a test says otherwise.
 #include <array>
 #include <deque>
@@ -33,7 +35,7 @@ class HeadlessPlatform : public Platform {
   std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
                                       const std::string& default_text) override;
   std::optional<std::string> OpenFileDialog() override;
-  std::optional<std::string> SaveFileDialog() override;
+  std::optional<std::string> SaveFileDialog(FileKind kind) override;
   void SetStatusPanel(int panel, const std::string& text) override;
   void SetPanelRaised(int panel, bool raised) override;
   void SetCaption(const std::string& caption) override { caption_ = caption; }
@@ -44,15 +46,22 @@ class HeadlessPlatform : public Platform {
   void ShowWindow(NonModalWindow window) override;
   void HideWindow(NonModalWindow window) override;
   void SetReportText(const std::string& text) override { report_text_ = text; }
+  void FileUsed(const std::string&) override {}
+  bool WritePicture(const std::string& path, const Picture& picture,
+                    std::string& reason) override;
+  PrintOutcome PrintPicture(const Picture& picture, std::string& reason) override;
+  void CopyPicture(const Picture& picture) override;
   bool StartProgram(const std::vector<std::string>& arguments) override;
 
   void SetProgramsStart(bool start) { programs_start_ = start; }
+  void SetPictureMaker(PictureMaker* maker) { pictures_ = maker; }
 
   const std::string& Caption() const { return caption_; }
   const std::string& Panel(int panel) const;
   bool PanelRaised(int panel) const;
   bool WindowShown(NonModalWindow window) const { return shown_.contains(window); }
   const std::string& ReportText() const { return report_text_; }
+  const std::vector<ClipboardForm>& Clipboard() const { return clipboard_; }
   const std::vector<std::vector<std::string>>& StartedPrograms() const { return started_; }
   const std::deque<std::string>& Events() const { return events_; }
   void ClearEvents() { events_.clear(); }
@@ -73,6 +82,8 @@ class HeadlessPlatform : public Platform {
   std::set<std::string, std::less<>> checked_menus_;
   std::set<NonModalWindow> shown_;
   std::string report_text_;
+  PictureMaker* pictures_ = nullptr;
+  std::vector<ClipboardForm> clipboard_;
   std::vector<std::vector<std::string>> started_;
   bool programs_start_ = false;
 };

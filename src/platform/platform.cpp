@@ -1,5 +1,7 @@
 #include "platform/platform.h"
 
+#include <cctype>
+
 namespace zuzever {
 
 std::string_view WindowName(NonModalWindow window) {
@@ -14,6 +16,22 @@ std::string_view WindowName(NonModalWindow window) {
       return "TextViewer";
   }
   return "";
+}
+
+PictureFormat PictureFormatOf(std::string_view path) {
+  const auto ends_in = [path](std::string_view ending) {
+    if (path.size() < ending.size()) return false;
+    const std::string_view tail = path.substr(path.size() - ending.size());
+    for (std::size_t i = 0; i < ending.size(); ++i) {
+      if (std::tolower(static_cast<unsigned char>(tail[i])) != ending[i]) return false;
+    }
+    return true;
+  };
+  if (ends_in(".png")) return PictureFormat::kPng;
+  if (ends_in(".ppm")) return PictureFormat::kPpm;
+  if (ends_in(".svg")) return PictureFormat::kSvg;
+  if (ends_in(".pdf")) return PictureFormat::kPdf;
+  return PictureFormat::kNone;
 }
 
 }  // namespace zuzever

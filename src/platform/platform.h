@@ -1,8 +1,8 @@
 #pragma once
 // What the core asks of the platform beside the canvas and the notices:
 // input and file dialogs, the status bar, the window caption, the menu
-// states, the non-modal windows and the report window's text, and starting
-// another program.
+// states, the non-modal windows and the report window's text, pictures of
+// the figure, and starting another program.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +10,7 @@
 
 #include "platform/canvas.h"
 #include "platform/notices.h"
+#include "platform/pictures.h"
 
 namespace zuzever {
 
@@ -20,6 +21,11 @@ enum class NonModalWindow { LMSelNum, NewConstchk, LMfrmAbout, TextViewer };
 
 std::string_view WindowName(NonModalWindow window);
 
+// What a save dialog saves, which decides the names it offers.
+enum class FileKind { kFigure, kPicture };
+
+enum class PrintOutcome { kPrinted, kCancelled, kFailed };
+
 class Platform : public Notices {
  public:
   virtual Canvas& canvas() = 0;
@@ -27,7 +33,7 @@ class Platform : public Notices {
   virtual std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
                                               const std::string& default_text) = 0;
   virtual std::optional<std::string> OpenFileDialog() = 0;
-  virtual std::optional<std::string> SaveFileDialog() = 0;
+  virtual std::optional<std::string> SaveFileDialog(FileKind kind) = 0;
   virtual void SetStatusPanel(int panel, const std::string& text) = 0;
   virtual void SetPanelRaised(int panel, bool raised) = 0;
   virtual void SetCaption(const std::string& caption) = 0;
@@ -41,6 +47,15 @@ class Platform : public Notices {
   virtual void ShowWindow(NonModalWindow window) = 0;
   virtual void HideWindow(NonModalWindow window) = 0;
   virtual void SetReportText(const std::string& text) = 0;
+  // A figure file was loaded or saved: one for the list of recent files.
+  virtual void FileUsed(const std::string& path) = 0;
+
+  // False, with the reason, when the file cannot be written.
+  virtual bool WritePicture(const std::string& path, const Picture& picture,
+                            std::string& reason) = 0;
+  // The print dialog, then the page; the reason when it failed.
+  virtual PrintOutcome PrintPicture(const Picture& picture, std::string& reason) = 0;
+  virtual void CopyPicture(const Picture& picture) = 0;
 
   // The program is the first argument; false when it could not be started.
   virtual bool StartProgram(const std::vector<std::string>& arguments) = 0;

@@ -42,6 +42,7 @@ FileResult FileOperation(App& app, std::string_view direction) {
     result = ReadConstructionFile(app.store, app.CurrentFile, app.DataType);
     if (!result.ok) ResetFigure(app);
   }
+  if (result.ok) app.platform.FileUsed(app.CurrentFile);
   if (!result.ok) ShowFileFailure(app, result, direction);
   return result;
 }
@@ -72,23 +73,37 @@ std::optional<std::string> ChosenName(std::optional<std::string> name) {
 
 }  // namespace
 
+namespace {
+
+void ReadChosenFile(App& app, const std::string& path) {
+  app.CurrentFile = path;
+  ResetFigure(app);
+  FileOperation(app, kRead);
+  RedrawAll(app);
+}
+
+}  // namespace
+
 void LoadCommand(App& app) {
   // A command waiting for input would go on in a figure it never saw.
   EndPendingCommand(app);
   PushMode(app, kModeLoading);
-  if (const auto name = ChosenName(app.platform.OpenFileDialog())) {
-    app.CurrentFile = *name;
-    ResetFigure(app);
-    FileOperation(app, kRead);
-    RedrawAll(app);
-  }
+  if (const auto name = ChosenName(app.platform.OpenFileDialog())) ReadChosenFile(app, *name);
+  PopMode(app);
+  RefreshStatus(app);
+}
+
+void LoadChosenFile(App& app, const std::string& path) {
+  EndPendingCommand(app);
+  PushMode(app, kModeLoading);
+  ReadChosenFile(app, path);
   PopMode(app);
   RefreshStatus(app);
 }
 
 void SaveCommand(App& app) {
   PushMode(app, kModeSaving);
-  if (const auto name = ChosenName(app.platform.SaveFileDialog())) {
+  if (const auto name = ChosenName(app.platform.SaveFileDialog(FileKind::kFigure))) {
     app.CurrentFile = *name;
     FileOperation(app, kWrite);
   }
@@ -101,6 +116,7 @@ FileResult LoadFigure(App& app, const std::string& path) {
   app.CurrentFile = path;
   ResetFigure(app);
   const FileResult result = ReadConstructionFile(app.store, app.CurrentFile, app.DataType);
+  if (result.ok) app.platform.FileUsed(path);
   if (!result.ok) ResetFigure(app);
   RedrawAll(app);
   return result;

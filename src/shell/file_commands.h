@@ -23,6 +23,9 @@ void ShowFileFailure(App& app, const FileResult& result, std::string_view direct
 // "保存": the file dialog, then the file operation, in modes 8 and 9.
 void LoadCommand(App& app);
 void SaveCommand(App& app);
+// The load command once a file is chosen, in whatever way: a file dropped
+// on the window, one of the recent files.
+void LoadChosenFile(App& app, const std::string& path);
 
 // CurrentFile := path, empty the figure, read the file, name the measured
 // objects, redraw. A failed load leaves an empty figure; it sounds no beep

@@ -11,6 +11,7 @@
 #include "shell/file_commands.h"
 #include "shell/new_figure.h"
 #include "shell/option_dialogs.h"
+#include "shell/picture_commands.h"
 #include "shell/report_command.h"
 #include "shell/view_commands.h"
 
@@ -39,10 +40,12 @@ void LocusOff(App& app) { SetLocusSwitch(app, kFalse); }
 
 constexpr MenuItem kMenuTable[] = {
     {mnuFile, "ﾌｧｲﾙ", "", kOn, kNone},
-    {"mnuNew", "新規作成", mnuFile, kOn, NewFigure},
-    {"mnuLoad", "例の読み込み", mnuFile, kOn, LoadCommand},
-    {"mnuSave", "保存", mnuFile, kOn, SaveCommand},
-    {"mnuExit", "終了", mnuFile, kOn, Exit},
+    {"mnuNew", "新規作成", mnuFile, kOn, NewFigure, {}, "Ctrl+N"},
+    {"mnuLoad", "例の読み込み", mnuFile, kOn, LoadCommand, {}, "Ctrl+O"},
+    {"mnuSave", "保存", mnuFile, kOn, SaveCommand, {}, "Ctrl+S"},
+    {"mnuExport", "画像として書き出す...", mnuFile, kOn, ExportPicture, {}, "Ctrl+E"},
+    {"mnuPrint", "印刷...", mnuFile, kOn, PrintFigure, {}, "Ctrl+P"},
+    {"mnuExit", "終了", mnuFile, kOn, Exit, {}, "Ctrl+Q"},
 
     {mnuDeform, "変形", "", kOn, kNone},
     {"mnuDeform1Pt", "1点を動かす", mnuDeform, kOn, StartDrag},
@@ -111,8 +114,8 @@ constexpr MenuItem kMenuTable[] = {
     {"mnuCMPdiv", "÷", "mnuConstImaginary", kOn, kNone, "PO/"},
     {"mnuCMPpower", "  ＾  （べき）", "mnuConstImaginary", kOn, kNone, "PO^"},
     {"mnuCMPinv", "逆数(1/Z)", "mnuConstImaginary", kOn, kNone, "PO-1"},
-    {"mnuCredo", "繰り返し(Redo)", mnuConstruction, kOn, RepeatLastStep},
-    {"mnuCundo", "最後抹消(undo)", mnuConstruction, kOn, UndoLastStep},
+    {"mnuCredo", "繰り返し(Redo)", mnuConstruction, kOn, RepeatLastStep, {}, "Ctrl+Y"},
+    {"mnuCundo", "最後抹消(undo)", mnuConstruction, kOn, UndoLastStep, {}, "Ctrl+Z"},
 
     {mnuMeasure, "測定", "", kOn, kNone},
     {"mnuMdis", "距離", mnuMeasure, kOn, kNone},
@@ -165,6 +168,7 @@ constexpr MenuItem kMenuTable[] = {
 
     {"mnuEdit", "編集", "", kOn, kNone},
     {"mnuEditFigDataView", "作図データの分析", "mnuEdit", kOn, ShowFigureReport},
+    {"mnuCopy", "図をコピー", "mnuEdit", kOn, CopyFigure, {}, "Ctrl+C"},
 
     {mnuHelp, "ﾍﾙﾌﾟ", "", kOn, kNone},
     {"mnuVersion", "ﾊﾞｰｼﾞｮﾝ", mnuHelp, kOn, ShowAbout},

@@ -1,6 +1,6 @@
 #pragma once
 // The menu tree as data: every item with its control name, caption, parent,
-// state at start and action. The window builds its menu bar from it, and the
+// state at start, action and shortcut. The window builds its menu bar from it, and the
 // headless runner prints and chooses items by control name from it.
 #include <span>
 #include <string_view>
@@ -23,6 +23,8 @@ struct MenuItem {
   MenuAction action;
   // The construction code the item starts a command with, if any.
   std::string_view code = {};
+  // Its key, in Qt's portable text ("Ctrl+S"), if it has one.
+  std::string_view shortcut = {};
 };
 
 // Parents come before their children, in the order the menus show them.

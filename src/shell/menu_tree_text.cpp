@@ -12,6 +12,7 @@ std::string MenuTreeText(const Platform& platform) {
     text.append(item.name).append(" \"").append(item.caption).append("\"");
     if (!platform.MenuEnabled(item.name)) text.append(" [disabled]");
     if (platform.MenuChecked(item.name)) text.append(" [checked]");
+    if (!item.shortcut.empty()) text.append(" [").append(item.shortcut).append("]");
     text.append("\n");
   }
   return text;

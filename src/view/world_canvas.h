@@ -3,6 +3,7 @@
 // SetScreen and the drawing state (line style and width, text colour, font
 // size), and maps every operation onto the pixel surface of the platform.
 #include <string_view>
+#include <utility>
 
 #include "platform/canvas.h"
 
@@ -22,10 +23,15 @@ class WorldCanvas {
     friend bool operator==(const ShapeSetting&, const ShapeSetting&) = default;
   };
 
-  explicit WorldCanvas(Canvas& pixels) : pixels_(pixels) {}
+  explicit WorldCanvas(Canvas& pixels) : pixels_(&pixels) {}
 
-  int WidthPixels() const { return pixels_.Width(); }
-  int HeightPixels() const { return pixels_.Height(); }
+  // Draws on another surface from now on, such as a picture of the
+  // canvas; returns the one it drew on.
+  Canvas& DrawOn(Canvas& pixels) { return *std::exchange(pixels_, &pixels); }
+
+  int WidthPixels() const { return pixels_->Width(); }
+  int HeightPixels() const { return pixels_->Height(); }
+  double PixelRatio() const { return pixels_->PixelRatio(); }
   // Left edge, top edge, width and height in world units; width or height
   // may be negative. A zero or non-finite extent leaves the canvas drawing
   // nothing until the next scale.
@@ -47,10 +53,10 @@ class WorldCanvas {
   void Text(double x, double y, std::string_view utf8);
 
   // Retained layers of the surface (see Canvas).
-  void DrawIntoLayer(int layer) { pixels_.DrawInto(layer); }
-  void DrawIntoSurface() { pixels_.DrawInto(kSurface); }
-  void ClearLayer(int layer) { pixels_.ClearLayer(layer); }
-  void PaintLayer(int layer) { pixels_.PaintLayer(layer); }
+  void DrawIntoLayer(int layer) { pixels_->DrawInto(layer); }
+  void DrawIntoSurface() { pixels_->DrawInto(kSurface); }
+  void ClearLayer(int layer) { pixels_->ClearLayer(layer); }
+  void PaintLayer(int layer) { pixels_->PaintLayer(layer); }
   ShapeSetting CurrentShapeSetting() const;
 
   Rgb TextColor() const { return text_colour_; }
@@ -65,7 +71,7 @@ class WorldCanvas {
  private:
   bool HasScale() const;
 
-  Canvas& pixels_;
+  Canvas* pixels_;
   double left_ = 0;
   double top_ = 0;
   double width_ = 0;

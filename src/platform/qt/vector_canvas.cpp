@@ -51,12 +51,13 @@ QPen DottedPen(Rgb colour, double width, double& x1, double& y1, double& x2, dou
 
 }  // namespace
 
-VectorCanvas::VectorCanvas(QPainter& painter, int width, int height)
-    : painter_(painter), width_(std::max(width, 0)), height_(std::max(height, 0)) {}
+VectorCanvas::VectorCanvas(QPainter& painter, int width, int height, bool on_paper)
+    : painter_(painter), width_(std::max(width, 0)), height_(std::max(height, 0)),
+      on_paper_(on_paper) {}
 
 void VectorCanvas::Clear(Rgb background) {
   background_ = background;
-  painter_.fillRect(QRectF(0, 0, width_, height_), ColorOf(background));
+  if (!on_paper_) painter_.fillRect(QRectF(0, 0, width_, height_), ColorOf(background));
 }
 
 void VectorCanvas::SetPixel(double x, double y, Rgb colour, int width) {

@@ -16,8 +16,9 @@ namespace zuzever {
 
 class VectorCanvas : public Canvas {
  public:
-  // The painter is active on its device for as long as this draws.
-  VectorCanvas(QPainter& painter, int width, int height);
+  // The painter is active on its device for as long as this draws. On
+  // paper the background is the paper's own white: clearing leaves it.
+  VectorCanvas(QPainter& painter, int width, int height, bool on_paper = false);
 
   int Width() const override { return width_; }
   int Height() const override { return height_; }
@@ -40,6 +41,7 @@ class VectorCanvas : public Canvas {
   int width_;
   int height_;
   Rgb background_ = kBackground;
+  bool on_paper_;
 };
 
 }  // namespace zuzever

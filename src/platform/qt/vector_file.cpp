@@ -25,6 +25,8 @@ VectorFormat FormatOf(const QString& name) {
   return VectorFormat::kNone;
 }
 
+QString TitleOf(const QFile& file) { return QFileInfo(file.fileName()).completeBaseName(); }
+
 bool Paint(QPaintDevice& device, int width, int height, const std::function<void(Canvas&)>& draw) {
   QPainter painter;
   if (!painter.begin(&device)) return false;
@@ -33,24 +35,13 @@ bool Paint(QPaintDevice& device, int width, int height, const std::function<void
   return painter.end();
 }
 
-bool WriteSvg(QFile& file, int width, int height, const std::function<void(Canvas&)>& draw) {
-  QSvgGenerator svg;
-  svg.setOutputDevice(&file);
-  svg.setSize(QSize(width, height));
-  svg.setViewBox(QRect(0, 0, width, height));
-  // The size on paper of the PNG of the same figure.
-  svg.setResolution(static_cast<int>(kTextDpi));
-  svg.setTitle(QFileInfo(file.fileName()).completeBaseName());
-  return Paint(svg, width, height, draw);
-}
-
 bool WritePdf(QFile& file, int width, int height, const std::function<void(Canvas&)>& draw) {
   QPdfWriter pdf(&file);
   pdf.setResolution(kPointsPerInch);
   pdf.setPageSize(
       QPageSize(QSizeF(width, height), QPageSize::Point, QString(), QPageSize::ExactMatch));
   pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-  pdf.setTitle(QFileInfo(file.fileName()).completeBaseName());
+  pdf.setTitle(TitleOf(file));
   return Paint(pdf, width, height, draw);
 }
 
@@ -60,6 +51,18 @@ bool Fail(const QString& why, std::string& reason) {
 }
 
 }  // namespace
+
+bool WriteSvg(QIODevice& device, const QString& title, int width, int height,
+              const std::function<void(Canvas&)>& draw) {
+  QSvgGenerator svg;
+  svg.setOutputDevice(&device);
+  svg.setSize(QSize(width, height));
+  svg.setViewBox(QRect(0, 0, width, height));
+  // The size on paper of the PNG of the same figure.
+  svg.setResolution(static_cast<int>(kTextDpi));
+  svg.setTitle(title);
+  return Paint(svg, width, height, draw);
+}
 
 bool IsVectorFileName(const std::string& path) {
   return FormatOf(QString::fromStdString(path)) != VectorFormat::kNone;
@@ -71,7 +74,7 @@ bool WriteVectorFile(const std::string& path, int width, int height,
   if (format == VectorFormat::kNone) return Fail("the name ends in neither .svg nor .pdf", reason);
   QFile file(QString::fromStdString(path));
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return Fail(file.errorString(), reason);
-  const bool painted = format == VectorFormat::kSvg ? WriteSvg(file, width, height, draw)
+  const bool painted = format == VectorFormat::kSvg ? WriteSvg(file, TitleOf(file), width, height, draw)
                                                     : WritePdf(file, width, height, draw);
   if (!file.flush() || file.error() != QFile::NoError) return Fail(file.errorString(), reason);
   if (!painted) return Fail("the picture could not be drawn", reason);

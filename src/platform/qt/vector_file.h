@@ -3,6 +3,8 @@
 // canvas pixel is one unit of the picture: a pixel of the SVG at the
 // resolution of the pixel surface, a point of the PDF page. Texts stay text:
 // in the PDF with a subset of their font embedded.
+#include <QIODevice>
+#include <QString>
 #include <functional>
 #include <string>
 
@@ -18,5 +20,8 @@ bool IsVectorFileName(const std::string& path);
 // QGuiApplication.
 bool WriteVectorFile(const std::string& path, int width, int height,
                      const std::function<void(Canvas&)>& draw, std::string& reason);
+// The SVG alone, onto an open device; false when it could not be drawn.
+bool WriteSvg(QIODevice& device, const QString& title, int width, int height,
+              const std::function<void(Canvas&)>& draw);
 
 }  // namespace zuzever

@@ -5,30 +5,59 @@
 #include "platform/qt/widgets/canvas_widget.h"
 #include "platform/qt/widgets/status_panels.h"
 #include "shell/file_commands.h"
+#include "shell/recent_files.h"
 #include "shell/start_up.h"
 
 namespace zuzever {
 
-Desktop::Desktop()
+namespace {
+
+const QString kGeometryKey = QStringLiteral("window/geometry");
+
+}  // namespace
+
+Desktop::Desktop(QSettings* settings)
     : app_(platform_),
       gate_([this] { AfterEvent(); }),
       window_(app_, platform_.Image(), gate_),
       number_(app_, gate_, &window_),
       report_(&window_),
       about_(app_, gate_, &window_),
-      confirm_(app_, gate_, &window_) {
+      confirm_(app_, gate_, &window_),
+      settings_(settings),
+      recent_(*window_.MenuAction("mnuFile")->menu(), window_.MenuAction("mnuExport"), settings,
+              [this](const std::string& path) {
+                gate_.Run([this, path] {
+                  OpenRecentFile(app_, recent_.Files(), path);
+                  recent_.Changed();
+                });
+              }) {
   platform_.Attach(this);
+  window_.OnDroppedFile([this](const std::string& path) {
+    gate_.Run([this, path] { LoadChosenFile(app_, path); });
+  });
   gate_.Run([this] { StartUp(app_); });
 }
 
+Desktop::~Desktop() {
+  if (settings_ != nullptr) settings_->setValue(kGeometryKey, window_.saveGeometry());
+}
+
 void Desktop::Show() {
-  window_.Centre();
+  if (settings_ == nullptr || !window_.restoreGeometry(settings_->value(kGeometryKey).toByteArray())) {
+    window_.TakeFirstPlace();
+  }
   window_.show();
   window_.Canvas().setFocus();
 }
 
 void Desktop::Open(const std::string& path) {
   gate_.Run([this, path] { OpenFigureFile(app_, path); });
+}
+
+void Desktop::FileUsed(const QString& path) {
+  RememberFile(recent_.Files(), path.toStdString());
+  recent_.Changed();
 }
 
 void Desktop::AfterEvent() {

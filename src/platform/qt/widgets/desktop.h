@@ -3,6 +3,7 @@
 // application object, the main window and the non-modal windows, wired
 // together. Every event reaches the core through one event gate; after
 // each, the canvas is shown again and a chosen exit closes the program.
+#include <QSettings>
 #include <string>
 
 #include "interaction/app.h"
@@ -12,16 +13,21 @@
 #include "platform/qt/widgets/main_window.h"
 #include "platform/qt/widgets/number_window.h"
 #include "platform/qt/widgets/qt_platform.h"
+#include "platform/qt/widgets/recent_files_menu.h"
 #include "platform/qt/widgets/report_window.h"
 
 namespace zuzever {
 
 class Desktop : private PlatformWindows {
  public:
-  // Runs the start-up; the window is not shown yet.
-  Desktop();
+  // Runs the start-up; the window is not shown yet. The settings keep the
+  // window's place and the recent files between runs; without them
+  // nothing is kept.
+  explicit Desktop(QSettings* settings = nullptr);
+  ~Desktop() override;
 
-  // Shows the main window in the middle of the screen.
+  // Shows the main window where it was last, or at its first size in the
+  // middle of the screen.
   void Show();
   // Loads a figure file named on the command line.
   void Open(const std::string& path);
@@ -33,6 +39,7 @@ class Desktop : private PlatformWindows {
   ReportWindow& reportWindow() { return report_; }
   AboutWindow& aboutWindow() { return about_; }
   ConfirmWindow& confirmWindow() { return confirm_; }
+  RecentFilesMenu& recentFiles() { return recent_; }
   EventGate& gate() { return gate_; }
 
  private:
@@ -48,6 +55,7 @@ class Desktop : private PlatformWindows {
   void ShowWindow(NonModalWindow window) override;
   void HideWindow(NonModalWindow window) override;
   void SetReportText(const QString& text) override;
+  void FileUsed(const QString& path) override;
 
   QtPlatform platform_;
   App app_;
@@ -57,6 +65,8 @@ class Desktop : private PlatformWindows {
   ReportWindow report_;
   AboutWindow about_;
   ConfirmWindow confirm_;
+  QSettings* settings_;
+  RecentFilesMenu recent_;
 };
 
 }  // namespace zuzever

@@ -1,13 +1,19 @@
 #include "platform/qt/widgets/main_window.h"
 
 #include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
+#include <QUrl>
+#include <optional>
 
 #include "interaction/app.h"
 #include "interaction/events.h"
 #include "platform/qt/widgets/canvas_widget.h"
 #include "platform/qt/widgets/event_gate.h"
+#include "platform/qt/widgets/menu_bar_keys.h"
 #include "platform/qt/widgets/status_panels.h"
 #include "shell/menu_choice.h"
 
@@ -15,8 +21,19 @@ namespace zuzever {
 
 namespace {
 
-// Inside a usual frame, so that the outside is about 452 by 395 pixels.
-constexpr QSize kClientSize{444, 364};
+// Room for a figure and its number list, on screens that have it.
+constexpr QSize kFirstSize{960, 720};
+constexpr double kMostOfScreen = 0.8;
+
+// The figure file among dropped files: a local file ending in .dat.
+std::optional<std::string> DroppedFigure(const QMimeData& data) {
+  for (const QUrl& url : data.urls()) {
+    if (url.isLocalFile() && url.toLocalFile().endsWith(".dat", Qt::CaseInsensitive)) {
+      return url.toLocalFile().toStdString();
+    }
+  }
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -30,7 +47,8 @@ MainWindow::MainWindow(App& app, ImageCanvas& image, EventGate& gate)
   setStatusBar(panels_);
   menus_ = std::make_unique<MenuActions>(*menuBar(),
                                          [this](std::string_view name) { Choose(name); });
-  resize(kClientSize);
+  new MenuBarKeys(*this, *menuBar());
+  setAcceptDrops(true);
 }
 
 MainWindow::~MainWindow() = default;
@@ -55,9 +73,21 @@ void MainWindow::SetMenuChecked(std::string_view name, bool checked) {
   }
 }
 
-void MainWindow::Centre() {
+void MainWindow::TakeFirstPlace() {
   const QRect screen = this->screen()->availableGeometry();
+  resize(kFirstSize.boundedTo((QSizeF(screen.size()) * kMostOfScreen).toSize()));
   move(screen.center() - QPoint(width() / 2, height() / 2));
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (DroppedFigure(*event->mimeData())) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+  const std::optional<std::string> path = DroppedFigure(*event->mimeData());
+  if (!path || !dropped_) return;
+  event->acceptProposedAction();
+  dropped_(*path);
 }
 
 }  // namespace zuzever

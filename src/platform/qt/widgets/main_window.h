@@ -3,7 +3,9 @@
 // the status bar. Menu choices and panel clicks go to the core through the
 // event gate.
 #include <QMainWindow>
+#include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/qt/widgets/menu_actions.h"
@@ -27,8 +29,17 @@ class MainWindow : public QMainWindow {
   QAction* MenuAction(std::string_view name) const { return menus_->Action(name); }
   void SetMenuEnabled(std::string_view name, bool enabled);
   void SetMenuChecked(std::string_view name, bool checked);
-  // Places the window at its size in the middle of the screen.
-  void Centre();
+  // A size that shows a useful canvas, in the middle of the screen: where
+  // the window opens when it has no place of its own yet.
+  void TakeFirstPlace();
+  // Where a figure file dropped on the window goes.
+  void OnDroppedFile(std::function<void(const std::string& path)> dropped) {
+    dropped_ = std::move(dropped);
+  }
+
+ protected:
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void Choose(std::string_view name);
@@ -38,6 +49,7 @@ class MainWindow : public QMainWindow {
   CanvasWidget* canvas_;
   StatusPanels* panels_;
   std::unique_ptr<MenuActions> menus_;
+  std::function<void(const std::string& path)> dropped_;
 };
 
 }  // namespace zuzever

@@ -1,5 +1,6 @@
 #include "platform/qt/widgets/menu_actions.h"
 
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <set>
@@ -37,6 +38,7 @@ MenuActions::MenuActions(QMenuBar& bar, const Chosen& chosen) {
       action = menu->menuAction();
     } else {
       action = item.parent.empty() ? bar.addAction(text) : menus.at(item.parent)->addAction(text);
+      if (!item.shortcut.empty()) action->setShortcut(QKeySequence(QtText(item.shortcut)));
       const std::string_view name = item.name;
       QObject::connect(action, &QAction::triggered, action, [chosen, name] { chosen(name); });
     }

@@ -1,9 +1,13 @@
 #include "platform/qt/widgets/qt_platform.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 
 #include "platform/qt/qt_text.h"
@@ -21,9 +25,24 @@ void Mark(std::set<std::string, std::less<>>& names, std::string_view name, bool
   }
 }
 
-std::optional<std::string> ChosenFile(const QString& file) {
-  if (file.isEmpty()) return std::nullopt;
-  return file.toStdString();
+const QString kFigureFiles = QStringLiteral("作図データ (*.dat)");
+const QString kPictureFiles = QStringLiteral("画像 (*.png *.svg *.pdf)");
+const QString kAllFiles = QStringLiteral("すべてのファイル (*)");
+const QString kFigureEnding = QStringLiteral("dat");
+const QString kPictureEnding = QStringLiteral("png");
+
+// The system's dialog; a name typed without an ending gets the usual one.
+std::optional<std::string> ChosenFile(QWidget* parent, QFileDialog::AcceptMode mode,
+                                      FileKind kind) {
+  QFileDialog dialog(parent);
+  dialog.setAcceptMode(mode);
+  dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                     : QFileDialog::AnyFile);
+  const bool figure = kind == FileKind::kFigure;
+  dialog.setNameFilters({figure ? kFigureFiles : kPictureFiles, kAllFiles});
+  if (mode == QFileDialog::AcceptSave) dialog.setDefaultSuffix(figure ? kFigureEnding : kPictureEnding);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().constFirst().toStdString();
 }
 
 }  // namespace
@@ -55,11 +74,38 @@ std::optional<std::string> QtPlatform::InputBox(const std::string& prompt,
 }
 
 std::optional<std::string> QtPlatform::OpenFileDialog() {
-  return ChosenFile(QFileDialog::getOpenFileName(DialogParent()));
+  return ChosenFile(DialogParent(), QFileDialog::AcceptOpen, FileKind::kFigure);
 }
 
-std::optional<std::string> QtPlatform::SaveFileDialog() {
-  return ChosenFile(QFileDialog::getSaveFileName(DialogParent()));
+std::optional<std::string> QtPlatform::SaveFileDialog(FileKind kind) {
+  return ChosenFile(DialogParent(), QFileDialog::AcceptSave, kind);
+}
+
+void QtPlatform::FileUsed(const std::string& path) {
+  if (windows_ != nullptr) windows_->FileUsed(QtText(path));
+}
+
+bool QtPlatform::WritePicture(const std::string& path, const Picture& picture,
+                              std::string& reason) {
+  return pictures_.WritePicture(path, picture, reason);
+}
+
+PrintOutcome QtPlatform::PrintPicture(const Picture& picture, std::string& reason) {
+  QPrinter printer(QPrinter::HighResolution);
+  OrientPageFor(printer, picture);
+  QPrintDialog dialog(&printer, DialogParent());
+  if (dialog.exec() != QDialog::Accepted) return PrintOutcome::kCancelled;
+  if (PrintPage(printer, picture)) return PrintOutcome::kPrinted;
+  reason = "the printer refused the page";
+  return PrintOutcome::kFailed;
+}
+
+void QtPlatform::CopyPicture(const Picture& picture) {
+  auto* data = new QMimeData;
+  for (const ClipboardForm& form : pictures_.ClipboardForms(picture)) {
+    data->setData(QtText(form.mime_type), QByteArray::fromStdString(form.bytes));
+  }
+  QGuiApplication::clipboard()->setMimeData(data);
 }
 
 void QtPlatform::SetStatusPanel(int panel, const std::string& text) {

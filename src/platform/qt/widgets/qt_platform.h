@@ -1,6 +1,7 @@
 #pragma once
-// The platform on Qt Widgets: the canvas image, the system's message, input
-// and file dialogs, the beep and the starting of programs. What concerns the
+// The platform on Qt Widgets: the canvas image, the system's message, input,
+// file and print dialogs, the clipboard, the beep and the starting of
+// programs. What concerns the
 // windows goes to the attached windows; menu states are kept here too, so
 // that they can be read back and the menu bar starts from them.
 #include <QString>
@@ -9,6 +10,7 @@
 
 #include "platform/platform.h"
 #include "platform/qt/image_canvas.h"
+#include "platform/qt/qt_pictures.h"
 
 class QWidget;
 
@@ -26,6 +28,7 @@ class PlatformWindows {
   virtual void ShowWindow(NonModalWindow window) = 0;
   virtual void HideWindow(NonModalWindow window) = 0;
   virtual void SetReportText(const QString& text) = 0;
+  virtual void FileUsed(const QString& path) = 0;
 };
 
 class QtPlatform : public Platform {
@@ -41,7 +44,7 @@ class QtPlatform : public Platform {
   std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
                                       const std::string& default_text) override;
   std::optional<std::string> OpenFileDialog() override;
-  std::optional<std::string> SaveFileDialog() override;
+  std::optional<std::string> SaveFileDialog(FileKind kind) override;
   void SetStatusPanel(int panel, const std::string& text) override;
   void SetPanelRaised(int panel, bool raised) override;
   void SetCaption(const std::string& caption) override;
@@ -52,12 +55,18 @@ class QtPlatform : public Platform {
   void ShowWindow(NonModalWindow window) override;
   void HideWindow(NonModalWindow window) override;
   void SetReportText(const std::string& text) override;
+  void FileUsed(const std::string& path) override;
+  bool WritePicture(const std::string& path, const Picture& picture,
+                    std::string& reason) override;
+  PrintOutcome PrintPicture(const Picture& picture, std::string& reason) override;
+  void CopyPicture(const Picture& picture) override;
   bool StartProgram(const std::vector<std::string>& arguments) override;
 
  private:
   QWidget* DialogParent() const;
 
   ImageCanvas image_;
+  QtPictures pictures_;
   PlatformWindows* windows_ = nullptr;
   std::set<std::string, std::less<>> disabled_menus_;
   std::set<std::string, std::less<>> checked_menus_;

@@ -1,0 +1,106 @@
+#include "platform/qt/qt_pictures.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPdfWriter>
+#include <algorithm>
+
+#include "platform/qt/image_canvas.h"
+#include "platform/qt/image_file.h"
+#include "platform/qt/vector_canvas.h"
+#include "platform/qt/vector_file.h"
+
+namespace zuzever {
+
+namespace {
+
+constexpr qreal kPageMarginMm = 15;
+
+QImage PixelPicture(const Picture& picture) {
+  ImageCanvas canvas(picture.width, picture.height);
+  picture.draw(canvas);
+  return canvas.Image();
+}
+
+bool Fail(const QString& why, std::string& reason) {
+  reason = why.toStdString();
+  return false;
+}
+
+}  // namespace
+
+bool QtPictures::WritePicture(const std::string& path, const Picture& picture,
+                              std::string& reason) {
+  switch (PictureFormatOf(path)) {
+    case PictureFormat::kPng:
+    case PictureFormat::kPpm:
+      return SaveImageFile(PixelPicture(picture), path, reason);
+    case PictureFormat::kSvg:
+    case PictureFormat::kPdf:
+      return WriteVectorFile(path, picture.width, picture.height, picture.draw, reason);
+    case PictureFormat::kNone:
+      break;
+  }
+  return Fail("the name ends in none of .png, .ppm, .svg and .pdf", reason);
+}
+
+void OrientPageFor(QPagedPaintDevice& device, const Picture& picture) {
+  device.setPageOrientation(picture.width > picture.height ? QPageLayout::Landscape
+                                                           : QPageLayout::Portrait);
+}
+
+bool PrintPage(QPagedPaintDevice& device, const Picture& picture) {
+  if (picture.width <= 0 || picture.height <= 0) return true;
+  QPainter painter;
+  if (!painter.begin(&device)) return false;
+  const qreal scale = std::min(static_cast<qreal>(device.width()) / picture.width,
+                               static_cast<qreal>(device.height()) / picture.height);
+  painter.translate((device.width() - scale * picture.width) / 2,
+                    (device.height() - scale * picture.height) / 2);
+  painter.scale(scale, scale);
+  painter.setClipRect(QRectF(0, 0, picture.width, picture.height));
+  VectorCanvas canvas(painter, picture.width, picture.height, true);
+  picture.draw(canvas);
+  return painter.end();
+}
+
+bool QtPictures::PrintToFile(const std::string& path, const Picture& picture,
+                             std::string& reason) {
+  QFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return Fail(file.errorString(), reason);
+  bool printed = false;
+  {
+    QPdfWriter pdf(&file);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageMargins(QMarginsF(kPageMarginMm, kPageMarginMm, kPageMarginMm, kPageMarginMm),
+                       QPageLayout::Millimeter);
+    pdf.setTitle(QFileInfo(file.fileName()).completeBaseName());
+    OrientPageFor(pdf, picture);
+    printed = PrintPage(pdf, picture);
+  }
+  if (!file.flush() || file.error() != QFile::NoError) return Fail(file.errorString(), reason);
+  if (!printed) return Fail("the page could not be drawn", reason);
+  file.close();
+  if (file.error() != QFile::NoError) return Fail(file.errorString(), reason);
+  return true;
+}
+
+std::vector<ClipboardForm> QtPictures::ClipboardForms(const Picture& picture) {
+  QByteArray png;
+  {
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    PixelPicture(picture).save(&buffer, "PNG");
+  }
+  QByteArray svg;
+  {
+    QBuffer buffer(&svg);
+    buffer.open(QIODevice::WriteOnly);
+    WriteSvg(buffer, QString(), picture.width, picture.height, picture.draw);
+  }
+  return {{"image/png", png.toStdString()}, {"image/svg+xml", svg.toStdString()}};
+}
+
+}  // namespace zuzever

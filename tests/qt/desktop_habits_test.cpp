@@ -1,0 +1,172 @@
+// What a desktop user expects of the window: dragging with the button
+// held, check marks that follow the core, shortcuts and the menu bar from
+// the keyboard, dropped files, recent files and the window's place kept
+// between runs, copying the figure, and Qt's own texts in Japanese.
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <filesystem>
+
+#include "desktop_fixture.h"
+#include "platform/qt/widgets/japanese_qt_texts.h"
+#include "shell/menu_table.h"
+
+namespace zuzever {
+namespace {
+
+QPoint PixelOf(const App& app, const GeoPoint& point) {
+  return {static_cast<int>(app.canvas.PixelX(point.X)), static_cast<int>(app.canvas.PixelY(point.Y))};
+}
+
+void SendMouse(QWidget& widget, QEvent::Type type, QPoint at, Qt::MouseButton button,
+               Qt::MouseButtons held) {
+  QMouseEvent event(type, QPointF(at), widget.mapToGlobal(QPointF(at)), button, held,
+                    Qt::NoModifier);
+  QApplication::sendEvent(&widget, &event);
+}
+
+void Activate(QWidget& window) {
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
+// A move reports no button of its own: what is held comes with buttons().
+TEST(DesktopHabits, AMoveWithTheLeftButtonHeldDrags) {
+  ShownDesktop d;
+  App& app = d.desktop.app();
+  d.desktop.Open(Example("triangle-centres.dat"));
+  const QPoint from = PixelOf(app, app.store.Objects.Point(1));
+  const QPoint to = from + QPoint(15, 10);
+  // The first press offers the nearest point, the second takes it.
+  for (int press = 0; press < 2; ++press) {
+    SendMouse(d.Canvas(), QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(d.Canvas(), QEvent::MouseButtonRelease, from, Qt::LeftButton, Qt::NoButton);
+  }
+  SendMouse(d.Canvas(), QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+  EXPECT_EQ(app.store.Objects.Point(1).X, static_cast<float>(app.canvas.WorldX(to.x())));
+  EXPECT_EQ(app.store.Objects.Point(1).Y, static_cast<float>(app.canvas.WorldY(to.y())));
+}
+
+// Qt turns a checkable item over by itself on every choice; after each, the
+// mark is the core's.
+TEST(DesktopHabits, CheckMarksStayInStepWithTheCoreChoiceAfterChoice) {
+  ShownDesktop d;
+  const char* choices[] = {"mnuOchrDisp", "mnuOchrDisp", "mnuLocusOn",  "mnuLocusOn",
+                           "mnuLocusOff", "mnuLocusOff", "mnuOchrDisp", "mnuLocusOn"};
+  for (const char* choice : choices) {
+    d.Menu(choice).trigger();
+    for (const char* item : {"mnuOchrDisp", "mnuLocusOn", "mnuLocusOff"}) {
+      SCOPED_TRACE(std::string(choice) + " then " + item);
+      EXPECT_EQ(d.Menu(item).isChecked(), d.desktop.platform().MenuChecked(item));
+    }
+  }
+}
+
+TEST(DesktopHabits, ShortcutsTriggerTheirItems) {
+  ShownDesktop d;
+  for (const MenuItem& item : MenuTable()) {
+    EXPECT_EQ(d.Menu(item.name).shortcut(), QKeySequence(QString::fromUtf8(item.shortcut)))
+        << item.name;
+  }
+  Activate(d.desktop.window());
+  App& app = d.desktop.app();
+  d.desktop.Open(Example("triangle-centres.dat"));
+  const Int16 steps = app.store.LMCT;
+  QTest::keyClick(&d.Canvas(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(app.store.LMCT, steps - 1);
+  QTest::keyClick(&d.Canvas(), Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(app.store.LMCT, steps);
+
+  QGuiApplication::clipboard()->clear();
+  QTest::keyClick(&d.Canvas(), Qt::Key_C, Qt::ControlModifier);
+  const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+  ASSERT_NE(copied, nullptr);
+  EXPECT_TRUE(copied->hasFormat("image/png"));
+  EXPECT_TRUE(copied->hasFormat("image/svg+xml"));
+}
+
+// Both lead into the first menu; from there the arrow keys go on.
+TEST(DesktopHabits, F10AndAltReachTheMenuBar) {
+  for (const Qt::Key key : {Qt::Key_F10, Qt::Key_Alt}) {
+    SCOPED_TRACE(key);
+    ShownDesktop d;
+    Activate(d.desktop.window());
+    QTest::keyClick(&d.Canvas(), key);
+    QMenuBar& bar = *d.desktop.window().menuBar();
+    EXPECT_EQ(bar.activeAction(), bar.actions().constFirst());
+    if (QWidget* open = QApplication::activePopupWidget()) open->close();
+  }
+}
+
+struct Dropped {
+  explicit Dropped(const QString& path) { data.setUrls({QUrl::fromLocalFile(path)}); }
+  bool Enter(QWidget& window) {
+    QDragEnterEvent event(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &event);
+    return event.isAccepted();
+  }
+  void Drop(QWidget& window) {
+    QDropEvent event(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &event);
+  }
+  QMimeData data;
+};
+
+TEST(DesktopHabits, ADroppedFigureFileOpensAndJoinsTheRecentFiles) {
+  ShownDesktop d;
+  const std::string figure = Example("triangle-centres.dat");
+  Dropped other(QString::fromStdString(figure + ".txt"));
+  EXPECT_FALSE(other.Enter(d.desktop.window()));
+
+  Dropped dropped(QString::fromStdString(figure));
+  ASSERT_TRUE(dropped.Enter(d.desktop.window()));
+  dropped.Drop(d.desktop.window());
+  EXPECT_EQ(d.desktop.app().CurrentFile, figure);
+  EXPECT_GT(d.desktop.app().store.NumOfObj[kPointKind], 0);
+  EXPECT_EQ(d.desktop.recentFiles().Files(), std::vector<std::string>{figure});
+}
+
+// The window's place and the recent files come back in the next run; a
+// first run opens larger than the menus need.
+TEST(DesktopHabits, TheNextRunRemembersThePlaceAndTheRecentFiles) {
+  QTemporaryDir folder;
+  QSettings settings(folder.filePath("zuzever.conf"), QSettings::IniFormat);
+  const std::string figure = Example("intersections.dat");
+  QRect place;
+  {
+    Desktop first(&settings);
+    first.Show();
+    EXPECT_GE(first.window().width(), 600);
+    first.window().setGeometry(first.window().geometry().adjusted(10, 20, -30, -40));
+    place = first.window().geometry();
+    first.Open(figure);
+  }
+  Desktop second(&settings);
+  second.Show();
+  EXPECT_EQ(second.window().geometry(), place);
+  EXPECT_EQ(second.recentFiles().Files(), std::vector<std::string>{figure});
+  QAction* recent = second.recentFiles().Menu().actions().value(0);
+  ASSERT_NE(recent, nullptr);
+  EXPECT_EQ(recent->text(), "1 intersections.dat");
+  recent->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(second.app().CurrentFile, figure);
+}
+
+TEST(DesktopHabits, QtsOwnButtonsSpeakJapanese) {
+  ASSERT_TRUE(UseJapaneseQtTexts(*QCoreApplication::instance()));
+  QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+  EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), "キャンセル");
+}
+
+}  // namespace
+}  // namespace zuzever
