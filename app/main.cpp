@@ -2,10 +2,10 @@
 #include <QApplication>
 #include <QSettings>
 
-#include "platform/qt/widgets/desktop.h"
-#include "platform/qt/widgets/japanese_qt_texts.h"
-#include "platform/qt/widgets/program_icon.h"
-#include "platform/qt/widgets/program_info.h"
+#include "desktop/desktop.h"
+#include "desktop/japanese_qt_texts.h"
+#include "desktop/program_icon.h"
+#include "platform/qt/program_info.h"
 
 int main(int argc, char** argv) {
   QApplication qt(argc, argv);

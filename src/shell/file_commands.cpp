@@ -37,7 +37,10 @@ std::string FailureText(const FileResult& result, std::string_view direction) {
 
 FileResult FileOperation(App& app, std::string_view direction) {
   FileResult result;
-  if (direction == kWrite) result = WriteConstructionFile(app.store, app.CurrentFile, app.DataType);
+  if (direction == kWrite) {
+    FigureStore figure = FigureToSave(app);
+    result = WriteConstructionFile(figure, app.CurrentFile, app.DataType);
+  }
   if (direction == kRead) {
     result = ReadConstructionFile(app.store, app.CurrentFile, app.DataType);
     if (!result.ok) ResetFigure(app);
@@ -73,30 +76,26 @@ std::optional<std::string> ChosenName(std::optional<std::string> name) {
 
 }  // namespace
 
-namespace {
+void LoadCommand(App& app) {
+  PushMode(app, kModeLoading);
+  const auto name = ChosenName(app.platform.OpenFileDialog());
+  PopMode(app);
+  // A cancelled dialog leaves a waiting command waiting.
+  if (name) {
+    LoadChosenFile(app, *name);
+  } else {
+    RefreshStatus(app);
+  }
+}
 
-void ReadChosenFile(App& app, const std::string& path) {
+void LoadChosenFile(App& app, const std::string& path) {
+  // A command waiting for input would go on in a figure it never saw.
+  EndPendingCommand(app);
+  PushMode(app, kModeLoading);
   app.CurrentFile = path;
   ResetFigure(app);
   FileOperation(app, kRead);
   RedrawAll(app);
-}
-
-}  // namespace
-
-void LoadCommand(App& app) {
-  // A command waiting for input would go on in a figure it never saw.
-  EndPendingCommand(app);
-  PushMode(app, kModeLoading);
-  if (const auto name = ChosenName(app.platform.OpenFileDialog())) ReadChosenFile(app, *name);
-  PopMode(app);
-  RefreshStatus(app);
-}
-
-void LoadChosenFile(App& app, const std::string& path) {
-  EndPendingCommand(app);
-  PushMode(app, kModeLoading);
-  ReadChosenFile(app, path);
   PopMode(app);
   RefreshStatus(app);
 }

@@ -17,7 +17,7 @@
 #include <filesystem>
 
 #include "desktop_fixture.h"
-#include "platform/qt/widgets/japanese_qt_texts.h"
+#include "desktop/japanese_qt_texts.h"
 #include "shell/menu_table.h"
 
 namespace zuzever {

@@ -1,0 +1,93 @@
+#include "desktop/main_window.h"
+
+#include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QScreen>
+#include <QUrl>
+#include <optional>
+
+#include "desktop/canvas_widget.h"
+#include "desktop/event_gate.h"
+#include "desktop/menu_bar_keys.h"
+#include "desktop/status_panels.h"
+#include "interaction/app.h"
+#include "interaction/events.h"
+#include "shell/menu_choice.h"
+
+namespace zuzever {
+
+namespace {
+
+// Room for a figure and its number list, on screens that have it.
+constexpr QSize kFirstSize{960, 720};
+constexpr double kMostOfScreen = 0.8;
+
+// The figure file among dropped files: a local file ending in .dat.
+std::optional<std::string> DroppedFigure(const QMimeData& data) {
+  for (const QUrl& url : data.urls()) {
+    if (url.isLocalFile() && url.toLocalFile().endsWith(".dat", Qt::CaseInsensitive)) {
+      return url.toLocalFile().toStdString();
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(App& app, ImageCanvas& image, EventGate& gate)
+    : app_(app), gate_(gate) {
+  setObjectName("LMwin");
+  canvas_ = new CanvasWidget(app, image, gate, this);
+  setCentralWidget(canvas_);
+  panels_ = new StatusPanels(
+      [this](int panel) { gate_.Run([this, panel] { PanelClick(app_, panel); }); }, this);
+  setStatusBar(panels_);
+  menus_ = std::make_unique<MenuActions>(*menuBar(),
+                                         [this](std::string_view name) { Choose(name); });
+  new MenuBarKeys(*this, *menuBar());
+  setAcceptDrops(true);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::Choose(std::string_view name) {
+  gate_.Run([this, name] {
+    ChooseMenuItem(app_, name);
+    // Qt turns a check mark over by itself; the core decides.
+    SetMenuChecked(name, app_.platform.MenuChecked(name));
+  });
+}
+
+void MainWindow::SetMenuEnabled(std::string_view name, bool enabled) {
+  if (QAction* action = MenuAction(name)) action->setEnabled(enabled);
+}
+
+void MainWindow::SetMenuChecked(std::string_view name, bool checked) {
+  // Only a checked item is checkable, so a click cannot mark an unmarked one.
+  if (QAction* action = MenuAction(name)) {
+    action->setCheckable(checked);
+    action->setChecked(checked);
+  }
+}
+
+void MainWindow::TakeFirstPlace() {
+  const QRect screen = this->screen()->availableGeometry();
+  resize(kFirstSize.boundedTo((QSizeF(screen.size()) * kMostOfScreen).toSize()));
+  move(screen.center() - QPoint(width() / 2, height() / 2));
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (DroppedFigure(*event->mimeData())) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+  const std::optional<std::string> path = DroppedFigure(*event->mimeData());
+  if (!path || !dropped_) return;
+  event->acceptProposedAction();
+  dropped_(*path);
+}
+
+}  // namespace zuzever

@@ -1,0 +1,55 @@
+#pragma once
+// The main window LMwin: the menu bar from the menu table, the canvas and
+// the status bar. Menu choices and panel clicks go to the core through the
+// event gate.
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "desktop/menu_actions.h"
+
+namespace zuzever {
+
+struct App;
+class CanvasWidget;
+class EventGate;
+class ImageCanvas;
+class StatusPanels;
+
+class MainWindow : public QMainWindow {
+ public:
+  MainWindow(App& app, ImageCanvas& image, EventGate& gate);
+  ~MainWindow() override;
+
+  CanvasWidget& Canvas() const { return *canvas_; }
+  StatusPanels& Panels() const { return *panels_; }
+  // Null for a name the menu table does not hold.
+  QAction* MenuAction(std::string_view name) const { return menus_->Action(name); }
+  void SetMenuEnabled(std::string_view name, bool enabled);
+  void SetMenuChecked(std::string_view name, bool checked);
+  // A size that shows a useful canvas, in the middle of the screen: where
+  // the window opens when it has no place of its own yet.
+  void TakeFirstPlace();
+  // Where a figure file dropped on the window goes.
+  void OnDroppedFile(std::function<void(const std::string& path)> dropped) {
+    dropped_ = std::move(dropped);
+  }
+
+ protected:
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  void Choose(std::string_view name);
+
+  App& app_;
+  EventGate& gate_;
+  CanvasWidget* canvas_;
+  StatusPanels* panels_;
+  std::unique_ptr<MenuActions> menus_;
+  std::function<void(const std::string& path)> dropped_;
+};
+
+}  // namespace zuzever

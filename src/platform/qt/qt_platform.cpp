@@ -1,0 +1,158 @@
+#include "platform/qt/qt_platform.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+
+#include "platform/qt/program_info.h"
+#include "platform/qt/qt_text.h"
+
+namespace zuzever {
+
+namespace {
+
+void Mark(std::set<std::string, std::less<>>& names, std::string_view name, bool marked) {
+  if (marked) {
+    names.emplace(name);
+  } else if (auto found = names.find(name); found != names.end()) {
+    names.erase(found);
+  }
+}
+
+const QString kFigureFiles = QStringLiteral("作図データ (*.dat)");
+const QString kPictureFiles = QStringLiteral("画像 (*.png *.svg *.pdf)");
+const QString kAllFiles = QStringLiteral("すべてのファイル (*)");
+const QString kFigureEnding = QStringLiteral("dat");
+const QString kPictureEnding = QStringLiteral("png");
+
+// The system's dialog; a name typed without an ending gets the usual one.
+std::optional<std::string> ChosenFile(QWidget* parent, QFileDialog::AcceptMode mode,
+                                      FileKind kind) {
+  QFileDialog dialog(parent);
+  dialog.setAcceptMode(mode);
+  dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                     : QFileDialog::AnyFile);
+  const bool figure = kind == FileKind::kFigure;
+  dialog.setNameFilters({figure ? kFigureFiles : kPictureFiles, kAllFiles});
+  if (mode == QFileDialog::AcceptSave) dialog.setDefaultSuffix(figure ? kFigureEnding : kPictureEnding);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().constFirst().toStdString();
+}
+
+}  // namespace
+
+// The first showing gives the canvas its size.
+QtPlatform::QtPlatform() : image_(0, 0) {}
+
+QWidget* QtPlatform::DialogParent() const {
+  return windows_ != nullptr ? windows_->DialogParent() : nullptr;
+}
+
+void QtPlatform::Beep() { QApplication::beep(); }
+
+void QtPlatform::MessageBox(const std::string& text) {
+  QMessageBox box(QMessageBox::NoIcon, kProgramTitle, QtText(text), QMessageBox::Ok,
+                  DialogParent());
+  box.exec();
+}
+
+std::optional<std::string> QtPlatform::InputBox(const std::string& prompt,
+                                                const std::string& title,
+                                                const std::string& default_text) {
+  QInputDialog dialog(DialogParent());
+  dialog.setWindowTitle(QtText(title));
+  dialog.setLabelText(QtText(prompt));
+  dialog.setTextValue(QtText(default_text));
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.textValue().toStdString();
+}
+
+std::optional<std::string> QtPlatform::OpenFileDialog() {
+  return ChosenFile(DialogParent(), QFileDialog::AcceptOpen, FileKind::kFigure);
+}
+
+std::optional<std::string> QtPlatform::SaveFileDialog(FileKind kind) {
+  return ChosenFile(DialogParent(), QFileDialog::AcceptSave, kind);
+}
+
+void QtPlatform::FileUsed(const std::string& path) {
+  if (windows_ != nullptr) windows_->FileUsed(QtText(path));
+}
+
+bool QtPlatform::WritePicture(const std::string& path, const Picture& picture,
+                              std::string& reason) {
+  return pictures_.WritePicture(path, picture, reason);
+}
+
+PrintOutcome QtPlatform::PrintPicture(const Picture& picture, std::string& reason) {
+  QPrinter printer(QPrinter::HighResolution);
+  OrientPageFor(printer, picture);
+  QPrintDialog dialog(&printer, DialogParent());
+  if (dialog.exec() != QDialog::Accepted) return PrintOutcome::kCancelled;
+  if (PrintPage(printer, picture)) return PrintOutcome::kPrinted;
+  reason = "the printer refused the page";
+  return PrintOutcome::kFailed;
+}
+
+void QtPlatform::CopyPicture(const Picture& picture) {
+  auto* data = new QMimeData;
+  for (const ClipboardForm& form : pictures_.ClipboardForms(picture)) {
+    data->setData(QtText(form.mime_type), QByteArray::fromStdString(form.bytes));
+  }
+  QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void QtPlatform::SetStatusPanel(int panel, const std::string& text) {
+  if (windows_ != nullptr) windows_->SetPanel(panel, QtText(text));
+}
+
+void QtPlatform::SetPanelRaised(int panel, bool raised) {
+  if (windows_ != nullptr) windows_->SetPanelRaised(panel, raised);
+}
+
+void QtPlatform::SetCaption(const std::string& caption) {
+  if (windows_ != nullptr) windows_->SetCaption(QtText(caption));
+}
+
+void QtPlatform::SetMenuEnabled(std::string_view name, bool enabled) {
+  Mark(disabled_menus_, name, !enabled);
+  if (windows_ != nullptr) windows_->SetMenuEnabled(name, enabled);
+}
+
+void QtPlatform::SetMenuChecked(std::string_view name, bool checked) {
+  Mark(checked_menus_, name, checked);
+  if (windows_ != nullptr) windows_->SetMenuChecked(name, checked);
+}
+
+bool QtPlatform::MenuEnabled(std::string_view name) const {
+  return !disabled_menus_.contains(name);
+}
+
+bool QtPlatform::MenuChecked(std::string_view name) const { return checked_menus_.contains(name); }
+
+void QtPlatform::ShowWindow(NonModalWindow window) {
+  if (windows_ != nullptr) windows_->ShowWindow(window);
+}
+
+void QtPlatform::HideWindow(NonModalWindow window) {
+  if (windows_ != nullptr) windows_->HideWindow(window);
+}
+
+void QtPlatform::SetReportText(const std::string& text) {
+  if (windows_ != nullptr) windows_->SetReportText(QtText(text));
+}
+
+bool QtPlatform::StartProgram(const std::vector<std::string>& arguments) {
+  if (arguments.empty()) return false;
+  QStringList rest;
+  for (auto it = arguments.begin() + 1; it != arguments.end(); ++it) rest << QtText(*it);
+  return QProcess::startDetached(QtText(arguments.front()), rest);
+}
+
+}  // namespace zuzever
