@@ -16,6 +16,7 @@ struct App;
 class CanvasWidget;
 class EventGate;
 class ImageCanvas;
+class MenuStates;
 class StatusPanels;
 
 class MainWindow : public QMainWindow {
@@ -27,8 +28,9 @@ class MainWindow : public QMainWindow {
   StatusPanels& Panels() const { return *panels_; }
   // Null for a name the menu table does not hold.
   QAction* MenuAction(std::string_view name) const { return menus_->Action(name); }
-  void SetMenuEnabled(std::string_view name, bool enabled);
-  void SetMenuChecked(std::string_view name, bool checked);
+  // Every item as the core has it; also puts back a check mark that Qt
+  // turned over by itself on a click.
+  void ShowMenuStates(const MenuStates& states);
   // A size that shows a useful canvas, in the middle of the screen: where
   // the window opens when it has no place of its own yet.
   void TakeFirstPlace();

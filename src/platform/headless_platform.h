@@ -5,8 +5,9 @@
 // "hide: NAME", "print-dialog"); queued replies answer the dialogs, and a
 // dialog with nothing queued is cancelled; a print dialog's reply is the PDF
 // file the page goes to. Pictures are made by the picture maker it is
-// given; without one none can be written. Menu states, the report text, the
-// clipboard and the programs asked to start are kept for reading back. No program is started: a screen-less
+// given; without one none can be written. The report text, the clipboard
+// and the programs asked to start are kept for reading back. No program is
+// started: a screen-less
 // machine has none to show, so starting fails unless a test says otherwise.
 #include <array>
 #include <deque>
@@ -39,10 +40,6 @@ class HeadlessPlatform : public Platform {
   void SetStatusPanel(int panel, const std::string& text) override;
   void SetPanelRaised(int panel, bool raised) override;
   void SetCaption(const std::string& caption) override { caption_ = caption; }
-  void SetMenuEnabled(std::string_view name, bool enabled) override;
-  void SetMenuChecked(std::string_view name, bool checked) override;
-  bool MenuEnabled(std::string_view name) const override;
-  bool MenuChecked(std::string_view name) const override;
   void ShowWindow(NonModalWindow window) override;
   void HideWindow(NonModalWindow window) override;
   void SetReportText(const std::string& text) override { report_text_ = text; }
@@ -78,8 +75,6 @@ class HeadlessPlatform : public Platform {
   std::string caption_;
   std::array<std::string, kStatusPanels + 1> panels_;
   std::array<bool, kStatusPanels + 1> raised_{};
-  std::set<std::string, std::less<>> disabled_menus_;
-  std::set<std::string, std::less<>> checked_menus_;
   std::set<NonModalWindow> shown_;
   std::string report_text_;
   PictureMaker* pictures_ = nullptr;

@@ -66,7 +66,7 @@ TEST(DesktopHabits, CheckMarksStayInStepWithTheCoreChoiceAfterChoice) {
     d.Menu(choice).trigger();
     for (const char* item : {"mnuOchrDisp", "mnuLocusOn", "mnuLocusOff"}) {
       SCOPED_TRACE(std::string(choice) + " then " + item);
-      EXPECT_EQ(d.Menu(item).isChecked(), d.desktop.platform().MenuChecked(item));
+      EXPECT_EQ(d.Menu(item).isChecked(), d.desktop.app().menus.Checked(item));
     }
   }
 }
