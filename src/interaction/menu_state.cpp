@@ -29,6 +29,7 @@ void SetMenuCheckMarks(App& app) {
   platform.SetMenuChecked(menus::mnuLocusOff, app.locus.LocusSW == 0);
   platform.SetMenuChecked(menus::mnuOchrDisp, app.settings.NotChrDisp != kTrue);
   platform.SetMenuChecked(menus::mnuOAxis, app.view.AxisSW != 0);
+  platform.SetMenuChecked(menus::mnuOPointSize, app.settings.LargePoints);
 }
 
 }  // namespace zuzever

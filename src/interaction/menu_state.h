@@ -1,6 +1,6 @@
 #pragma once
 // The menu states that follow the mode and the switches: which top menus
-// are enabled, and the four check marks.
+// are enabled, and the check marks.
 #include <string_view>
 
 namespace zuzever {
@@ -20,6 +20,7 @@ inline constexpr std::string_view mnuLocusOff = "mnuLocusOff";
 inline constexpr std::string_view mnuOption = "mnuOption";
 inline constexpr std::string_view mnuOchrDisp = "mnuOchrDisp";
 inline constexpr std::string_view mnuOAxis = "mnuOAxis";
+inline constexpr std::string_view mnuOPointSize = "mnuOPointSize";
 inline constexpr std::string_view mnuHelp = "mnuHelp";
 }  // namespace menus
 
