@@ -64,20 +64,20 @@ TEST(MenuChoice, SwitchItemsTurnTheirSwitchAndItsCheckMark) {
   StartedApp t;
   ASSERT_EQ(ChooseMenuItem(t.app, "mnuLocusOn"), MenuChoice::kDone);
   EXPECT_EQ(t.app.locus.LocusSW, kTrue);
-  EXPECT_TRUE(t.platform.MenuChecked("mnuLocusOn"));
-  EXPECT_FALSE(t.platform.MenuChecked("mnuLocusOff"));
+  EXPECT_TRUE(t.app.menus.Checked("mnuLocusOn"));
+  EXPECT_FALSE(t.app.menus.Checked("mnuLocusOff"));
   ASSERT_EQ(ChooseMenuItem(t.app, "mnuLocusOff"), MenuChoice::kDone);
   EXPECT_EQ(t.app.locus.LocusSW, kFalse);
-  EXPECT_TRUE(t.platform.MenuChecked("mnuLocusOff"));
+  EXPECT_TRUE(t.app.menus.Checked("mnuLocusOff"));
 
   ASSERT_EQ(ChooseMenuItem(t.app, "mnuOchrDisp"), MenuChoice::kDone);
   EXPECT_EQ(t.app.settings.NotChrDisp, kTrue);
-  EXPECT_FALSE(t.platform.MenuChecked("mnuOchrDisp"));
+  EXPECT_FALSE(t.app.menus.Checked("mnuOchrDisp"));
 
-  EXPECT_FALSE(t.platform.MenuChecked("mnuOPointSize"));
+  EXPECT_FALSE(t.app.menus.Checked("mnuOPointSize"));
   ASSERT_EQ(ChooseMenuItem(t.app, "mnuOPointSize"), MenuChoice::kDone);
   EXPECT_TRUE(t.app.settings.LargePoints);
-  EXPECT_TRUE(t.platform.MenuChecked("mnuOPointSize"));
+  EXPECT_TRUE(t.app.menus.Checked("mnuOPointSize"));
 
   ASSERT_EQ(ChooseMenuItem(t.app, "mnuZoomIn"), MenuChoice::kDone);
   EXPECT_EQ(t.app.view.dp, kStandardDp / 2);
