@@ -50,6 +50,9 @@ class WorldCanvas {
   void Line(double x1, double y1, double x2, double y2, Rgb colour);
   void Rectangle(double x1, double y1, double x2, double y2, Rgb colour, bool filled);
   void Circle(double cx, double cy, double radius, Rgb colour);
+  // A filled disc around the pixel of (cx, cy), its radius in pixels,
+  // the same pixels whatever the line width.
+  void Disc(double cx, double cy, int radius_pixels, Rgb colour);
   void Text(double x, double y, std::string_view utf8);
 
   // Retained layers of the surface (see Canvas).
