@@ -34,7 +34,7 @@ struct App {
   ModeStack modes;
   DragState drag;
   PickState pick;
-  CommandState command;
+  CommandInProgress command;
   NumberDialogState numdlg;
   std::string CurrentFile = kNewFileName;
   // The load command lives above this layer; the shell sets it at start-up

@@ -1,6 +1,7 @@
 #include "interaction/menu_state.h"
 
 #include "interaction/app.h"
+#include "interaction/mode_table.h"
 
 namespace zuzever {
 
@@ -15,10 +16,10 @@ constexpr std::string_view kViewMenus[] = {menus::mnuHelp, menus::mnuZom, menus:
 }  // namespace
 
 void MenuEnabledSet(App& app) {
-  const Int16 mode = CurrentMode(app);
-  if (mode != kModeStandard && mode != kModeDeform) return;
+  const TopMenus menus = CurrentModeRow(app).menus;
+  if (menus == TopMenus::kUnchanged) return;
   for (std::string_view name : kFigureMenus) {
-    app.platform.SetMenuEnabled(name, mode == kModeStandard);
+    app.platform.SetMenuEnabled(name, menus == TopMenus::kAll);
   }
   for (std::string_view name : kViewMenus) app.platform.SetMenuEnabled(name, true);
 }
