@@ -12,9 +12,9 @@ void RunLoadCommand(App& app) {
   if (app.LoadCommand != nullptr) app.LoadCommand(app);
 }
 
-void CanvasPress(App& app, float x, float y, int buttons, bool shift) {
+void CanvasPress(App& app, float x, float y, int buttons) {
   if ((buttons & kRightButton) != 0) {
-    CanvasKey(app, kKeyEscape, shift);
+    CanvasKey(app, kKeyEscape);
     return;
   }
   const ModeRow& row = CurrentModeRow(app);
@@ -30,7 +30,7 @@ void CanvasMove(App& app, float x, float y, int buttons) {
   if (row.move != nullptr) row.move(app, x, y, buttons);
 }
 
-void CanvasKey(App& app, int key, bool) {
+void CanvasKey(App& app, int key) {
   const ModeRow& row = CurrentModeRow(app);
   if (row.key != nullptr) row.key(app, key);
   RefreshStatus(app);
