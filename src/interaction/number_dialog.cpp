@@ -45,6 +45,8 @@ std::string NumberListLine(const App& app, Int16 i) {
                        app.settings.NumOfDigits);
 }
 
+const NumberDialogState& NumberDialog(const App& app) { return app.numdlg; }
+
 void SelNumSet(App& app) {
   NumberDialogState& dialog = app.numdlg;
   dialog.lines.clear();
