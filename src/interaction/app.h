@@ -35,7 +35,7 @@ struct App {
   ModeStack modes;
   DragState drag;
   PickState pick;
-  CommandState command;
+  CommandInProgress command;
   NumberDialogState numdlg;
   MenuStates menus;
   std::string CurrentFile = kNewFileName;

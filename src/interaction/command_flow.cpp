@@ -8,6 +8,7 @@
 #include "geometry/measured_names.h"
 #include "interaction/app.h"
 #include "interaction/keys.h"
+#include "interaction/mode_table.h"
 #include "interaction/number_dialog.h"
 #include "interaction/picking.h"
 #include "interaction/redraw.h"
@@ -62,11 +63,11 @@ const GeoNumber& NumberInSlot(const App& app, int slot) {
   return app.store.Objects.Number(app.store.Step(app.store.LMCT).Inputs[slot].index);
 }
 
-bool WaitsFor(const CommandState& command, std::string_view code) { return command.code == code; }
+bool WaitsFor(const CommandInProgress& command, std::string_view code) { return command.code == code; }
 
 // The waiting command leaves the store as if it had never begun; numbers
 // typed for it stay, as they do after any cancellation.
-void DropCommand(FigureStore& store, const CommandState& command) {
+void DropCommand(FigureStore& store, const CommandInProgress& command) {
   if (WaitsFor(command, "PNEW")) {
     DiscardStep(store);
     GeoPoint& point = store.Objects.Point(command.PendingPoint.index);
@@ -84,14 +85,16 @@ void DropCommand(FigureStore& store, const CommandState& command) {
   DiscardStep(store);
 }
 
+bool AboveBottomMode(const App& app) { return CurrentModeRow(app).ends != ModeEnd::kNever; }
+
 // Every mode a command or a drag pushed goes; mode 2 is left on top.
 void PopToStandardMode(App& app) {
-  while (app.modes.top > 1) PopMode(app);
+  while (app.modes.top > 0 && AboveBottomMode(app)) PopMode(app);
 }
 
 // The command is over: complete, refused or cancelled.
 void CloseCommand(App& app) {
-  app.command = CommandState{};
+  app.command = CommandInProgress{};
   PopToStandardMode(app);
 }
 
@@ -234,7 +237,7 @@ void ExpandRegularPolygon(App& app, const ConstStep& m) {
 }
 
 void StartPolygon(App& app) {
-  CommandState& command = app.command;
+  CommandInProgress& command = app.command;
   const double size = RoundHalfEven(NumberInSlot(app, 1).Value);
   // Too few points ends the command without a word, as a polygon of none,
   // and adds nothing.
@@ -272,7 +275,7 @@ void AskInput(App& app, int slot) {
     SelNumSet(app);
     return;
   }
-  app.store.PickLineType = app.store.SlotLineType[static_cast<std::size_t>(slot)];
+  app.command.PickLineType = app.command.slot_types.SlotLineType[static_cast<std::size_t>(slot)];
   RequestPick(app, in.kind);
 }
 
@@ -295,6 +298,8 @@ void HideNumberDialog(App& app) {
   app.platform.HideWindow(NonModalWindow::LMSelNum);
 }
 
+bool PickingStepInputs(const App& app) { return CurrentModeRow(app).picks == Picks::kStepInputs; }
+
 }  // namespace
 
 bool PickingPolygonVertices(const App& app) {
@@ -309,9 +314,8 @@ void StartCommand(App& app, std::string_view code) {
     PopMode(app);
     return;
   }
-  SetStepRequirements(app.store, code);
-  app.store.PickLineType = -1;
-  if (!CheckSufficient(app.store)) {
+  const SlotTypes slots = SetStepRequirements(app.store, code);
+  if (!CheckSufficient(app.store, slots)) {
     DiscardStep(app.store);
     app.platform.MessageBox(InsufficientMessage(code));
     PopMode(app);
@@ -323,13 +327,14 @@ void StartCommand(App& app, std::string_view code) {
     return;
   }
   app.command.code = StepCode(app.store.Step(app.store.LMCT));
+  app.command.slot_types = slots;
   app.command.NumbersAtStart = app.store.NumOfObj[kNumberKind];
   PushMode(app, kModeSelectForStep);
   AskInput(app, 1);
 }
 
 void AcceptInput(App& app, ObjRef ref) {
-  if (CurrentMode(app) != kModeSelectForStep) return;
+  if (!PickingStepInputs(app)) return;
   if (ref.index == 0) {
     EndPendingCommand(app);
     return;
@@ -345,7 +350,7 @@ void AcceptInput(App& app, ObjRef ref) {
     AskInput(app, next.slot);
     return;
   }
-  const Int16 full = CompleteStep(app.store);
+  const Int16 full = CompleteStep(app.store, app.command.slot_types);
   if (full >= 0) {
     app.platform.MessageBox(ObjectLimitMessage(app.store, full));
     RefuseCommand(app);
@@ -357,8 +362,8 @@ void AcceptInput(App& app, ObjRef ref) {
 }
 
 void AcceptVertex(App& app, ObjRef ref) {
-  CommandState& command = app.command;
-  if (CurrentMode(app) != kModeSelectForStep) return;
+  CommandInProgress& command = app.command;
+  if (!PickingStepInputs(app)) return;
   if (ref.index == 0) {
     EndPendingCommand(app);
     return;
@@ -453,7 +458,7 @@ void FreePointKey(App& app, int key) {
 std::string EndPendingCommand(App& app) {
   HideNumberDialog(app);
   const std::string code = app.command.code;
-  const bool waiting = !code.empty() || app.modes.top > 1;
+  const bool waiting = !code.empty() || AboveBottomMode(app);
   if (!waiting) return code;
   if (!code.empty()) DropCommand(app.store, app.command);
   CloseCommand(app);

@@ -33,8 +33,8 @@ void AddFreePoints(App& app) {
 }
 
 void LocusOn(App& app) { SetLocusSwitch(app, kTrue); }
-void MakeSegment(App& app) { app.store.SlotOutType[1] = kSegment; }
-void MakeRay(App& app) { app.store.SlotOutType[1] = kRay; }
+void MakeSegment(App& app) { app.command.slot_types.SlotOutType[1] = kSegment; }
+void MakeRay(App& app) { app.command.slot_types.SlotOutType[1] = kRay; }
 void Exit(App& app) { app.ExitRequested = true; }
 void LocusOff(App& app) { SetLocusSwitch(app, kFalse); }
 
