@@ -7,6 +7,7 @@
 #include "geometry/measured_names.h"
 #include "interaction/app.h"
 #include "interaction/keys.h"
+#include "interaction/locus_setting.h"
 #include "interaction/number_dialog.h"
 #include "interaction/picking.h"
 #include "interaction/redraw.h"
@@ -433,6 +434,10 @@ void EndPendingCommand(App& app) {
   }
   if (CurrentMode(app) == kModeAddPoint) {
     FreePointKey(app, kKeyEscape);
+    return;
+  }
+  if (PickingForLocus(app)) {
+    PickKey(app, kKeyEscape);
     return;
   }
   if (!ConstructionPending(app)) return;

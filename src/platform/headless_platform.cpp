@@ -29,10 +29,24 @@ std::optional<std::string> HeadlessPlatform::InputBox(const std::string& prompt,
                                                       const std::string& title,
                                                       const std::string& default_text) {
   Report("input: " + prompt + " | " + title + " | " + default_text);
+  return NextInput();
+}
+
+std::optional<std::string> HeadlessPlatform::NextInput() {
   if (inputs_.empty()) return std::nullopt;
   auto reply = std::move(inputs_.front());
   inputs_.pop_front();
   return reply;
+}
+
+std::optional<int> HeadlessPlatform::ChooseColour(int current) {
+  Report("colour: " + std::to_string(current));
+  const auto reply = NextInput();
+  if (!reply) return std::nullopt;
+  for (int colour = 0; colour < kPaletteColours; ++colour) {
+    if (*reply == std::to_string(colour)) return colour;
+  }
+  return std::nullopt;
 }
 
 std::optional<std::string> HeadlessPlatform::NextFile(const char* event) {

@@ -2,7 +2,7 @@
 // The platform without a screen: for the tests and the command-line tool.
 // Every event is reported to a listener as one line of text ("message: ...",
 // "beep", "input: ...", "open-dialog", "save-dialog", "show: NAME",
-// "hide: NAME"); queued replies answer the dialogs, and a dialog with nothing
+// "hide: NAME", "colour: CURRENT"); queued replies answer the dialogs, and a dialog with nothing
 // queued is cancelled. Menu states, the report text and the programs asked to
 // start are kept for reading back. No program is started: a screen-less
 // machine has none to show, so starting fails unless a test says otherwise.
@@ -32,6 +32,9 @@ class HeadlessPlatform : public Platform {
   void Beep() override;
   std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
                                       const std::string& default_text) override;
+  // Takes the next queued input reply: a palette number, anything else
+  // cancels.
+  std::optional<int> ChooseColour(int current) override;
   std::optional<std::string> OpenFileDialog() override;
   std::optional<std::string> SaveFileDialog() override;
   void SetStatusPanel(int panel, const std::string& text) override;
@@ -60,6 +63,7 @@ class HeadlessPlatform : public Platform {
  private:
   void Report(const std::string& event);
   std::optional<std::string> NextFile(const char* event);
+  std::optional<std::string> NextInput();
 
   Canvas& canvas_;
   Listener listener_;

@@ -26,6 +26,9 @@ class Platform : public Notices {
   // Empty when the user cancels.
   virtual std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
                                               const std::string& default_text) = 0;
+  // A palette colour 0 to 15 for an object's locus, `current` marked;
+  // empty when the user cancels.
+  virtual std::optional<int> ChooseColour(int current) = 0;
   virtual std::optional<std::string> OpenFileDialog() = 0;
   virtual std::optional<std::string> SaveFileDialog() = 0;
   virtual void SetStatusPanel(int panel, const std::string& text) = 0;

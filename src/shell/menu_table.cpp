@@ -5,10 +5,12 @@
 #include "interaction/app.h"
 #include "interaction/command_flow.h"
 #include "interaction/dragging.h"
+#include "interaction/locus_setting.h"
 #include "interaction/menu_state.h"
 #include "model/records.h"
 #include "shell/about_box.h"
 #include "shell/file_commands.h"
+#include "shell/formula_command.h"
 #include "shell/new_figure.h"
 #include "shell/option_dialogs.h"
 #include "shell/report_command.h"
@@ -36,6 +38,9 @@ void MakeSegment(App& app) { app.store.SlotOutType[1] = kSegment; }
 void MakeRay(App& app) { app.store.SlotOutType[1] = kRay; }
 void Exit(App& app) { app.ExitRequested = true; }
 void LocusOff(App& app) { SetLocusSwitch(app, kFalse); }
+void SetPointLocus(App& app) { StartLocusSetting(app, kPointKind); }
+void SetLineLocus(App& app) { StartLocusSetting(app, kLineKind); }
+void SetCircleLocus(App& app) { StartLocusSetting(app, kCircleKind); }
 
 constexpr MenuItem kMenuTable[] = {
     {mnuFile, "ﾌｧｲﾙ", "", kOn, kNone},
@@ -133,7 +138,7 @@ constexpr MenuItem kMenuTable[] = {
     {"mnuMlength", "長さ", mnuMeasure, kOn, kNone},
     {"mnuMlengthCenshu", "円周", "mnuMlength", kOn, kNone, "NLC"},
     {"mnuMlengthCradius", "円の半径", "mnuMlength", kOn, kNone, "NRC"},
-    {"mnuMcalc", "数式", mnuMeasure, kOff, kNone},
+    {"mnuMcalc", "数式", mnuMeasure, kOn, AddFormulaNumber},
     {"mnuMfunc", "関数", mnuMeasure, kOn, kNone},
     {"mnuMFsin", "SIN", "mnuMfunc", kOn, kNone, "NSIN"},
     {"mnuMFcos", "COS", "mnuMfunc", kOn, kNone, "NCOS"},
@@ -150,11 +155,12 @@ constexpr MenuItem kMenuTable[] = {
     {mnuLocusOn, "On", mnuLocus, kOn, LocusOn},
     {mnuLocusOff, "Off", mnuLocus, kTick, LocusOff},
     {"mnuLocusReset", "消去", mnuLocus, kOn, ClearLocus},
-    {"mnuLocusSet", "設定", mnuLocus, kOff, kNone},
-    {"mnuLocusSetP", "点", "mnuLocusSet", kOn, kNone},
-    {"mnuLocusSetL", "直線", "mnuLocusSet", kOn, kNone},
-    {"mnuLocusSetC", "円", "mnuLocusSet", kOn, kNone},
-    {"mnuLocusSetN", "変数", "mnuLocusSet", kOn, kNone},
+    {"mnuLocusSet", "設定", mnuLocus, kOn, kNone},
+    {"mnuLocusSetP", "点", "mnuLocusSet", kOn, SetPointLocus},
+    {"mnuLocusSetL", "直線", "mnuLocusSet", kOn, SetLineLocus},
+    {"mnuLocusSetC", "円", "mnuLocusSet", kOn, SetCircleLocus},
+    // Numbers have no locus colour in the file.
+    {"mnuLocusSetN", "変数", "mnuLocusSet", kOff, kNone},
 
     {mnuOption, "ｵﾌﾟｼｮﾝ", "", kOn, kNone},
     {mnuOchrDisp, "文字表示", mnuOption, kTick, ToggleCharDisplay},

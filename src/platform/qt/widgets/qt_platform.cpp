@@ -7,6 +7,7 @@
 #include <QProcess>
 
 #include "platform/qt/qt_text.h"
+#include "platform/qt/widgets/colour_dialog.h"
 #include "platform/qt/widgets/program_info.h"
 
 namespace zuzever {
@@ -52,6 +53,10 @@ std::optional<std::string> QtPlatform::InputBox(const std::string& prompt,
   dialog.setTextValue(QtText(default_text));
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.textValue().toStdString();
+}
+
+std::optional<int> QtPlatform::ChooseColour(int current) {
+  return RunColourDialog(DialogParent(), *this, current);
 }
 
 std::optional<std::string> QtPlatform::OpenFileDialog() {

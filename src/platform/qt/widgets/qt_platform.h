@@ -40,6 +40,7 @@ class QtPlatform : public Platform {
   void MessageBox(const std::string& text) override;
   std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
                                       const std::string& default_text) override;
+  std::optional<int> ChooseColour(int current) override;
   std::optional<std::string> OpenFileDialog() override;
   std::optional<std::string> SaveFileDialog() override;
   void SetStatusPanel(int panel, const std::string& text) override;
