@@ -7,6 +7,7 @@
 #include "geometry/construction_registry.h"
 #include "geometry/measured_names.h"
 #include "interaction/app.h"
+#include "interaction/bound_point.h"
 #include "interaction/keys.h"
 #include "interaction/locus_setting.h"
 #include "interaction/number_dialog.h"
@@ -272,13 +273,9 @@ bool ConstructionPending(const App& app) {
   return mode == kModeSelectForStep || mode == kModeConstructing;
 }
 
-}  // namespace
-
-bool PickingPolygonVertices(const App& app) {
-  return StepCode(app.store.Step(app.store.LMCT)) == kVertexStepCode;
-}
-
-void StartCommand(App& app, std::string_view code) {
+// Input slot 1 asks for `first_input_kind` in place of what the code's
+// entry asks for; -1 keeps the entry's.
+void StartCommandOn(App& app, std::string_view code, Int16 first_input_kind) {
   EndPendingCommand(app);
   PushMode(app, kModeConstructing);
   if (!AppendStep(app.store, code)) {
@@ -287,6 +284,7 @@ void StartCommand(App& app, std::string_view code) {
     return;
   }
   SetStepRequirements(app.store, code);
+  if (first_input_kind >= 0) app.store.Step(app.store.LMCT).Inputs[1].kind = first_input_kind;
   app.store.PickLineType = -1;
   app.command.NumbersAtStart = app.store.NumOfObj[kNumberKind];
   if (!CheckSufficient(app.store)) {
@@ -303,6 +301,16 @@ void StartCommand(App& app, std::string_view code) {
   PushMode(app, kModeSelectForStep);
   AskInput(app, 1);
 }
+
+}  // namespace
+
+bool PickingPolygonVertices(const App& app) {
+  return StepCode(app.store.Step(app.store.LMCT)) == kVertexStepCode;
+}
+
+void StartCommand(App& app, std::string_view code) { StartCommandOn(app, code, -1); }
+
+void StartBoundPoint(App& app, Int16 carrier_kind) { StartCommandOn(app, kBoundPointCode, carrier_kind); }
 
 void AcceptInput(App& app, ObjRef ref) {
   if (CurrentMode(app) != kModeSelectForStep) return;
@@ -325,6 +333,8 @@ void AcceptInput(App& app, ObjRef ref) {
   if (full >= 0) {
     app.platform.MessageBox(ObjectLimitMessage(app.store, full));
     DiscardStep(app.store);
+  } else if (const Construction* made = StepConstruction(app.store.Step(app.store.LMCT)); made && made->binds_point) {
+    BindNewPoint(app, app.store.LMCT);
   }
   PopConstructionModes(app);
   NameMeasuredObjects(app.store);
@@ -466,8 +476,11 @@ void RepeatLastStep(App& app) {
     StartFreePoint(app);
     return;
   }
+  const ConstStep& last = app.store.Step(app.store.LMCT);
   const Construction* construction = FindConstruction(code);
-  if (construction != nullptr && construction->requirement.issued_by_command) StartCommand(app, code);
+  if (construction == nullptr || !construction->requirement.issued_by_command) return;
+  // The same kind of carrier as the last point.
+  StartCommandOn(app, code, construction->binds_point ? last.Inputs[1].kind : Int16{-1});
 }
 
 void UndoLastStep(App& app) {

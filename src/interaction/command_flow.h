@@ -23,6 +23,8 @@ struct CommandState {
 };
 
 void StartCommand(App& app, std::string_view code);
+// "直線上" (a line) and "円上" (a circle).
+void StartBoundPoint(App& app, Int16 carrier_kind);
 // An object chosen by picking, or (0, n) for number n of the number dialog;
 // an index of 0 cancels the command.
 void AcceptInput(App& app, ObjRef ref);

@@ -38,6 +38,8 @@ void MakeSegment(App& app) { app.store.SlotOutType[1] = kSegment; }
 void MakeRay(App& app) { app.store.SlotOutType[1] = kRay; }
 void Exit(App& app) { app.ExitRequested = true; }
 void LocusOff(App& app) { SetLocusSwitch(app, kFalse); }
+void PointOnLine(App& app) { StartBoundPoint(app, kLineKind); }
+void PointOnCircle(App& app) { StartBoundPoint(app, kCircleKind); }
 void SetPointLocus(App& app) { StartLocusSetting(app, kPointKind); }
 void SetLineLocus(App& app) { StartLocusSetting(app, kLineKind); }
 void SetCircleLocus(App& app) { StartLocusSetting(app, kCircleKind); }
@@ -79,8 +81,8 @@ constexpr MenuItem kMenuTable[] = {
     {"mnuPnew", "新しい点の追加", "mnuConstPoint", kOn, kNone},
     {"mnuPnewFreeP", "自由な新しい点", "mnuPnew", kOn, AddFreePoints},
     {"mnuPnewBounded", "図形上の新しい点", "mnuPnew", kOn, kNone},
-    {"mnuPboundL", "直線上", "mnuPnewBounded", kOn, kNone},
-    {"mnuPboundC", "円上", "mnuPnewBounded", kOn, kNone},
+    {"mnuPboundL", "直線上", "mnuPnewBounded", kOn, PointOnLine},
+    {"mnuPboundC", "円上", "mnuPnewBounded", kOn, PointOnCircle},
     {"mnuPextra", "その他", "mnuConstPoint", kOn, kNone},
     {"mnuPxy", "xy座標を与える", "mnuPextra", kOn, kNone, "PXY"},
     {"mnuConstLine", "直線", mnuConstruction, kOn, kNone},
