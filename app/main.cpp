@@ -1,9 +1,9 @@
 // The desktop program: `zuzever [FILE]` opens its window, and FILE in it.
 #include <QApplication>
 
-#include "platform/qt/widgets/desktop.h"
-#include "platform/qt/widgets/program_icon.h"
-#include "platform/qt/widgets/program_info.h"
+#include "desktop/desktop.h"
+#include "desktop/program_icon.h"
+#include "platform/qt/program_info.h"
 
 int main(int argc, char** argv) {
   QApplication qt(argc, argv);

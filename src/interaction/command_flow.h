@@ -4,26 +4,32 @@
 // outputs are claimed when the last is in. Compound commands write a
 // series of ordinary steps; free points are placed by a command of their
 // own that repeats until Escape.
+#include <string>
 #include <string_view>
 #include <vector>
 
-#include "model/records.h"
+#include "model/figure_store.h"
 
 namespace zuzever {
 
 struct App;
 
 struct CommandState {
+  // The code of the command waiting for input ("PNEW" while free points are
+  // placed, "LPGN" while a polygon's vertices are picked); empty when none.
+  std::string code;
   ObjRef PendingPoint{};  // the free point being placed
   Int16 PolygonSize = 0;
   std::vector<Int16> PolygonVertices;  // entries 0..PolygonSize, from 1
   Int16 VertexCount = 0;               // the vertex being picked now
   Int16 PolygonStep = 0;               // the polygon's "LPGN" step
   Int16 NumbersAtStart = 0;  // numbers the figure held when the command began
+  Int16 FirstInputKind = -1;  // what input slot 1 asks for in place of the entry's; -1 none
 };
 
 void StartCommand(App& app, std::string_view code);
-// "直線上" (a line) and "円上" (a circle).
+// A point bound to a carrier of this kind: "円上" asks for a circle where
+// the "PBND" entry asks for a line.
 void StartBoundPoint(App& app, Int16 carrier_kind);
 // An object chosen by picking, or (0, n) for number n of the number dialog;
 // an index of 0 cancels the command.
@@ -38,9 +44,19 @@ void FreePointKey(App& app, int key);
 inline constexpr std::string_view kVertexStepCode = "LPG+";
 bool PickingPolygonVertices(const App& app);
 
-// Ends whatever command waits for input, as its cancellation would, so that
-// another can start on a consistent list and a mode stack of mode 2.
-void EndPendingCommand(App& app);
+// Ends whatever waits for input (a command, the choice of the point to drag,
+// a drag) as its cancellation would, so that another can start on a
+// consistent list and a mode stack of mode 2; panel 4 is cleared. Returns
+// the code of the command it ended, empty when none waited.
+std::string EndPendingCommand(App& app);
+
+// The figure as it stands without the command waiting for input: what a
+// save writes while the session goes on with its command.
+FigureStore FigureToSave(const App& app);
+
+// Whether a number typed into the number dialog leaves room for the
+// numbers the waiting step will claim; if not, says so.
+bool RoomForTypedNumber(App& app);
 
 // "繰り返し(Redo)" and "最後抹消(Undo)".
 void RepeatLastStep(App& app);

@@ -28,8 +28,6 @@ std::string NoneToSetMessage(Int16 kind) {
 
 void StartLocusSetting(App& app, Int16 kind) {
   EndPendingCommand(app);
-  // A drag keeps the canvas until it ends.
-  if (CurrentMode(app) != kModeStandard) return;
   if (app.store.NumOfObj[kind] <= 0) {
     app.platform.MessageBox(NoneToSetMessage(kind));
     return;
@@ -40,12 +38,6 @@ void StartLocusSetting(App& app, Int16 kind) {
 }
 
 bool SettingLocus(const App& app) { return CurrentMode(app) == kModeLocus; }
-
-bool PickingForLocus(const App& app) {
-  const ModeStack& stack = app.modes;
-  return CurrentMode(app) == kModeSelect && stack.top > 0 &&
-         stack.entries[static_cast<std::size_t>(stack.top - 1)] == kModeLocus;
-}
 
 void FinishLocusSetting(App& app, ObjRef ref) {
   PopMode(app);

@@ -12,7 +12,5 @@ void StartLocusSetting(App& app, Int16 kind);
 void FinishLocusSetting(App& app, ObjRef ref);
 // Mode 11 is on top: picking for it has just ended.
 bool SettingLocus(const App& app);
-// The object whose colour is to be set is being picked.
-bool PickingForLocus(const App& app);
 
 }  // namespace zuzever

@@ -57,5 +57,6 @@ void MarkCandidates(App& app, Int16 colour);
 std::string_view KindWord(Int16 kind);
 // Status panel 4: the kind word and the name of the object, or empty.
 std::string CandidateText(const FigureStore& store, ObjRef ref);
+void ClearCandidateText(App& app);
 
 }  // namespace zuzever

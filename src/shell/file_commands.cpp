@@ -37,7 +37,10 @@ std::string FailureText(const FileResult& result, std::string_view direction) {
 
 FileResult FileOperation(App& app, std::string_view direction) {
   FileResult result;
-  if (direction == kWrite) result = WriteConstructionFile(app.store, app.CurrentFile, app.DataType);
+  if (direction == kWrite) {
+    FigureStore figure = FigureToSave(app);
+    result = WriteConstructionFile(figure, app.CurrentFile, app.DataType);
+  }
   if (direction == kRead) {
     result = ReadConstructionFile(app.store, app.CurrentFile, app.DataType);
     if (!result.ok) ResetFigure(app);
@@ -73,16 +76,20 @@ std::optional<std::string> ChosenName(std::optional<std::string> name) {
 }  // namespace
 
 void LoadCommand(App& app) {
-  // A command waiting for input would go on in a figure it never saw.
-  EndPendingCommand(app);
   PushMode(app, kModeLoading);
-  if (const auto name = ChosenName(app.platform.OpenFileDialog())) {
+  const auto name = ChosenName(app.platform.OpenFileDialog());
+  PopMode(app);
+  if (name) {
+    // A command waiting for input would go on in a figure it never saw; a
+    // cancelled dialog leaves it waiting.
+    EndPendingCommand(app);
+    PushMode(app, kModeLoading);
     app.CurrentFile = *name;
     ResetFigure(app);
     FileOperation(app, kRead);
     RedrawAll(app);
+    PopMode(app);
   }
-  PopMode(app);
   RefreshStatus(app);
 }
 

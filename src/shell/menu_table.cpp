@@ -38,7 +38,7 @@ void MakeSegment(App& app) { app.store.SlotOutType[1] = kSegment; }
 void MakeRay(App& app) { app.store.SlotOutType[1] = kRay; }
 void Exit(App& app) { app.ExitRequested = true; }
 void LocusOff(App& app) { SetLocusSwitch(app, kFalse); }
-void PointOnLine(App& app) { StartBoundPoint(app, kLineKind); }
+// The "PBND" entry asks for a line; this item asks for a circle instead.
 void PointOnCircle(App& app) { StartBoundPoint(app, kCircleKind); }
 void SetPointLocus(App& app) { StartLocusSetting(app, kPointKind); }
 void SetLineLocus(App& app) { StartLocusSetting(app, kLineKind); }
@@ -81,7 +81,7 @@ constexpr MenuItem kMenuTable[] = {
     {"mnuPnew", "新しい点の追加", "mnuConstPoint", kOn, kNone},
     {"mnuPnewFreeP", "自由な新しい点", "mnuPnew", kOn, AddFreePoints},
     {"mnuPnewBounded", "図形上の新しい点", "mnuPnew", kOn, kNone},
-    {"mnuPboundL", "直線上", "mnuPnewBounded", kOn, PointOnLine},
+    {"mnuPboundL", "直線上", "mnuPnewBounded", kOn, kNone, "PBND"},
     {"mnuPboundC", "円上", "mnuPnewBounded", kOn, PointOnCircle},
     {"mnuPextra", "その他", "mnuConstPoint", kOn, kNone},
     {"mnuPxy", "xy座標を与える", "mnuPextra", kOn, kNone, "PXY"},

@@ -1,4 +1,4 @@
-#include "platform/qt/widgets/colour_dialog.h"
+#include "platform/qt/colour_dialog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,89 @@
+#include "desktop/canvas_widget.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+#include "desktop/event_gate.h"
+#include "desktop/key_codes.h"
+#include "interaction/app.h"
+#include "interaction/events.h"
+#include "platform/qt/image_canvas.h"
+#include "shell/view_commands.h"
+
+namespace zuzever {
+
+namespace {
+
+int ButtonBits(Qt::MouseButtons buttons) {
+  int bits = 0;
+  if (buttons & Qt::LeftButton) bits |= kLeftButton;
+  if (buttons & Qt::RightButton) bits |= kRightButton;
+  if (buttons & Qt::MiddleButton) bits |= kMiddleButton;
+  return bits;
+}
+
+bool ShiftHeld(const QInputEvent& event) { return event.modifiers() & Qt::ShiftModifier; }
+
+}  // namespace
+
+CanvasWidget::CanvasWidget(App& app, ImageCanvas& image, EventGate& gate, QWidget* parent)
+    : QWidget(parent), app_(app), image_(image), gate_(gate) {
+  setFocusPolicy(Qt::StrongFocus);
+  setMouseTracking(true);
+  setMinimumSize(1, 1);
+}
+
+QPoint CanvasWidget::PixelAt(QPointF position) {
+  return {static_cast<int>(std::floor(position.x())), static_cast<int>(std::floor(position.y()))};
+}
+
+void CanvasWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawImage(QPoint(0, 0), image_.Image());
+}
+
+void CanvasWidget::mousePressEvent(QMouseEvent* event) {
+  const QPoint pixel = PixelAt(event->position());
+  const int buttons = ButtonBits(event->button());
+  const bool shift = ShiftHeld(*event);
+  gate_.Run([this, pixel, buttons, shift] {
+    CanvasPress(app_, static_cast<float>(app_.canvas.WorldX(pixel.x())),
+                static_cast<float>(app_.canvas.WorldY(pixel.y())), buttons, shift);
+  });
+}
+
+void CanvasWidget::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint pixel = PixelAt(event->position());
+  const int buttons = ButtonBits(event->buttons());
+  gate_.Run([this, pixel, buttons] {
+    CanvasMove(app_, static_cast<float>(app_.canvas.WorldX(pixel.x())),
+               static_cast<float>(app_.canvas.WorldY(pixel.y())), buttons);
+  });
+}
+
+void CanvasWidget::keyPressEvent(QKeyEvent* event) {
+  const int key = VirtualKeyCode(event->key());
+  const bool shift = ShiftHeld(*event);
+  gate_.Run([this, key, shift] { CanvasKey(app_, key, shift); });
+}
+
+void CanvasWidget::resizeEvent(QResizeEvent*) {
+  if (shown_) FollowSize();
+}
+
+void CanvasWidget::showEvent(QShowEvent*) {
+  if (shown_) return;
+  shown_ = true;
+  FollowSize();
+}
+
+void CanvasWidget::FollowSize() {
+  gate_.Run([this] {
+    image_.Resize(width(), height());
+    CanvasSizeChanged(app_);
+  });
+}
+
+}  // namespace zuzever

@@ -1,0 +1,85 @@
+#include "desktop/desktop.h"
+
+#include <QApplication>
+
+#include "desktop/canvas_widget.h"
+#include "desktop/status_panels.h"
+#include "shell/file_commands.h"
+#include "shell/start_up.h"
+
+namespace zuzever {
+
+Desktop::Desktop()
+    : app_(platform_),
+      gate_([this] { AfterEvent(); }),
+      window_(app_, platform_.Image(), gate_),
+      number_(app_, gate_, &window_),
+      report_(&window_),
+      about_(app_, gate_, &window_),
+      confirm_(app_, gate_, &window_) {
+  platform_.Attach(this);
+  gate_.Run([this] { StartUp(app_); });
+}
+
+void Desktop::Show() {
+  window_.Centre();
+  window_.show();
+  window_.Canvas().setFocus();
+}
+
+void Desktop::Open(const std::string& path) {
+  gate_.Run([this, path] { OpenFigureFile(app_, path); });
+}
+
+void Desktop::AfterEvent() {
+  window_.Canvas().update();
+  if (app_.ExitRequested) {
+    gate_.DropWaiting();
+    window_.close();
+    QCoreApplication::quit();
+  }
+}
+
+QWidget* Desktop::Window(NonModalWindow window) {
+  switch (window) {
+    case NonModalWindow::LMSelNum:
+      return &number_;
+    case NonModalWindow::NewConstchk:
+      return &confirm_;
+    case NonModalWindow::LMfrmAbout:
+      return &about_;
+    case NonModalWindow::TextViewer:
+      return &report_;
+  }
+  return nullptr;
+}
+
+void Desktop::SetCaption(const QString& caption) { window_.setWindowTitle(caption); }
+
+void Desktop::SetPanel(int panel, const QString& text) { window_.Panels().SetText(panel, text); }
+
+void Desktop::SetPanelRaised(int panel, bool raised) {
+  window_.Panels().SetRaised(panel, raised);
+}
+
+void Desktop::SetMenuEnabled(std::string_view name, bool enabled) {
+  window_.SetMenuEnabled(name, enabled);
+}
+
+void Desktop::SetMenuChecked(std::string_view name, bool checked) {
+  window_.SetMenuChecked(name, checked);
+}
+
+void Desktop::ShowWindow(NonModalWindow window) {
+  if (window == NonModalWindow::LMSelNum) number_.Mirror();
+  QWidget* shown = Window(window);
+  shown->show();
+  shown->raise();
+  shown->activateWindow();
+}
+
+void Desktop::HideWindow(NonModalWindow window) { Window(window)->hide(); }
+
+void Desktop::SetReportText(const QString& text) { report_.SetText(text); }
+
+}  // namespace zuzever

@@ -1,0 +1,62 @@
+#pragma once
+// The desktop program on one Qt application: the platform, the core's
+// application object, the main window and the non-modal windows, wired
+// together. Every event reaches the core through one event gate; after
+// each, the canvas is shown again and a chosen exit closes the program.
+#include <string>
+
+#include "desktop/about_window.h"
+#include "desktop/confirm_window.h"
+#include "desktop/event_gate.h"
+#include "desktop/main_window.h"
+#include "desktop/number_window.h"
+#include "desktop/report_window.h"
+#include "interaction/app.h"
+#include "platform/qt/qt_platform.h"
+
+namespace zuzever {
+
+class Desktop : private PlatformWindows {
+ public:
+  // Runs the start-up; the window is not shown yet.
+  Desktop();
+
+  // Shows the main window in the middle of the screen.
+  void Show();
+  // Loads a figure file named on the command line.
+  void Open(const std::string& path);
+
+  App& app() { return app_; }
+  QtPlatform& platform() { return platform_; }
+  MainWindow& window() { return window_; }
+  NumberWindow& numberWindow() { return number_; }
+  ReportWindow& reportWindow() { return report_; }
+  AboutWindow& aboutWindow() { return about_; }
+  ConfirmWindow& confirmWindow() { return confirm_; }
+  EventGate& gate() { return gate_; }
+
+ private:
+  void AfterEvent();
+  QWidget* Window(NonModalWindow window);
+
+  QWidget* DialogParent() override { return &window_; }
+  void SetCaption(const QString& caption) override;
+  void SetPanel(int panel, const QString& text) override;
+  void SetPanelRaised(int panel, bool raised) override;
+  void SetMenuEnabled(std::string_view name, bool enabled) override;
+  void SetMenuChecked(std::string_view name, bool checked) override;
+  void ShowWindow(NonModalWindow window) override;
+  void HideWindow(NonModalWindow window) override;
+  void SetReportText(const QString& text) override;
+
+  QtPlatform platform_;
+  App app_;
+  EventGate gate_;
+  MainWindow window_;
+  NumberWindow number_;
+  ReportWindow report_;
+  AboutWindow about_;
+  ConfirmWindow confirm_;
+};
+
+}  // namespace zuzever

@@ -1,0 +1,22 @@
+#include "desktop/event_gate.h"
+
+#include "raster/vector_state.h"
+
+namespace zuzever {
+
+void EventGate::Run(Handler handler) {
+  waiting_.push_back(std::move(handler));
+  if (busy_) return;
+  busy_ = true;
+  while (!waiting_.empty()) {
+    Handler next = std::move(waiting_.front());
+    waiting_.pop_front();
+    // The core's arithmetic runs at full speed only once Qt's leftovers are cleared.
+    ClearUpperVectorHalves();
+    next();
+    if (after_each_) after_each_();
+  }
+  busy_ = false;
+}
+
+}  // namespace zuzever

@@ -1,0 +1,43 @@
+#pragma once
+// The main window LMwin: the menu bar from the menu table, the canvas and
+// the status bar. Menu choices and panel clicks go to the core through the
+// event gate.
+#include <QMainWindow>
+#include <memory>
+#include <string_view>
+
+#include "desktop/menu_actions.h"
+
+namespace zuzever {
+
+struct App;
+class CanvasWidget;
+class EventGate;
+class ImageCanvas;
+class StatusPanels;
+
+class MainWindow : public QMainWindow {
+ public:
+  MainWindow(App& app, ImageCanvas& image, EventGate& gate);
+  ~MainWindow() override;
+
+  CanvasWidget& Canvas() const { return *canvas_; }
+  StatusPanels& Panels() const { return *panels_; }
+  // Null for a name the menu table does not hold.
+  QAction* MenuAction(std::string_view name) const { return menus_->Action(name); }
+  void SetMenuEnabled(std::string_view name, bool enabled);
+  void SetMenuChecked(std::string_view name, bool checked);
+  // Places the window at its size in the middle of the screen.
+  void Centre();
+
+ private:
+  void Choose(std::string_view name);
+
+  App& app_;
+  EventGate& gate_;
+  CanvasWidget* canvas_;
+  StatusPanels* panels_;
+  std::unique_ptr<MenuActions> menus_;
+};
+
+}  // namespace zuzever

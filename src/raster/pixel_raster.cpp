@@ -1,0 +1,224 @@
+#include "raster/pixel_raster.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
+#include <utility>
+
+#include "raster/pixel_steps.h"
+#include "raster/shape_bounds.h"
+
+namespace zuzever {
+
+using namespace raster;
+
+namespace {
+
+int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
+bool DotOn(int major, int pen) {
+  const int cell = FloorDiv(major, pen);
+  return cell - FloorDiv(cell, kDotPeriod) * kDotPeriod == 0;
+}
+
+// Sets `count` pixels, at least kSize, kSize at a store; the last store may
+// cover some of the one before.
+template <int kSize, typename Pixel>
+void CoverRow(Pixel* at, int count, const Pixel* pattern) {
+  for (int k = 0; k + kSize < count; k += kSize)
+    std::memcpy(at + k, pattern, sizeof(Pixel) * kSize);
+  std::memcpy(at + count - kSize, pattern, sizeof(Pixel) * kSize);
+}
+
+// Several pixels a store: a flat line is mostly runs, a steep one's runs
+// too short to be worth a call.
+template <typename Pixel>
+[[gnu::always_inline]] inline void FillRow(Pixel* at, int count, Pixel colour) {
+  constexpr int kCallWorth = 64;
+  if (count >= kCallWorth && sizeof(Pixel) == 1) {
+    std::memset(at, colour, static_cast<std::size_t>(count));
+    return;
+  }
+  Pixel pattern[8];
+  std::fill(std::begin(pattern), std::end(pattern), colour);
+  if (count >= 8) {
+    CoverRow<8>(at, count, pattern);
+  } else if (count >= 4) {
+    CoverRow<4>(at, count, pattern);
+  } else if (count >= 2) {
+    CoverRow<2>(at, count, pattern);
+  } else if (count == 1) {
+    *at = colour;
+  }
+}
+
+template <bool kFlat, typename Pixel>
+[[gnu::always_inline]] inline void FillRun(Pixel* at, int count, Pixel colour,
+                                           std::ptrdiff_t stride) {
+  if constexpr (kFlat) {
+    FillRow(at, count, colour);
+  } else {
+    for (int k = 0; k < count; ++k) at[k * stride] = colour;
+  }
+}
+
+// The pixels that Walk sets for a solid line of pen 1 lying on the canvas,
+// set a run at a time: along the longer axis the shorter one steps only
+// every `major / minor` pixels or one more, so the runs are filled without
+// a test per pixel. Runs between the first and the last fill `shortest`
+// pixels, the same count each time so that no branch is mispredicted, and
+// set the one more pixel through a pointer chosen without a branch.
+template <bool kFlat, typename Pixel>
+void FillRuns(Pixel* at, std::ptrdiff_t across, int major, int minor, Pixel colour,
+              std::ptrdiff_t stride) {
+  const std::ptrdiff_t along = kFlat ? 1 : stride;
+  int left = major + 1;
+  if (minor == 0) {
+    FillRun<kFlat>(at, left, colour, stride);
+    return;
+  }
+  const int shortest = major / minor;
+  int err = major / 2;
+  int run = err / minor + 1;
+  auto next_run = [&] {
+    left -= run;
+    at += run * along + across;
+    err += major - run * minor;
+  };
+  run = std::min(run, left);
+  FillRun<kFlat>(at, run, colour, stride);
+  if (left == run) return;
+  next_run();
+  Pixel spare;
+  while (left > shortest + 1) {
+    const bool longer = err >= shortest * minor;
+    FillRun<kFlat>(at, shortest, colour, stride);
+    *(longer ? at + shortest * along : &spare) = colour;
+    run = shortest + longer;
+    next_run();
+  }
+  for (;;) {
+    run = std::min(err >= shortest * minor ? shortest + 1 : shortest, left);
+    FillRun<kFlat>(at, run, colour, stride);
+    if (left == run) return;
+    next_run();
+  }
+}
+
+template <typename Pixel>
+void FillThinLine(const PixelTarget<Pixel>& t, int x0, int y0, int x1, int y1, Pixel colour) {
+  const int dx = std::abs(x1 - x0);
+  const int dy = std::abs(y1 - y0);
+  const bool flat = dx >= dy;
+  if (flat ? x0 > x1 : y0 > y1) {
+    std::swap(x0, x1);
+    std::swap(y0, y1);
+  }
+  Pixel* start = t.bits + y0 * t.stride + x0;
+  if (flat) {
+    FillRuns<true>(start, y1 >= y0 ? t.stride : -t.stride, dx, dy, colour, t.stride);
+  } else {
+    FillRuns<false>(start, x1 >= x0 ? 1 : -1, dy, dx, colour, t.stride);
+  }
+}
+
+}  // namespace
+
+template <typename Pixel>
+void RasterPixel(const PixelTarget<Pixel>& target, double x, double y, Pixel colour, int pen) {
+  if (!Drawable(target) || !AllFinite({x, y})) return;
+  StampAt(target, x, y, colour, ClampPen(pen));
+}
+
+template <typename Pixel>
+void RasterLine(const PixelTarget<Pixel>& target, double x1, double y1, double x2, double y2,
+                Pixel colour, int pen, bool dotted) {
+  if (!Drawable(target) || !AllFinite({x1, y1, x2, y2})) return;
+  pen = ClampPen(pen);
+  if (pen == 1) {
+    // Clipped to the pixels themselves, every step lands inside.
+    if (!ClipSegment(x1, y1, x2, y2, LineBox(target.width, target.height, pen))) return;
+    Pixel* bits = target.bits;
+    const std::ptrdiff_t stride = target.stride;
+    const int ix1 = FloorInt(x1);
+    const int iy1 = FloorInt(y1);
+    const int ix2 = FloorInt(x2);
+    const int iy2 = FloorInt(y2);
+    if (dotted) {
+      Walk(ix1, iy1, ix2, iy2, [=](int x, int y, int major) {
+        if (major % kDotPeriod == 0) bits[y * stride + x] = colour;
+      });
+    } else {
+      FillThinLine(target, ix1, iy1, ix2, iy2, colour);
+    }
+    return;
+  }
+  if (!ClipSegment(x1, y1, x2, y2, LineBox(target.width, target.height, pen))) return;
+  Walk(FloorInt(x1), FloorInt(y1), FloorInt(x2), FloorInt(y2), [&](int x, int y, int major) {
+    if (!dotted || DotOn(major, pen)) Stamp(target, x, y, colour, pen);
+  });
+}
+
+template <typename Pixel>
+void RasterRect(const PixelTarget<Pixel>& target, double x1, double y1, double x2, double y2,
+                Pixel colour, int pen, bool filled) {
+  if (!Drawable(target) || !AllFinite({x1, y1, x2, y2})) return;
+  pen = ClampPen(pen);
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  const double reach = pen + 1;
+  if (x2 < -reach || y2 < -reach || x1 > target.width + reach || y1 > target.height + reach) return;
+  // Edges beyond the reach are moved to it: still unseen, and loops stay short.
+  auto clamp_x = [&](double v) { return FloorInt(std::clamp(v, -reach, target.width + reach)); };
+  auto clamp_y = [&](double v) { return FloorInt(std::clamp(v, -reach, target.height + reach)); };
+  const int left = clamp_x(x1);
+  const int right = clamp_x(x2);
+  const int top = clamp_y(y1);
+  const int bottom = clamp_y(y2);
+  if (filled) {
+    for (int y = std::max(top, 0); y <= std::min(bottom, target.height - 1); ++y) {
+      for (int x = std::max(left, 0); x <= std::min(right, target.width - 1); ++x) {
+        target.bits[y * target.stride + x] = colour;
+      }
+    }
+  }
+  for (int x = left; x <= right; ++x) {
+    Stamp(target, x, top, colour, pen);
+    Stamp(target, x, bottom, colour, pen);
+  }
+  for (int y = top; y <= bottom; ++y) {
+    Stamp(target, left, y, colour, pen);
+    Stamp(target, right, y, colour, pen);
+  }
+}
+
+template <typename Pixel>
+void RasterMask(const PixelTarget<Pixel>& target, double x, double y, const PixelMask& mask,
+                Pixel colour) {
+  if (!Drawable(target) || !AllFinite({x, y})) return;
+  if (x < -kTextReach || y < -kTextReach || x >= target.width || y >= target.height) return;
+  const int left = FloorInt(x);
+  const int top = FloorInt(y);
+  for (const PixelMask::Run& run : mask.runs) {
+    const int row = top + run.y;
+    if (row < 0 || row >= target.height) continue;
+    const int from = std::max(left + run.x, 0);
+    const int to = std::min(left + run.x + run.length, target.width);
+    Pixel* line = target.bits + row * target.stride;
+    for (int col = from; col < to; ++col) line[col] = colour;
+  }
+}
+
+#define ZUZEVER_RASTER_FOR(Pixel)                                                                 \
+  template void RasterPixel(const PixelTarget<Pixel>&, double, double, Pixel, int);               \
+  template void RasterLine(const PixelTarget<Pixel>&, double, double, double, double, Pixel, int, \
+                           bool);                                                                 \
+  template void RasterRect(const PixelTarget<Pixel>&, double, double, double, double, Pixel, int, \
+                           bool);                                                                 \
+  template void RasterMask(const PixelTarget<Pixel>&, double, double, const PixelMask&, Pixel);
+ZUZEVER_RASTER_FOR(std::uint8_t)
+ZUZEVER_RASTER_FOR(std::uint32_t)
+#undef ZUZEVER_RASTER_FOR
+
+}  // namespace zuzever

@@ -1,0 +1,107 @@
+#pragma once
+// The steps that every shape of the pixel raster takes: pen squares,
+// pixel walks and the tests before them.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <initializer_list>
+#include <utility>
+
+#include "raster/pixel_raster.h"
+#include "raster/shape_bounds.h"
+
+namespace zuzever::raster {
+
+template <typename Pixel>
+bool Drawable(const PixelTarget<Pixel>& t) {
+  return t.bits != nullptr && t.width > 0 && t.height > 0;
+}
+
+inline bool AllFinite(std::initializer_list<double> values) {
+  return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
+inline int ClampPen(int pen) { return std::clamp(pen, 1, kLargestPen); }
+
+// Floor of a value already known to lie well inside the int range.
+inline int FloorInt(double v) { return static_cast<int>(std::floor(v)); }
+
+template <typename Pixel>
+void Put(const PixelTarget<Pixel>& t, int x, int y, Pixel colour) {
+  if (x >= 0 && x < t.width && y >= 0 && y < t.height) t.bits[y * t.stride + x] = colour;
+}
+
+// The pen's square around pixel (x, y).
+template <typename Pixel>
+void Stamp(const PixelTarget<Pixel>& t, int x, int y, Pixel colour, int pen) {
+  if (pen == 1) {
+    Put(t, x, y, colour);
+    return;
+  }
+  const int lo = -(pen - 1) / 2;
+  const int hi = pen / 2;
+  for (int dy = lo; dy <= hi; ++dy) {
+    for (int dx = lo; dx <= hi; ++dx) Put(t, x + dx, y + dy, colour);
+  }
+}
+
+// Stamps the pixel of a position that may lie anywhere, or be no number.
+template <typename Pixel>
+void StampAt(const PixelTarget<Pixel>& t, double x, double y, Pixel colour, int pen) {
+  if (!(x >= -pen && y >= -pen && x < t.width + pen && y < t.height + pen)) return;
+  Stamp(t, FloorInt(x), FloorInt(y), colour, pen);
+}
+
+// Bresenham from one pixel to another, both included; always walked in
+// the same direction so that a line and its reverse set the same pixels.
+// plot(x, y, major) gets the coordinate along the longer axis as major.
+template <typename Plot>
+void Walk(int x0, int y0, int x1, int y1, Plot plot) {
+  const int dx = std::abs(x1 - x0);
+  const int dy = std::abs(y1 - y0);
+  if (dx >= dy) {
+    if (x0 > x1) {
+      std::swap(x0, x1);
+      std::swap(y0, y1);
+    }
+    const int sy = y1 >= y0 ? 1 : -1;
+    int err = dx / 2;
+    for (int x = x0, y = y0; x <= x1; ++x) {
+      plot(x, y, x);
+      err -= dy;
+      const int carry = err >> 31;  // all ones when err < 0: no branch to mispredict
+      y += sy & carry;
+      err += dx & carry;
+    }
+  } else {
+    if (y0 > y1) {
+      std::swap(x0, x1);
+      std::swap(y0, y1);
+    }
+    const int sx = x1 >= x0 ? 1 : -1;
+    int err = dy / 2;
+    for (int y = y0, x = x0; y <= y1; ++y) {
+      plot(x, y, y);
+      err -= dx;
+      const int carry = err >> 31;
+      x += sx & carry;
+      err += dy & carry;
+    }
+  }
+}
+
+// Joins the pixels of two positions by a line when both lie within `reach`
+// of the canvas.
+template <typename Pixel, typename Plot>
+void JoinPixels(const PixelTarget<Pixel>& target, double x1, double y1, double x2, double y2,
+                double reach, Plot plot) {
+  auto in_reach = [&](double x, double y) {
+    return x >= -reach - 1 && x <= target.width + reach && y >= -reach - 1 &&
+           y <= target.height + reach;
+  };
+  if (!in_reach(x1, y1) || !in_reach(x2, y2)) return;
+  Walk(FloorInt(x1), FloorInt(y1), FloorInt(x2), FloorInt(y2),
+       [&](int x, int y, int) { plot(x, y); });
+}
+
+}  // namespace zuzever::raster
