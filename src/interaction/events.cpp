@@ -22,9 +22,9 @@ void RunLoadCommand(App& app) {
 
 }  // namespace
 
-void CanvasPress(App& app, float x, float y, int buttons, bool shift) {
+void CanvasPress(App& app, float x, float y, int buttons) {
   if ((buttons & kRightButton) != 0) {
-    CanvasKey(app, kKeyEscape, shift);
+    CanvasKey(app, kKeyEscape);
     return;
   }
   const Int16 mode = CurrentMode(app);
@@ -51,7 +51,7 @@ void CanvasMove(App& app, float x, float y, int buttons) {
   if (CurrentMode(app) == kModeDeform && (buttons & kLeftButton) != 0) DragTo(app, x, y);
 }
 
-void CanvasKey(App& app, int key, bool) {
+void CanvasKey(App& app, int key) {
   const Int16 mode = CurrentMode(app);
   if (mode == kModeDeform) {
     if (key == kKeyEscape) EndDrag(app);

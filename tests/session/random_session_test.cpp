@@ -170,7 +170,7 @@ class RandomSession {
     // Dragging takes over the canvas; leave it now and then so that the
     // menus it disables get their turn.
     if (CurrentMode(t_.app) == kModeDeform && Pick(4) == 0) {
-      CanvasKey(t_.app, 27, false);
+      CanvasKey(t_.app, 27);
       return "key 27 (end of drag)";
     }
     // Figures need points before most commands can run.
@@ -190,7 +190,7 @@ class RandomSession {
         const float x = Coordinate();
         const float y = Coordinate();
         const int buttons = Pick(6) == 0 ? kRightButton : kLeftButton;
-        CanvasPress(t_.app, x, y, buttons, false);
+        CanvasPress(t_.app, x, y, buttons);
         return "press " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(buttons);
       }
       case 4: {
@@ -202,7 +202,7 @@ class RandomSession {
       case 5: {
         static constexpr int kKeys[] = {13, 27, 37, 38, 39, 40, 65};
         const int key = kKeys[Pick(7)];
-        CanvasKey(t_.app, key, false);
+        CanvasKey(t_.app, key);
         return "key " + std::to_string(key);
       }
       case 6: {
