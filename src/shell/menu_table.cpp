@@ -167,6 +167,7 @@ constexpr MenuItem kMenuTable[] = {
     {mnuOption, "ｵﾌﾟｼｮﾝ", "", kOn, kNone},
     {mnuOchrDisp, "文字表示", mnuOption, kTick, ToggleCharDisplay},
     {mnuOAxis, "座標軸の表示", mnuOption, kOn, ToggleAxis},
+    {mnuOPointSize, "点を大きく表示", mnuOption, kOn, ToggleLargePoints},
     {"mnuWidth", "線の幅", mnuOption, kOn, AskPenWidth},
     {"mnuFont", "字の大きさ", mnuOption, kOn, AskFontSize},
     {"mnuKeta", "測定値の桁数", mnuOption, kOn, AskDigits},
