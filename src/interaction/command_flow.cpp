@@ -116,6 +116,7 @@ bool FitsOrDrop(App& app, const Growth& growth) {
 // The compound's closing step, then back to mode 2 with the figure drawn.
 void FinishCompound(App& app, std::string_view code) {
   OpenStep(app, code);
+  FigureChanged(app);
   PopConstructionModes(app);
   RefreshStatus(app);
   RedrawAll(app);
@@ -320,6 +321,8 @@ void AcceptInput(App& app, ObjRef ref) {
   if (full >= 0) {
     app.platform.MessageBox(ObjectLimitMessage(app.store, full));
     DiscardStep(app.store);
+  } else {
+    FigureChanged(app);
   }
   PopConstructionModes(app);
   NameMeasuredObjects(app.store);
@@ -384,6 +387,7 @@ void PlaceFreePoint(App& app, double x, double y) {
   point.Y = y;
   DrawObject(DrawContextOf(app), p, kDefaultColor);
   point.Marker = kDotMarker;
+  FigureChanged(app);
   PopMode(app);
   StartFreePoint(app);
 }
@@ -463,6 +467,7 @@ void RepeatLastStep(App& app) {
 
 void UndoLastStep(App& app) {
   EndPendingCommand(app);
+  if (app.store.LMCT > 0) FigureChanged(app);
   UndoStep(app.store);
   RedrawAll(app);
 }

@@ -109,6 +109,7 @@ void PressNewNumberOK(App& app) {
   number.Independent = kTrue;
   number.Value = LeadingValue(app.numdlg.Text1);
   number.chk = kTrue;
+  FigureChanged(app);
   Close(app, n, true);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/qt/widgets/main_window.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QMenuBar>
 #include <QScreen>
 
@@ -10,6 +11,7 @@
 #include "platform/qt/widgets/event_gate.h"
 #include "platform/qt/widgets/status_panels.h"
 #include "shell/menu_choice.h"
+#include "shell/unsaved_changes.h"
 
 namespace zuzever {
 
@@ -41,6 +43,12 @@ void MainWindow::Choose(std::string_view name) {
     // Qt turns a check mark over by itself; the core decides.
     SetMenuChecked(name, app_.platform.MenuChecked(name));
   });
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!app_.ExitRequested) gate_.Run([this] { ExitCommand(app_); });
+  // Behind a running handler the exit waits, and closes the window itself.
+  event->setAccepted(app_.ExitRequested);
 }
 
 void MainWindow::SetMenuEnabled(std::string_view name, bool enabled) {

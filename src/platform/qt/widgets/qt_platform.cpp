@@ -5,6 +5,8 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
+#include <algorithm>
 
 #include "platform/qt/qt_text.h"
 #include "platform/qt/widgets/program_info.h"
@@ -41,6 +43,24 @@ void QtPlatform::MessageBox(const std::string& text) {
   QMessageBox box(QMessageBox::NoIcon, kProgramTitle, QtText(text), QMessageBox::Ok,
                   DialogParent());
   box.exec();
+}
+
+std::size_t QtPlatform::QuestionBox(const std::string& text,
+                                    const std::vector<std::string>& buttons) {
+  QMessageBox box(QMessageBox::Question, kProgramTitle, QtText(text), QMessageBox::NoButton,
+                  DialogParent());
+  std::vector<QPushButton*> pressed;
+  for (const std::string& caption : buttons) {
+    pressed.push_back(box.addButton(QtText(caption), QMessageBox::AcceptRole));
+  }
+  if (pressed.empty()) return 0;
+  // Escape and the window's close button change nothing.
+  box.setEscapeButton(pressed.back());
+  box.setDefaultButton(pressed.front());
+  box.exec();
+  const auto found = std::find(pressed.begin(), pressed.end(), box.clickedButton());
+  return found != pressed.end() ? static_cast<std::size_t>(found - pressed.begin())
+                                : pressed.size() - 1;
 }
 
 std::optional<std::string> QtPlatform::InputBox(const std::string& prompt,

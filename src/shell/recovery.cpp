@@ -1,0 +1,108 @@
+#include "shell/recovery.h"
+
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+#include "files/construction_file.h"
+#include "files/construction_file_reader.h"
+#include "interaction/app.h"
+#include "interaction/mode_stack.h"
+#include "interaction/status_line.h"
+#include "model/construction_list.h"
+#include "model/escaped_text.h"
+#include "shell/file_commands.h"
+
+namespace zuzever {
+
+namespace {
+
+constexpr const char* kProgramFolder = "/zuzever";
+
+enum LeftCopyButton : std::size_t { kRestore, kDiscard, kLater };
+
+// The figure as a save would hold it; the free point that waits to be
+// placed is not part of it yet.
+std::optional<std::string> SettledFigureBytes(App& app) {
+  FigureStore figure = app.store;
+  const Int16 mode = CurrentMode(app);
+  if (mode == kModeAddPoint) {
+    const Int16 pending = app.command.PendingPoint.index;
+    DiscardStep(figure);
+    if (pending != 0 && pending == figure.NumOfObj[kPointKind]) {
+      ClearObject(figure, {kPointKind, pending});
+      --figure.NumOfObj[kPointKind];
+    }
+  } else if (mode != kModeStandard) {
+    return std::nullopt;
+  }
+  std::string bytes;
+  Int16 data_type = kCurrentLayout;
+  if (!ConstructionFileBytes(figure, bytes, data_type).ok) return std::nullopt;
+  return bytes;
+}
+
+std::string LeftCopyQuestion(const LeftCopy& copy) {
+  const std::string name = copy.FileName();
+  return "前回正しく終了しなかったときの図(" + EscapedText(name.empty() ? kNewFileName : name) +
+         ")が残っています。復元しますか。";
+}
+
+}  // namespace
+
+std::string DefaultRecoveryFolder() {
+  if (const char* state = std::getenv("XDG_STATE_HOME"); state != nullptr && *state == '/') {
+    return std::string(state) + kProgramFolder;
+  }
+  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+    return std::string(home) + "/.local/state" + kProgramFolder;
+  }
+  return {};
+}
+
+void UseRecoveryFolder(App& app, const std::string& folder) {
+  app.recovery = std::make_unique<RecoveryFolder>(folder);
+}
+
+void KeepRecoveryCopy(App& app) {
+  if (!app.recovery) return;
+  if (!app.Modified) {
+    app.recovery->Remove();
+    return;
+  }
+  if (!app.RecoveryStale) return;
+  const auto bytes = SettledFigureBytes(app);
+  if (!bytes) return;
+  // A copy that cannot be written is no reason to interrupt the user; the
+  // next change tries again.
+  app.RecoveryStale = !app.recovery->Write(*bytes, app.CurrentFile).ok;
+}
+
+void OfferLeftCopies(App& app) {
+  if (!app.recovery) return;
+  const std::vector<std::string> buttons = {"復元する", "破棄する", "後で"};
+  for (LeftCopy& copy : app.recovery->ClaimLeftCopies()) {
+    const std::size_t button = app.platform.QuestionBox(LeftCopyQuestion(copy), buttons);
+    if (button == kDiscard) copy.Discard();
+    if (button != kRestore) continue;
+    const FileResult result = LoadFigure(app, copy.CopyPath());
+    if (!result.ok) {
+      ShowFileFailure(app, result, copy.CopyPath(), "R");
+      continue;
+    }
+    const std::string name = copy.FileName();
+    app.CurrentFile = name.empty() ? kNewFileName : name;
+    FigureChanged(app);
+    // The figure is in this program's copy before the old one goes.
+    KeepRecoveryCopy(app);
+    if (!app.RecoveryStale) copy.Discard();
+    RefreshStatus(app);
+    return;
+  }
+}
+
+void EndRecovery(App& app) {
+  if (app.recovery) app.recovery->End();
+}
+
+}  // namespace zuzever
