@@ -45,6 +45,16 @@ class Answerer {
   QTimer timer_;
 };
 
+// The desktop as the program starts it, answering the offer of a left copy.
+struct NextStart {
+  NextStart(const std::string& copies, const QString& answer) : desktop(copies), offer(answer) {
+    desktop.Show();
+    desktop.OfferRecovery();
+  }
+  Desktop desktop;
+  Answerer offer;
+};
+
 void PlacePointA(ShownDesktop& d) {
   d.Menu("mnuPnewFreeP").trigger();
   App& app = d.desktop.app();
@@ -97,23 +107,17 @@ TEST(RecoveryDeathTest, AKilledDesktopOffersItsFigureBackAtTheNextStart) {
       testing::KilledBySignal(SIGKILL), "");
 
   {
-    Desktop next(copies);
-    Answerer restore("復元する");
-    next.Show();
-    next.OfferRecovery();
-    EXPECT_EQ(restore.asked, 1);
-    EXPECT_EQ(next.app().store.NumOfObj[kPointKind], 1);
-    EXPECT_TRUE(next.window().isWindowModified());
+    NextStart next(copies, "復元する");
+    EXPECT_EQ(next.offer.asked, 1);
+    EXPECT_EQ(next.desktop.app().store.NumOfObj[kPointKind], 1);
+    EXPECT_TRUE(next.desktop.window().isWindowModified());
     Answerer dont_save("保存しない");
-    next.window().close();
-    EXPECT_FALSE(next.window().isVisible());
+    next.desktop.window().close();
+    EXPECT_FALSE(next.desktop.window().isVisible());
   }
-  Desktop last(copies);
-  Answerer any("復元する");
-  last.Show();
-  last.OfferRecovery();
-  EXPECT_EQ(any.asked, 0);
-  EXPECT_EQ(last.app().store.NumOfObj[kPointKind], 0);
+  NextStart last(copies, "復元する");
+  EXPECT_EQ(last.offer.asked, 0);
+  EXPECT_EQ(last.desktop.app().store.NumOfObj[kPointKind], 0);
   fs::remove_all(fs::path(copies).parent_path());
   ::unsetenv("XDG_STATE_HOME");
 }
