@@ -1,6 +1,6 @@
 #include "files/figure_report.h"
 
-#include "model/construction_codes.h"
+#include "geometry/construction_codes.h"
 #include "model/fixed_text.h"
 #include "model/text_functions.h"
 

@@ -1,7 +1,6 @@
 #include "geometry/circle_steps.h"
 
-#include <array>
-
+#include "geometry/construction_registry.h"
 #include "geometry/kernels.h"
 #include "geometry/step_slots.h"
 #include "geometry/triangle_centres.h"
@@ -40,18 +39,20 @@ GeoPoint FootOnLine(const GeoPoint& a, const GeoPoint& b, const GeoPoint& p) {
   return foot;
 }
 
-void CentreAndRadius(Evaluation&, StepSlots& s) { CircleFromRadius(s.InPoint(1), s.InNumber(2), s.OutCircle(1)); }
+}  // namespace
 
-void CentreAndPoint(Evaluation&, StepSlots& s) { CircleThroughPoint(s.InPoint(1), s.InPoint(2), s.OutCircle(1)); }
+void EvalCentreAndRadius(Evaluation&, StepSlots& s) { CircleFromRadius(s.InPoint(1), s.InNumber(2), s.OutCircle(1)); }
 
-void Circumcircle(Evaluation&, StepSlots& s) {
+void EvalCentreAndPoint(Evaluation&, StepSlots& s) { CircleThroughPoint(s.InPoint(1), s.InPoint(2), s.OutCircle(1)); }
+
+void EvalCircumcircle(Evaluation&, StepSlots& s) {
   const GeoPoint& a = s.InPoint(1);
   GeoPoint centre;
   Circumcentre(a, s.InPoint(2), s.InPoint(3), centre);
   CircleThroughPoint(centre, a, s.OutCircle(1));
 }
 
-void OnDiameter(Evaluation&, StepSlots& s) {
+void EvalCircleOnDiameter(Evaluation&, StepSlots& s) {
   GeoPoint first;
   GeoPoint second;
   LineEndpoints(s.InLine(1), first, second);
@@ -60,7 +61,7 @@ void OnDiameter(Evaluation&, StepSlots& s) {
   CircleThroughPoint(middle, first, s.OutCircle(1));
 }
 
-void Incircle(Evaluation&, StepSlots& s) {
+void EvalIncircle(Evaluation&, StepSlots& s) {
   const GeoPoint& a = s.InPoint(1);
   const GeoPoint& b = s.InPoint(2);
   GeoPoint centre;
@@ -71,7 +72,7 @@ void Incircle(Evaluation&, StepSlots& s) {
 }
 
 // The excircle opposite the first point.
-void Excircle(Evaluation&, StepSlots& s) {
+void EvalExcircle(Evaluation&, StepSlots& s) {
   const GeoPoint& b = s.InPoint(2);
   const GeoPoint& c = s.InPoint(3);
   GeoPoint centre;
@@ -79,7 +80,7 @@ void Excircle(Evaluation&, StepSlots& s) {
   CircleThroughPoint(centre, FootOnLine(b, c, centre), s.OutCircle(1));
 }
 
-void NinePointCircle(Evaluation&, StepSlots& s) {
+void EvalNinePointCircle(Evaluation&, StepSlots& s) {
   const GeoPoint& a = s.InPoint(1);
   const GeoPoint& b = s.InPoint(2);
   GeoPoint middle;
@@ -89,17 +90,6 @@ void NinePointCircle(Evaluation&, StepSlots& s) {
   CircleThroughPoint(centre, middle, s.OutCircle(1));
 }
 
-constexpr std::array kCircleCodes{
-    StepConstruction{"C1", CentreAndRadius}, StepConstruction{"C2", CentreAndPoint},
-    StepConstruction{"C3", Circumcircle},    StepConstruction{"C4", OnDiameter},
-    StepConstruction{"C5", Incircle},        StepConstruction{"C6", Excircle},
-    StepConstruction{"C7", NinePointCircle},
-};
-
-}  // namespace
-
-void EvalCircleStep(Evaluation& ev, Int16 step) { RunStepConstruction(ev, step, kCircleCodes); }
-
-bool IsCircleCode(std::string_view code) { return HasConstruction(code, kCircleCodes); }
+void EvalCircleStep(Evaluation& ev, Int16 step) { RunConstruction(ev, step, 'C'); }
 
 }  // namespace zuzever

@@ -1,8 +1,8 @@
 #include "geometry/measured_names.h"
 
-#include <array>
 #include <string_view>
 
+#include "geometry/construction_registry.h"
 #include "geometry/formula.h"
 #include "model/figure_store.h"
 #include "model/fixed_text.h"
@@ -11,36 +11,6 @@
 namespace zuzever {
 
 namespace {
-
-struct LabelRule {
-  std::string_view code;
-  // "%1" .. "%3" stand for the names of input slots 1 .. 3.
-  std::string_view pattern;
-};
-
-constexpr std::array kLabelRules{
-    LabelRule{"L1", "%1%2"},
-    LabelRule{"ND2P", "%1%2"},
-    LabelRule{"ND2L", "距離(直線%1, 直線%2)"},
-    LabelRule{"NA2L", "角度(直線%1, 直線%2)"},
-    LabelRule{"ND2C", "距離(円%1, 円%2)"},
-    LabelRule{"NDLC", "距離(直線%1, 円%2)"},
-    LabelRule{"NDPC", "距離(%1, 円%2)"},
-    LabelRule{"NDPL", "距離(%1, 直線%2)"},
-    LabelRule{"NA3P", "∠%1%2%3"},
-    LabelRule{"NA3+", "∠%1%2%3"},
-    LabelRule{"NA3M", "∠%1%2%3"},
-    LabelRule{"NA3*", "∠%1%2%3"},
-    LabelRule{"NAR3", "Δ%1%2%3"},
-    LabelRule{"NAR+", "Δ%1%2%3"},
-    LabelRule{"NLC", "円%1の円周"},
-    LabelRule{"NRC", "円%1の半径"},
-    LabelRule{"NSIN", "SIN(%1)"},
-    LabelRule{"NCOS", "COS(%1)"},
-    LabelRule{"NTAN", "TAN(%1)"},
-};
-
-constexpr std::string_view kFormulaCode = "CALC";
 
 std::string FillPattern(const FigureStore& store, const ConstStep& step, std::string_view pattern) {
   std::string label;
@@ -87,19 +57,15 @@ std::string FormulaLabel(const FigureStore& store, const GeoNumber& result) {
 
 std::optional<std::string> StepLabel(const FigureStore& store, Int16 i) {
   const ConstStep& step = store.Step(i);
-  const std::string code = StepCode(step);
-  if (code == kFormulaCode) {
-    const ObjRef out = step.Outputs[1];
-    if (out.kind != kNumberKind) return std::nullopt;
-    const GeoNumber& result = store.Objects.Number(out.index);
-    // A blank formula gives no label: the number keeps its name.
-    if (Trim(result.Formula).empty()) return std::nullopt;
-    return FormulaLabel(store, result);
-  }
-  for (const LabelRule& rule : kLabelRules) {
-    if (rule.code == code) return FillPattern(store, step, rule.pattern);
-  }
-  return std::nullopt;
+  const Construction* construction = StepConstruction(step);
+  if (construction == nullptr || construction->label.empty()) return std::nullopt;
+  if (construction->label != kFormulaLabel) return FillPattern(store, step, construction->label);
+  const ObjRef out = step.Outputs[1];
+  if (out.kind != kNumberKind) return std::nullopt;
+  const GeoNumber& result = store.Objects.Number(out.index);
+  // A blank formula gives no label: the number keeps its name.
+  if (Trim(result.Formula).empty()) return std::nullopt;
+  return FormulaLabel(store, result);
 }
 
 void NameMeasuredObjects(FigureStore& store) {

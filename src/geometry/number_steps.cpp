@@ -1,8 +1,9 @@
 #include "geometry/number_steps.h"
 
-#include <array>
 #include <cmath>
 
+#include "geometry/construction_registry.h"
+#include "geometry/formula.h"
 #include "geometry/kernels.h"
 #include "geometry/step_slots.h"
 #include "geometry/evaluation.h"
@@ -42,11 +43,30 @@ GeoPoint Centre(const GeoCircle& k) {
   return c;
 }
 
-void PointToPoint(Evaluation&, StepSlots& s) { PointDistance(s.InPoint(1), s.InPoint(2), s.OutNumber(1)); }
+// The functions of a number in degrees write only the value: the pipeline
+// has marked the number valid. An invalid argument keeps the last value.
+template <double (*function)(double)>
+void FunctionOfDegrees(Evaluation&, StepSlots& s) {
+  const GeoNumber& x = s.InNumber(1);
+  GeoNumber& out = s.OutNumber(1);
+  if (x.chk == 0) {
+    out.chk = kFalse;
+    return;
+  }
+  out.Value = function(DegreesToRadians(x.Value));
+}
 
-void PointToLine(Evaluation&, StepSlots& s) { TakeResult(s.OutNumber(1), DistanceToLine(s.InPoint(1), s.InLine(2))); }
+double Sine(double radians) { return std::sin(radians); }
+double Cosine(double radians) { return std::cos(radians); }
+double Tangent(double radians) { return std::tan(radians); }
 
-void PointToCircle(Evaluation&, StepSlots& s) {
+}  // namespace
+
+void EvalPointToPoint(Evaluation&, StepSlots& s) { PointDistance(s.InPoint(1), s.InPoint(2), s.OutNumber(1)); }
+
+void EvalPointToLine(Evaluation&, StepSlots& s) { TakeResult(s.OutNumber(1), DistanceToLine(s.InPoint(1), s.InLine(2))); }
+
+void EvalPointToCircle(Evaluation&, StepSlots& s) {
   const GeoCircle& k = s.InCircle(2);
   GeoNumber& out = s.OutNumber(1);
   GeoNumber d;
@@ -60,7 +80,7 @@ void PointToCircle(Evaluation&, StepSlots& s) {
 
 // Lines of opposite or crossing directions are 0 apart, and the number
 // keeps the mark the pipeline gave it.
-void LineToLine(Evaluation&, StepSlots& s) {
+void EvalLineToLine(Evaluation&, StepSlots& s) {
   const GeoLine& l = s.InLine(1);
   const GeoLine& m = s.InLine(2);
   GeoNumber& out = s.OutNumber(1);
@@ -83,7 +103,7 @@ void LineToLine(Evaluation&, StepSlots& s) {
 }
 
 // Negative when the line cuts the circle.
-void LineToCircle(Evaluation&, StepSlots& s) {
+void EvalLineToCircle(Evaluation&, StepSlots& s) {
   const GeoCircle& k = s.InCircle(2);
   GeoNumber& out = s.OutNumber(1);
   const GeoNumber d = DistanceToLine(Centre(k), s.InLine(1));
@@ -95,7 +115,7 @@ void LineToCircle(Evaluation&, StepSlots& s) {
 }
 
 // 0 when the circles meet or one holds the other.
-void CircleToCircle(Evaluation&, StepSlots& s) {
+void EvalCircleToCircle(Evaluation&, StepSlots& s) {
   const GeoCircle& k1 = s.InCircle(1);
   const GeoCircle& k2 = s.InCircle(2);
   GeoNumber& out = s.OutNumber(1);
@@ -110,32 +130,32 @@ void CircleToCircle(Evaluation&, StepSlots& s) {
 }
 
 // (-180, 180], counterclockwise from arm V->P to arm V->Q.
-void SignedAngle(Evaluation& ev, StepSlots& s) {
+void EvalSignedAngle(Evaluation& ev, StepSlots& s) {
   SignedVertexAngle(ev.notices, s.InPoint(1), s.InPoint(2), s.InPoint(3), s.OutNumber(1));
 }
 
 // [0, 180].
-void UnsignedAngle(Evaluation& ev, StepSlots& s) {
+void EvalUnsignedAngle(Evaluation& ev, StepSlots& s) {
   GeoNumber& out = s.OutNumber(1);
-  SignedAngle(ev, s);
+  EvalSignedAngle(ev, s);
   if (out.chk != 0) out.Value = std::abs(out.Value);
 }
 
 // [0, 360).
-void FullTurnAngle(Evaluation& ev, StepSlots& s) {
+void EvalFullTurnAngle(Evaluation& ev, StepSlots& s) {
   GeoNumber& out = s.OutNumber(1);
-  SignedAngle(ev, s);
+  EvalSignedAngle(ev, s);
   if (out.chk != 0 && out.Value < 0) out.Value += kFullTurn;
 }
 
 // [0, 90].
-void AngleOfLines(Evaluation&, StepSlots& s) {
+void EvalAngleOfLines(Evaluation&, StepSlots& s) {
   GeoNumber& out = s.OutNumber(1);
   LineAngle(s.InLine(1), s.InLine(2), out);
   if (out.chk != 0) out.Value = std::abs(out.Value);
 }
 
-void TriangleArea(Evaluation&, StepSlots& s) {
+void EvalTriangleArea(Evaluation&, StepSlots& s) {
   const GeoPoint& a = s.InPoint(1);
   const GeoPoint& b = s.InPoint(2);
   const GeoPoint& c = s.InPoint(3);
@@ -154,7 +174,7 @@ void TriangleArea(Evaluation&, StepSlots& s) {
 }
 
 // Positive when A, B, C run counterclockwise.
-void SignedTriangleArea(Evaluation&, StepSlots& s) {
+void EvalSignedTriangleArea(Evaluation&, StepSlots& s) {
   const GeoPoint& a = s.InPoint(1);
   const GeoPoint& b = s.InPoint(2);
   const GeoPoint& c = s.InPoint(3);
@@ -166,7 +186,7 @@ void SignedTriangleArea(Evaluation&, StepSlots& s) {
   SetValue(out, ((b.X - a.X) * (c.Y - a.Y) - (b.Y - a.Y) * (c.X - a.X)) / 2);
 }
 
-void Circumference(Evaluation&, StepSlots& s) {
+void EvalCircumference(Evaluation&, StepSlots& s) {
   const GeoCircle& k = s.InCircle(1);
   GeoNumber& out = s.OutNumber(1);
   if (k.chk == 0) {
@@ -176,7 +196,7 @@ void Circumference(Evaluation&, StepSlots& s) {
   SetValue(out, kTwoPi * k.Radius);
 }
 
-void Radius(Evaluation&, StepSlots& s) {
+void EvalRadius(Evaluation&, StepSlots& s) {
   const GeoCircle& k = s.InCircle(1);
   GeoNumber& out = s.OutNumber(1);
   if (k.chk == 0) {
@@ -186,26 +206,9 @@ void Radius(Evaluation&, StepSlots& s) {
   SetValue(out, k.Radius);
 }
 
-// The functions of a number in degrees write only the value: the pipeline
-// has marked the number valid. An invalid argument keeps the last value.
-template <double (*function)(double)>
-void FunctionOfDegrees(Evaluation&, StepSlots& s) {
-  const GeoNumber& x = s.InNumber(1);
-  GeoNumber& out = s.OutNumber(1);
-  if (x.chk == 0) {
-    out.chk = kFalse;
-    return;
-  }
-  out.Value = function(DegreesToRadians(x.Value));
-}
-
-double Sine(double radians) { return std::sin(radians); }
-double Cosine(double radians) { return std::cos(radians); }
-double Tangent(double radians) { return std::tan(radians); }
-
 // The tangent has no value where the angle, rounded to whole degrees, is a
 // multiple of a right angle (0 included).
-void TangentOfDegrees(Evaluation& ev, StepSlots& s) {
+void EvalTangentOfDegrees(Evaluation& ev, StepSlots& s) {
   const GeoNumber& x = s.InNumber(1);
   GeoNumber& out = s.OutNumber(1);
   if (x.chk != 0 && std::fmod(std::nearbyint(x.Value), kRightAngle) == 0) {
@@ -216,31 +219,12 @@ void TangentOfDegrees(Evaluation& ev, StepSlots& s) {
   FunctionOfDegrees<Tangent>(ev, s);
 }
 
-constexpr std::array kNumberCodes{
-    StepConstruction{"ND2P", PointToPoint},
-    StepConstruction{"NDPL", PointToLine},
-    StepConstruction{"NDPC", PointToCircle},
-    StepConstruction{"ND2L", LineToLine},
-    StepConstruction{"NDLC", LineToCircle},
-    StepConstruction{"ND2C", CircleToCircle},
-    StepConstruction{"NA3+", SignedAngle},
-    StepConstruction{"NA3P", UnsignedAngle},
-    StepConstruction{"NA3M", UnsignedAngle},
-    StepConstruction{"NA3*", FullTurnAngle},
-    StepConstruction{"NA2L", AngleOfLines},
-    StepConstruction{"NAR3", TriangleArea},
-    StepConstruction{"NAR+", SignedTriangleArea},
-    StepConstruction{"NLC", Circumference},
-    StepConstruction{"NRC", Radius},
-    StepConstruction{"NSIN", FunctionOfDegrees<Sine>},
-    StepConstruction{"NCOS", FunctionOfDegrees<Cosine>},
-    StepConstruction{"NTAN", TangentOfDegrees},
-};
+void EvalSineOfDegrees(Evaluation& ev, StepSlots& s) { FunctionOfDegrees<Sine>(ev, s); }
 
-}  // namespace
+void EvalCosineOfDegrees(Evaluation& ev, StepSlots& s) { FunctionOfDegrees<Cosine>(ev, s); }
 
-void EvalNumberStep(Evaluation& ev, Int16 step) { RunStepConstruction(ev, step, kNumberCodes); }
+void EvalFormula(Evaluation& ev, StepSlots&) { CalcFormula(ev.store, ev.state.CurrentStep); }
 
-bool IsNumberCode(std::string_view code) { return HasConstruction(code, kNumberCodes); }
+void EvalNumberStep(Evaluation& ev, Int16 step) { RunConstruction(ev, step, 'N'); }
 
 }  // namespace zuzever

@@ -4,11 +4,8 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "geometry/circle_steps.h"
+#include "geometry/construction_registry.h"
 #include "geometry/evaluation.h"
-#include "geometry/formula.h"
-#include "geometry/line_steps.h"
-#include "geometry/number_steps.h"
 #include "geometry/point_steps.h"
 #include "model/fixed_text.h"
 
@@ -188,26 +185,13 @@ void RunDrawCycles(Evaluation& ev) {
 
 void EvalStep(Evaluation& ev, Int16 i) {
   const ConstStep& step = ev.store.Step(i);
-  if (StepCode(step) == "CALC") CalcFormula(ev.store, i);
   ev.state.CurrentStep = i;
   for (int slot = 1; slot <= kSlotCount; ++slot) ev.state.CurrentOutputs[slot] = step.Outputs[slot].index;
-  const std::string code = TrimLeft(step.Code);
-  switch (code.empty() ? ' ' : code.front()) {
-    case 'N': EvalNumberStep(ev, i); break;
-    case 'P': EvalPointStep(ev, i); break;
-    case 'L': EvalLineStep(ev, i); break;
-    case 'C': EvalCircleStep(ev, i); break;
-    default: break;
-  }
+  RunConstruction(ev, i);
   for (int slot = 1; slot <= kSlotCount; ++slot) InvalidateIfNotFinite(ev.store.Objects, step.Outputs[slot]);
 }
 
 void TakeSnapshot(FigureStore& store) { store.FigureSnapshot.CopyLeading(store.Objects, store.NumOfObj); }
-
-bool HasEvaluator(std::string_view code) {
-  return code == "CALC" || IsNumberCode(code) || IsPointCode(code) || IsLineCode(code) ||
-         IsCircleCode(code);
-}
 
 void EvaluateFigure(Evaluation& ev) {
   ResetNumbersAndPoints(ev.store);

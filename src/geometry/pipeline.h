@@ -1,8 +1,6 @@
 #pragma once
 // Evaluation of the whole construction list: the step analysis, the
 // evaluation passes and the snapshot. Nothing here draws.
-#include <string_view>
-
 #include "model/records.h"
 
 namespace zuzever {
@@ -17,9 +15,8 @@ void EvaluateFigure(Evaluation& ev);
 // sets NofDrawCycle. `moving` is the dragged point, or (0, 0) for none.
 void AnalyseSteps(Evaluation& ev, ObjRef moving);
 void RunDrawCycles(Evaluation& ev);
+// Computes one step by its code's entry in the registry.
 void EvalStep(Evaluation& ev, Int16 step);
-// Whether EvalStep computes anything for a step of this code.
-bool HasEvaluator(std::string_view code);
 void TakeSnapshot(FigureStore& store);
 Int16 StepInputState(const FigureStore& store, Int16 step);
 

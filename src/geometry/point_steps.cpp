@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "geometry/construction_registry.h"
 #include "geometry/intersection_order.h"
 #include "geometry/kernels.h"
 #include "geometry/step_slots.h"
@@ -30,10 +31,18 @@ bool NearOrigin(Vec2 z) { return std::abs(z.x) < kDivisorMin && std::abs(z.y) < 
 
 using TriangleCentre = void (*)(const GeoPoint&, const GeoPoint&, const GeoPoint&, GeoPoint&);
 
-template <TriangleCentre centre>
-void EvalTriangleCentre(Evaluation&, StepSlots& s) {
+void CentreOfTriangle(StepSlots& s, TriangleCentre centre) {
   centre(s.InPoint(1), s.InPoint(2), s.InPoint(3), s.OutPoint(1));
 }
+
+}  // namespace
+
+void EvalCircumcentre(Evaluation&, StepSlots& s) { CentreOfTriangle(s, Circumcentre); }
+void EvalIncentre(Evaluation&, StepSlots& s) { CentreOfTriangle(s, Incentre); }
+void EvalCentroid(Evaluation&, StepSlots& s) { CentreOfTriangle(s, Centroid); }
+void EvalOrthocentre(Evaluation&, StepSlots& s) { CentreOfTriangle(s, Orthocentre); }
+void EvalExcentre(Evaluation&, StepSlots& s) { CentreOfTriangle(s, Excentre); }
+void EvalNinePointCentre(Evaluation&, StepSlots& s) { CentreOfTriangle(s, NinePointCentre); }
 
 void EvalLinesMeet(Evaluation&, StepSlots& s) { IntersectLines(s.InLine(1), s.InLine(2), s.OutPoint(1)); }
 
@@ -130,32 +139,7 @@ void EvalCoordinates(Evaluation&, StepSlots& s) {
   SetResult(s.OutPoint(1), x.chk != 0 && y.chk != 0, {x.Value, y.Value});
 }
 
-// Every point construction by its code. "PBND" and "PNEQ" steps compute
-// nothing and so are absent, like any unknown code.
-constexpr StepConstruction kPointCodes[] = {
-    {"P1", EvalTriangleCentre<Circumcentre>},
-    {"P2", EvalTriangleCentre<Incentre>},
-    {"P3", EvalTriangleCentre<Centroid>},
-    {"P4", EvalTriangleCentre<Orthocentre>},
-    {"P5", EvalTriangleCentre<Excentre>},
-    {"P6", EvalTriangleCentre<NinePointCentre>},
-    {"PC1", EvalLinesMeet},
-    {"PC2", EvalLineMeetsCircle},
-    {"PC3", EvalCirclesMeet},
-    {"PN", EvalDivision},
-    {"PEXT", EvalExtension},
-    {"PT1", EvalRotation},
-    {"PT2", EvalMirrorInLine},
-    {"PT3", EvalMirrorInPoint},
-    {"PT4", EvalInversion},
-    {"PO+", EvalComplexSum},
-    {"PO-", EvalComplexDifference},
-    {"PO*", EvalComplexProduct},
-    {"PO/", EvalComplexQuotient},
-    {"PO^", EvalComplexPower},
-    {"PO-1", EvalComplexReciprocal},
-    {"PXY", EvalCoordinates},
-};
+namespace {
 
 void PlaceOnPoint(Evaluation& ev, GeoPoint& p) { CopyCoords(ev.store.Objects.Point(p.BoundIndex), p); }
 
@@ -228,9 +212,7 @@ void PlaceOnCircle(Evaluation& ev, GeoPoint& p) {
 
 }  // namespace
 
-void EvalPointStep(Evaluation& ev, Int16 step) { RunStepConstruction(ev, step, kPointCodes); }
-
-bool IsPointCode(std::string_view code) { return HasConstruction(code, kPointCodes); }
+void EvalPointStep(Evaluation& ev, Int16 step) { RunConstruction(ev, step, 'P'); }
 
 void PlaceBoundPoint(Evaluation& ev, GeoPoint& point) {
   switch (point.BoundKind) {

@@ -2,14 +2,9 @@
 // The records named by the input and output slots of one step. A slot of the
 // wrong kind reads as a cleared, invalid record and is written nowhere, so a
 // damaged figure file cannot make a step read or write the wrong table.
-#include <span>
-#include <string_view>
-
 #include "model/figure_store.h"
 
 namespace zuzever {
-
-struct Evaluation;
 
 class StepSlots {
  public:
@@ -71,16 +66,5 @@ class StepSlots {
   const ConstStep& step_;
   Records discarded_;
 };
-
-// One construction of an evaluator's code table.
-struct StepConstruction {
-  std::string_view code;
-  void (*construct)(Evaluation&, StepSlots&);
-};
-
-// Runs the construction whose code equals the step's code (trailing blanks
-// removed); a code not in the table does nothing.
-void RunStepConstruction(Evaluation& ev, Int16 step, std::span<const StepConstruction> table);
-bool HasConstruction(std::string_view code, std::span<const StepConstruction> table);
 
 }  // namespace zuzever

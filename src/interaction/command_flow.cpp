@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "geometry/construction_registry.h"
 #include "geometry/measured_names.h"
 #include "interaction/app.h"
 #include "interaction/keys.h"
@@ -11,7 +12,7 @@
 #include "interaction/picking.h"
 #include "interaction/redraw.h"
 #include "interaction/status_line.h"
-#include "model/construction_codes.h"
+#include "geometry/construction_codes.h"
 #include "model/construction_list.h"
 #include "model/fixed_text.h"
 #include "view/figure_drawing.h"
@@ -223,11 +224,14 @@ void StartPolygon(App& app) {
 // The compound step is filled up to its marker slot: write its steps.
 void ExpandCompound(App& app) {
   const ConstStep m = app.store.Step(app.store.LMCT);
-  const std::string code = StepCode(m);
-  if (code == "PNEQ") ExpandDivision(app, m);
-  if (code == "LH2+") ExpandAngleDivision(app, m);
-  if (code == "LRGN") ExpandRegularPolygon(app, m);
-  if (code == "LPGN") StartPolygon(app);
+  const Construction* construction = StepConstruction(m);
+  switch (construction == nullptr ? Expansion::kNone : construction->expansion) {
+    case Expansion::kDivision: ExpandDivision(app, m); break;
+    case Expansion::kAngleDivision: ExpandAngleDivision(app, m); break;
+    case Expansion::kRegularPolygon: ExpandRegularPolygon(app, m); break;
+    case Expansion::kPolygon: StartPolygon(app); break;
+    case Expansion::kNone: break;
+  }
 }
 
 void AskInput(App& app, int slot) {
@@ -461,8 +465,8 @@ void RepeatLastStep(App& app) {
     StartFreePoint(app);
     return;
   }
-  const std::vector<std::string_view> commands = CodesWithRequirements();
-  if (std::find(commands.begin(), commands.end(), code) != commands.end()) StartCommand(app, code);
+  const Construction* construction = FindConstruction(code);
+  if (construction != nullptr && construction->requirement.issued_by_command) StartCommand(app, code);
 }
 
 void UndoLastStep(App& app) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 
+#include "geometry/construction_registry.h"
 #include "interaction/app.h"
 #include "interaction/command_flow.h"
 #include "interaction/redraw.h"
@@ -14,18 +15,6 @@
 namespace zuzever {
 
 namespace {
-
-// The part and the text a command's number starts with.
-struct Opening {
-  std::string_view code;
-  NumberDialogPart part;
-  const char* text;
-};
-constexpr Opening kOpenings[] = {
-    {"PNEQ", NumberDialogPart::kNew, "2"}, {"PN", NumberDialogPart::kNew, ""},
-    {"LPGN", NumberDialogPart::kNew, "3"}, {"LH2+", NumberDialogPart::kNew, "3"},
-    {"LRGN", NumberDialogPart::kNew, "3"},
-};
 
 // The new-number button redraws before the command goes on, the others after.
 void Close(App& app, Int16 index, bool redraw_first) {
@@ -60,14 +49,12 @@ void SelNumSet(App& app) {
   for (Int16 i = 1; i <= count; ++i) dialog.lines.push_back(NumberListLine(app, i));
   dialog.selected = 0;
   SetText1(app, "");
-  const std::string code = StepCode(app.store.Step(app.store.LMCT));
-  const auto* opening = std::find_if(std::begin(kOpenings), std::end(kOpenings),
-                                     [&](const Opening& o) { return o.code == code; });
-  if (opening == std::end(kOpenings)) {
-    ShowListPart(app);
-  } else {
-    SetText1(app, opening->text);
+  const Construction* construction = StepConstruction(app.store.Step(app.store.LMCT));
+  if (construction != nullptr && construction->dialog.new_number) {
+    SetText1(app, std::string(construction->dialog.text));
     ShowNewNumberPart(app);
+  } else {
+    ShowListPart(app);
   }
   dialog.visible = true;
   app.platform.ShowWindow(NonModalWindow::LMSelNum);

@@ -4,7 +4,7 @@
 #include "support/file_fixtures.h"
 #include "files/shift_jis.h"
 #include "geometry/pipeline.h"
-#include "model/construction_codes.h"
+#include "geometry/construction_codes.h"
 #include "model/construction_list.h"
 
 namespace zuzever {

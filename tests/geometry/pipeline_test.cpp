@@ -2,11 +2,8 @@
 
 #include <cmath>
 #include <limits>
-#include <set>
-#include <string_view>
 
 #include "geometry/pipeline.h"
-#include "model/construction_codes.h"
 #include "step_fixture.h"
 
 namespace zuzever {
@@ -154,19 +151,6 @@ TEST_F(PipelineTest, StepsReferringForwardStillSettle) {
   store().Objects.Point(2).chk = kTrue;
   Evaluate();
   EXPECT_LE(state.NofDrawCycle, store().StepCapacity() + 2);
-}
-
-// A code that a command issues and nothing computes would leave its outputs
-// as they were claimed; the list names the codes whose steps compute nothing
-// by design (free points and the compound commands, which write steps of
-// their own), and only those.
-TEST(StepCodes, EveryCodeACommandIssuesIsComputedOrListedAsComputingNothing) {
-  const std::set<std::string_view> compute_nothing = {"PNEW", "PNEQ", "LH2+", "LPGN", "LRGN"};
-  for (std::string_view code : CodesWithRequirements()) {
-    EXPECT_NE(HasEvaluator(code), compute_nothing.contains(code)) << code;
-  }
-  EXPECT_TRUE(HasEvaluator("CALC"));
-  EXPECT_TRUE(HasEvaluator("LH2"));
 }
 
 }  // namespace

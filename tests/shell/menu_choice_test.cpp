@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <set>
 #include <string>
+#include <string_view>
 
+#include "geometry/construction_registry.h"
 #include "interaction/app.h"
 #include "shell/menu_choice.h"
 #include "shell/menu_table.h"
@@ -96,6 +99,23 @@ TEST(MenuTable, EveryParentIsAMenuListedBeforeItsChildren) {
     ASSERT_NE(parent, nullptr) << item.name;
     EXPECT_LT(parent, &item) << item.name;
     EXPECT_EQ(parent->action, nullptr) << item.parent << " opens a submenu and has no command";
+  }
+}
+
+// A menu row names its command by code; every code a command issues can be
+// reached, the free point through its own command.
+TEST(MenuTable, ConstructionItemsAndRegistryCodesMatch) {
+  std::set<std::string_view> in_menus;
+  for (const MenuItem& item : MenuTable()) {
+    if (item.code.empty()) continue;
+    in_menus.insert(item.code);
+    const Construction* construction = FindConstruction(item.code);
+    ASSERT_NE(construction, nullptr) << item.name << " names no registry entry";
+    EXPECT_TRUE(construction->requirement.issued_by_command) << item.name;
+  }
+  for (const Construction& c : Constructions()) {
+    const bool needs_item = c.requirement.issued_by_command && c.code != "PNEW";
+    EXPECT_TRUE(!needs_item || in_menus.contains(c.code)) << c.code;
   }
 }
 

@@ -1,9 +1,8 @@
 #pragma once
-// The vocabulary of construction codes: what each takes and gives, its
-// description, and the check that the figure can supply a step's inputs.
+// What a command of a construction code asks for, as the registry gives it,
+// and the check that the figure can supply a step's inputs.
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "model/figure_store.h"
 
@@ -12,8 +11,6 @@ namespace zuzever {
 // Writes the slot kinds and the working lists of the pending step; a code
 // that no command issues writes nothing.
 void SetStepRequirements(FigureStore& store, std::string_view code);
-// The codes that a command issues, with the inputs and outputs it asks for.
-std::vector<std::string_view> CodesWithRequirements();
 // The Japanese description, or the code itself when it has none.
 std::string CodeDescription(std::string_view code);
 // Whether the figure holds enough objects (and segments) for the inputs of

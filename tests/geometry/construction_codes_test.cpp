@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "model/construction_codes.h"
+#include "geometry/construction_codes.h"
 #include "model/construction_list.h"
 #include "model/figure_store.h"
 

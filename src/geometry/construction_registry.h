@@ -1,0 +1,74 @@
+#pragma once
+// Everything the program knows about a construction code, in one entry per
+// code: what a command asks for and claims, the description, how the step
+// is computed and labelled, how the number dialog opens for it and, for a
+// compound command, which steps it writes. A new code is one entry here and
+// one row of the menu table.
+#include <array>
+#include <span>
+#include <string_view>
+
+#include "model/figure_store.h"
+
+namespace zuzever {
+
+struct Evaluation;
+class StepSlots;
+
+struct InputSlot {
+  Int16 kind = 0;
+  Int16 line_type = -1;  // SlotLineType: -1 any
+};
+
+struct OutputSlot {
+  Int16 kind = 0;
+  Int16 out_type = -1;  // SlotOutType: Marker of a point, LineType of a line
+  bool claimed_in_advance = false;
+};
+
+// The slots a command opens its step with. A code that no command issues
+// comes only from a file or from the steps a compound command writes.
+struct Requirement {
+  bool issued_by_command = false;
+  std::array<InputSlot, kSlotCount> inputs{};
+  std::array<OutputSlot, kSlotCount> outputs{};
+};
+
+using StepEvaluator = void (*)(Evaluation&, StepSlots&);
+
+// How the number dialog opens while a command of this code waits for a
+// number: the list of the figure's numbers, or the part for a new number
+// with `text` already typed.
+struct DialogOpening {
+  bool new_number = false;
+  std::string_view text;
+};
+
+// The steps a compound command writes once its inputs are in.
+enum class Expansion { kNone, kDivision, kAngleDivision, kRegularPolygon, kPolygon };
+
+// The label pattern of a formula result: the formula with its operands named.
+inline constexpr std::string_view kFormulaLabel = "%F";
+
+struct Construction {
+  std::string_view code;
+  Requirement requirement;
+  std::string_view description = {};  // empty: the code describes itself
+  StepEvaluator evaluate = nullptr;  // null: the step computes nothing
+  // The name of the first output: "%1" .. "%3" stand for the names of input
+  // slots 1 .. 3, kFormulaLabel for the formula. Empty: the output keeps its name.
+  std::string_view label = {};
+  DialogOpening dialog = {};
+  Expansion expansion = Expansion::kNone;
+};
+
+std::span<const Construction> Constructions();
+// The entry of a code compared exactly; null when it has none.
+const Construction* FindConstruction(std::string_view code);
+// The entry of the step's code (trailing blanks removed), or null.
+const Construction* StepConstruction(const ConstStep& step);
+// Computes the step by its code's evaluator; `family` (a first letter, or
+// 0 for any) keeps it to the codes of one kind of result.
+void RunConstruction(Evaluation& ev, Int16 step, char family = 0);
+
+}  // namespace zuzever
