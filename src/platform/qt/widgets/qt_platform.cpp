@@ -78,6 +78,7 @@ std::optional<std::string> QtPlatform::OpenFileDialog() {
   return ChosenFile(QFileDialog::getOpenFileName(DialogParent()));
 }
 
+// Qt's dialog asks before replacing an existing file, and keeps asking.
 std::optional<std::string> QtPlatform::SaveFileDialog() {
   return ChosenFile(QFileDialog::getSaveFileName(DialogParent()));
 }
