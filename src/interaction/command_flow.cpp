@@ -23,21 +23,25 @@ namespace zuzever {
 namespace {
 
 
-// What a command is about to add, checked before anything is written.
+// What a command is about to add, checked before anything is written. The
+// counts stay real numbers until they are known to fit: a count typed as
+// 1e11 (or infinite, or not a number) must be refused, not cast.
 struct Growth {
-  int steps = 0;
-  std::array<int, kCircleKind + 1> objects{};
+  double steps = 0;
+  std::array<double, kCircleKind + 1> objects{};
 };
+
+bool Exceeds(Int16 now, double more, Int16 capacity) { return !(now + more <= capacity); }
 
 // Refuses with the capacity message when the figure cannot take `growth`.
 bool Fits(App& app, const Growth& growth) {
   const FigureStore& store = app.store;
-  if (store.LMCT + growth.steps > store.StepCapacity()) {
+  if (Exceeds(store.LMCT, growth.steps, store.StepCapacity())) {
     app.platform.MessageBox(StepLimitMessage(store));
     return false;
   }
   for (Int16 kind = kNumberKind; kind <= kCircleKind; ++kind) {
-    if (store.NumOfObj[kind] + growth.objects[kind] > store.ObjCapacity) {
+    if (Exceeds(store.NumOfObj[kind], growth.objects[kind], store.ObjCapacity)) {
       app.platform.MessageBox(ObjectLimitMessage(store, kind));
       return false;
     }
@@ -45,19 +49,60 @@ bool Fits(App& app, const Growth& growth) {
   return true;
 }
 
-// How many i = 1, 2, ... satisfy i <= limit.
-int CountUpTo(double limit) { return limit >= 1 ? static_cast<int>(std::floor(limit)) : 0; }
+// How many i = 1, 2, ... satisfy i <= limit; not a number when limit is not.
+double CountUpTo(double limit) {
+  if (std::isnan(limit)) return limit;
+  return limit >= 1 ? std::floor(limit) : 0;
+}
 
 // Rounded to the nearest integer, halves to even.
 double RoundHalfEven(double v) { return std::nearbyint(v); }
 
-void PopConstructionModes(App& app) {
-  PopMode(app);
-  PopMode(app);
-}
-
 const GeoNumber& NumberInSlot(const App& app, int slot) {
   return app.store.Objects.Number(app.store.Step(app.store.LMCT).Inputs[slot].index);
+}
+
+bool WaitsFor(const CommandState& command, std::string_view code) { return command.code == code; }
+
+// The waiting command leaves the store as if it had never begun; numbers
+// typed for it stay, as they do after any cancellation.
+void DropCommand(FigureStore& store, const CommandState& command) {
+  if (WaitsFor(command, "PNEW")) {
+    DiscardStep(store);
+    GeoPoint& point = store.Objects.Point(command.PendingPoint.index);
+    point.Independent = 0;
+    point.chk = 0;
+    point.Marker = 0;
+    --store.NumOfObj[kPointKind];
+    return;
+  }
+  if (WaitsFor(command, "LPGN") && command.PolygonStep > 0 && store.LMCT > command.PolygonStep) {
+    // The sides made so far go too.
+    DiscardStep(store);
+    while (store.LMCT > command.PolygonStep) UndoStep(store);
+  }
+  DiscardStep(store);
+}
+
+// Every mode a command or a drag pushed goes; mode 2 is left on top.
+void PopToStandardMode(App& app) {
+  while (app.modes.top > 1) PopMode(app);
+}
+
+// The command is over: complete, refused or cancelled.
+void CloseCommand(App& app) {
+  app.command = CommandState{};
+  PopToStandardMode(app);
+}
+
+// A refused command gives back every number typed for it: the figure stays
+// as it was before the command.
+void RefuseCommand(App& app) {
+  FigureStore& store = app.store;
+  while (store.NumOfObj[kNumberKind] > app.command.NumbersAtStart) {
+    ClearObject(store, ObjRef{kNumberKind, store.NumOfObj[kNumberKind]--});
+  }
+  EndPendingCommand(app);
 }
 
 // Opens a step with its slots empty, as AppendStep does.
@@ -94,23 +139,11 @@ void WriteSegmentStep(ConstStep& step, App& app, Int16 from, Int16 to) {
   step.Outputs[1] = NewLine(app, kSegment);
 }
 
-// The pending step goes and the command ends as a cancellation does.
-void DropPendingStep(App& app) {
-  DiscardStep(app.store);
-  PopConstructionModes(app);
-  RedrawAll(app);
-}
-
 // A compound that would pass the capacity writes nothing: the message, and
-// the command ends as cancelled.
-bool FitsOrDrop(App& app, const Growth& growth) {
+// the command is refused.
+bool FitsOrRefuse(App& app, const Growth& growth) {
   if (Fits(app, growth)) return true;
-  // Numbers typed for the command go too: the figure stays as it was.
-  FigureStore& store = app.store;
-  while (store.NumOfObj[kNumberKind] > app.command.NumbersAtStart) {
-    ClearObject(store, ObjRef{kNumberKind, store.NumOfObj[kNumberKind]--});
-  }
-  DropPendingStep(app);
+  RefuseCommand(app);
   return false;
 }
 
@@ -118,18 +151,18 @@ bool FitsOrDrop(App& app, const Growth& growth) {
 void FinishCompound(App& app, std::string_view code) {
   OpenStep(app, code);
   FigureChanged(app);
-  PopConstructionModes(app);
+  CloseCommand(app);
   RefreshStatus(app);
   RedrawAll(app);
 }
 
 void ExpandDivision(App& app, const ConstStep& m) {
   const double n = NumberInSlot(app, 3).Value;
-  const int count = CountUpTo(n - 1);
+  const double count = CountUpTo(n - 1);
   Growth growth{count + 1, {}};
   growth.objects[kNumberKind] = 2 * count;
   growth.objects[kPointKind] = count;
-  if (!FitsOrDrop(app, growth)) return;
+  if (!FitsOrRefuse(app, growth)) return;
   const ObjRef p = m.Inputs[1];
   const ObjRef q = m.Inputs[2];
   for (int i = 1; i <= count; ++i) {
@@ -145,11 +178,11 @@ void ExpandDivision(App& app, const ConstStep& m) {
 
 void ExpandAngleDivision(App& app, const ConstStep& m) {
   const double n = NumberInSlot(app, 4).Value;
-  const int count = CountUpTo(n - 1);
+  const double count = CountUpTo(n - 1);
   Growth growth{count + 1, {}};
   growth.objects[kNumberKind] = 2 * count;
   growth.objects[kLineKind] = count;
-  if (!FitsOrDrop(app, growth)) return;
+  if (!FitsOrRefuse(app, growth)) return;
   const std::array<ObjRef, 3> points = {m.Inputs[1], m.Inputs[2], m.Inputs[3]};
   for (int i = 1; i <= count; ++i) {
     ConstStep& step = OpenStep(app, "LH2");
@@ -163,21 +196,22 @@ void ExpandAngleDivision(App& app, const ConstStep& m) {
 
 void ExpandRegularPolygon(App& app, const ConstStep& m) {
   const double n = NumberInSlot(app, 1).Value;
-  const double vertices = RoundHalfEven(n + 1);
-  const int turns = CountUpTo(n - 2);
-  const int sides = CountUpTo(n);
+  const double turns = CountUpTo(n - 2);
+  const double sides = CountUpTo(n);
   Growth growth{turns + sides + 1, {}};
   growth.objects[kNumberKind] = turns;
   growth.objects[kPointKind] = turns;
   growth.objects[kLineKind] = sides;
+  if (!FitsOrRefuse(app, growth)) return;
+  const double vertices = RoundHalfEven(n + 1);
   // No room for a vertex list below one vertex.
   if (!(vertices >= 1)) {
-    DropPendingStep(app);
+    EndPendingCommand(app);
     return;
   }
-  if (!FitsOrDrop(app, growth)) return;
   // V[1] = P, V[2] = Q, V[N] = P; entries the turns do not reach stay 0.
-  std::vector<Int16> v(static_cast<std::size_t>(std::max<double>(vertices, sides + 1)) + 1, 0);
+  // Fits bounds every count here by the list's capacity.
+  std::vector<Int16> v(static_cast<std::size_t>(std::max(vertices, sides + 1)) + 1, 0);
   v[1] = m.Inputs[2].index;
   if (v.size() > 2) v[2] = m.Inputs[3].index;
   v[static_cast<std::size_t>(vertices)] = m.Inputs[2].index;
@@ -203,16 +237,15 @@ void ExpandRegularPolygon(App& app, const ConstStep& m) {
 void StartPolygon(App& app) {
   CommandState& command = app.command;
   const double size = RoundHalfEven(NumberInSlot(app, 1).Value);
-  Growth growth{static_cast<int>(std::max(size, 0.0)) + 2, {}};
-  growth.objects[kLineKind] = static_cast<int>(std::max(size, 0.0));
-  const bool enough_points = size >= 1 && size <= app.store.NumOfObj[kPointKind];
-  // Too few points ends the command without a word, as a polygon of none.
-  if (!enough_points || !Fits(app, growth)) {
-    DiscardStep(app.store);
-    PopConstructionModes(app);
-    if (enough_points) RedrawAll(app);
+  // Too few points ends the command without a word, as a polygon of none,
+  // and adds nothing.
+  if (!(size >= 1 && size <= app.store.NumOfObj[kPointKind])) {
+    RefuseCommand(app);
     return;
   }
+  Growth growth{size + 2, {}};
+  growth.objects[kLineKind] = size;
+  if (!FitsOrRefuse(app, growth)) return;
   command.PolygonSize = static_cast<Int16>(size);
   command.PolygonStep = app.store.LMCT;
   command.VertexCount = 1;
@@ -257,19 +290,10 @@ Growth GrowthOfPendingStep(const App& app) {
   return growth;
 }
 
-// The polygon is given up: the sides made so far go, as if it never began.
-void CancelPolygon(App& app) {
-  FigureStore& store = app.store;
-  DiscardStep(store);
-  while (store.LMCT > app.command.PolygonStep) UndoStep(store);
-  DiscardStep(store);
-  PopConstructionModes(app);
-  RedrawAll(app);
-}
-
-bool ConstructionPending(const App& app) {
-  const Int16 mode = CurrentMode(app);
-  return mode == kModeSelectForStep || mode == kModeConstructing;
+void HideNumberDialog(App& app) {
+  if (!app.numdlg.visible) return;
+  app.numdlg.visible = false;
+  app.platform.HideWindow(NonModalWindow::LMSelNum);
 }
 
 }  // namespace
@@ -288,7 +312,6 @@ void StartCommand(App& app, std::string_view code) {
   }
   SetStepRequirements(app.store, code);
   app.store.PickLineType = -1;
-  app.command.NumbersAtStart = app.store.NumOfObj[kNumberKind];
   if (!CheckSufficient(app.store)) {
     DiscardStep(app.store);
     app.platform.MessageBox(InsufficientMessage(code));
@@ -300,6 +323,8 @@ void StartCommand(App& app, std::string_view code) {
     PopMode(app);
     return;
   }
+  app.command.code = StepCode(app.store.Step(app.store.LMCT));
+  app.command.NumbersAtStart = app.store.NumOfObj[kNumberKind];
   PushMode(app, kModeSelectForStep);
   AskInput(app, 1);
 }
@@ -307,7 +332,7 @@ void StartCommand(App& app, std::string_view code) {
 void AcceptInput(App& app, ObjRef ref) {
   if (CurrentMode(app) != kModeSelectForStep) return;
   if (ref.index == 0) {
-    DropPendingStep(app);
+    EndPendingCommand(app);
     return;
   }
   MarkChosen(app, ref);
@@ -324,11 +349,11 @@ void AcceptInput(App& app, ObjRef ref) {
   const Int16 full = CompleteStep(app.store);
   if (full >= 0) {
     app.platform.MessageBox(ObjectLimitMessage(app.store, full));
-    DiscardStep(app.store);
-  } else {
-    FigureChanged(app);
+    RefuseCommand(app);
+    return;
   }
-  PopConstructionModes(app);
+  FigureChanged(app);
+  CloseCommand(app);
   NameMeasuredObjects(app.store);
   RedrawAll(app);
 }
@@ -337,7 +362,7 @@ void AcceptVertex(App& app, ObjRef ref) {
   CommandState& command = app.command;
   if (CurrentMode(app) != kModeSelectForStep) return;
   if (ref.index == 0) {
-    CancelPolygon(app);
+    EndPendingCommand(app);
     return;
   }
   const Int16 k = command.VertexCount;
@@ -366,7 +391,7 @@ void StartFreePoint(App& app) {
   Growth growth{1, {}};
   growth.objects[kPointKind] = 1;
   if (!Fits(app, growth)) {
-    PopMode(app);
+    CloseCommand(app);
     return;
   }
   AppendStep(app.store, "PNEW");
@@ -377,6 +402,7 @@ void StartFreePoint(App& app) {
   point.Independent = kTrue;
   point.chk = kTrue;
   point.Color = kDefaultColor;
+  app.command.code = "PNEW";
   app.command.PendingPoint = {kPointKind, p};
   Highlight(app, app.command.PendingPoint);
 }
@@ -392,7 +418,7 @@ void PlaceFreePoint(App& app, double x, double y) {
   DrawObject(DrawContextOf(app), p, kDefaultColor);
   point.Marker = kDotMarker;
   FigureChanged(app);
-  PopMode(app);
+  CloseCommand(app);
   StartFreePoint(app);
 }
 
@@ -420,47 +446,40 @@ void FreePointKey(App& app, int key) {
     }
     case kKeyEscape:
       Unhighlight(app, p);
-      DiscardStep(app.store);
-      app.command.PendingPoint = {};
-      point.Independent = 0;
-      point.chk = 0;
-      point.Marker = 0;
-      --app.store.NumOfObj[kPointKind];
-      PopMode(app);
-      RedrawAll(app);
+      EndPendingCommand(app);
       break;
     default:
       break;
   }
 }
 
-void EndPendingCommand(App& app) {
-  if (app.numdlg.visible) {
-    app.numdlg.visible = false;
-    app.platform.HideWindow(NonModalWindow::LMSelNum);
-  }
-  if (CurrentMode(app) == kModeAddPoint) {
-    FreePointKey(app, kKeyEscape);
-    return;
-  }
-  if (!ConstructionPending(app)) return;
-  if (PickingPolygonVertices(app)) {
-    CancelPolygon(app);
-    return;
-  }
-  if (CurrentMode(app) == kModeSelectForStep) {
-    DropPendingStep(app);
-    return;
-  }
-  DiscardStep(app.store);
-  PopMode(app);
+std::string EndPendingCommand(App& app) {
+  HideNumberDialog(app);
+  const std::string code = app.command.code;
+  const bool waiting = !code.empty() || app.modes.top > 1;
+  if (!waiting) return code;
+  if (!code.empty()) DropCommand(app.store, app.command);
+  CloseCommand(app);
+  ClearCandidateText(app);
   RedrawAll(app);
+  return code;
+}
+
+FigureStore FigureToSave(const App& app) {
+  FigureStore figure = app.store;
+  if (!app.command.code.empty()) DropCommand(figure, app.command);
+  return figure;
+}
+
+bool RoomForTypedNumber(App& app) {
+  Growth growth = GrowthOfPendingStep(app);
+  ++growth.objects[kNumberKind];
+  return Fits(app, growth);
 }
 
 void RepeatLastStep(App& app) {
-  EndPendingCommand(app);
-  if (app.store.LMCT <= 0) return;
-  const std::string code = StepCode(app.store.Step(app.store.LMCT));
+  std::string code = EndPendingCommand(app);
+  if (code.empty() && app.store.LMCT > 0) code = StepCode(app.store.Step(app.store.LMCT));
   if (code == "PNEW") {
     StartFreePoint(app);
     return;
@@ -470,7 +489,8 @@ void RepeatLastStep(App& app) {
 }
 
 void UndoLastStep(App& app) {
-  EndPendingCommand(app);
+  // Undo while a command waits ends that command and nothing more.
+  if (!EndPendingCommand(app).empty()) return;
   if (app.store.LMCT > 0) FigureChanged(app);
   UndoStep(app.store);
   RedrawAll(app);

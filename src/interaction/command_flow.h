@@ -4,16 +4,20 @@
 // outputs are claimed when the last is in. Compound commands write a
 // series of ordinary steps; free points are placed by a command of their
 // own that repeats until Escape.
+#include <string>
 #include <string_view>
 #include <vector>
 
-#include "model/records.h"
+#include "model/figure_store.h"
 
 namespace zuzever {
 
 struct App;
 
 struct CommandState {
+  // The code of the command waiting for input ("PNEW" while free points are
+  // placed, "LPGN" while a polygon's vertices are picked); empty when none.
+  std::string code;
   ObjRef PendingPoint{};  // the free point being placed
   Int16 PolygonSize = 0;
   std::vector<Int16> PolygonVertices;  // entries 0..PolygonSize, from 1
@@ -36,9 +40,19 @@ void FreePointKey(App& app, int key);
 inline constexpr std::string_view kVertexStepCode = "LPG+";
 bool PickingPolygonVertices(const App& app);
 
-// Ends whatever command waits for input, as its cancellation would, so that
-// another can start on a consistent list and a mode stack of mode 2.
-void EndPendingCommand(App& app);
+// Ends whatever waits for input (a command, the choice of the point to drag,
+// a drag) as its cancellation would, so that another can start on a
+// consistent list and a mode stack of mode 2; panel 4 is cleared. Returns
+// the code of the command it ended, empty when none waited.
+std::string EndPendingCommand(App& app);
+
+// The figure as it stands without the command waiting for input: what a
+// save writes while the session goes on with its command.
+FigureStore FigureToSave(const App& app);
+
+// Whether a number typed into the number dialog leaves room for the
+// numbers the waiting step will claim; if not, says so.
+bool RoomForTypedNumber(App& app);
 
 // "繰り返し(Redo)" and "最後抹消(Undo)".
 void RepeatLastStep(App& app);

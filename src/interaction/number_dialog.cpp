@@ -34,6 +34,9 @@ std::string PlainNumberText(double value) {
   return error == std::errc() ? std::string(text.data(), end) : std::string("0");
 }
 
+// What Text1 holds as a number, also when typed in full-width digits.
+double TypedValue(const App& app) { return LeadingValue(HalfWidthNumberText(app.numdlg.Text1)); }
+
 }  // namespace
 
 std::string NumberListLine(const App& app, Int16 i) {
@@ -66,7 +69,7 @@ void ShowNewNumberPart(App& app) { app.numdlg.part = NumberDialogPart::kNew; }
 
 void SetText1(App& app, const std::string& text) {
   app.numdlg.Text1 = text;
-  app.numdlg.Label3 = PlainNumberText(LeadingValue(text));
+  app.numdlg.Label3 = PlainNumberText(TypedValue(app));
 }
 
 void SelectListLine(App& app, int line) {
@@ -86,15 +89,13 @@ void PressNumberCancel(App& app) {
 
 void PressNewNumberOK(App& app) {
   if (!app.numdlg.visible) return;
+  // Refused while the dialog stays open, so the user can take a listed one.
+  if (!RoomForTypedNumber(app)) return;
   FigureStore& store = app.store;
   const Int16 n = ClaimObject(store, kNumberKind);
-  if (n == 0) {
-    app.platform.MessageBox(ObjectLimitMessage(store, kNumberKind));
-    return;
-  }
   GeoNumber& number = store.Objects.Number(n);
   number.Independent = kTrue;
-  number.Value = LeadingValue(app.numdlg.Text1);
+  number.Value = TypedValue(app);
   number.chk = kTrue;
   FigureChanged(app);
   Close(app, n, true);

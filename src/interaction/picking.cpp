@@ -59,8 +59,6 @@ void ShowCandidateText(App& app, ObjRef ref) {
   app.platform.SetStatusPanel(kCandidatePanel, CandidateText(app.store, ref));
 }
 
-void ClearCandidateText(App& app) { app.platform.SetStatusPanel(kCandidatePanel, ""); }
-
 void DrawPlain(App& app, ObjRef ref) { DrawWithOverrides(DrawContextOf(app), ref, -1, -1); }
 
 // Offers the candidates now in the list: the first one not excluded is
@@ -184,6 +182,8 @@ bool WaitingForNumber(const App& app) { return app.numdlg.visible; }
 
 }  // namespace
 
+void ClearCandidateText(App& app) { app.platform.SetStatusPanel(kCandidatePanel, ""); }
+
 std::string CandidateText(const FigureStore& store, ObjRef ref) {
   static const char* const kWords[] = {"変数", "点", "直線", "円"};
   if (ref.kind < 0 || ref.kind > kCircleKind) return "";
@@ -264,7 +264,11 @@ void PickAt(App& app, double x, double y) {
 }
 
 void PickKey(App& app, int key) {
-  if (WaitingForNumber(app)) return;
+  if (WaitingForNumber(app)) {
+    // Escape cancels the command at this input as at any other.
+    if (key == kKeyEscape) PressNumberCancel(app);
+    return;
+  }
   PickState& pick = app.pick;
   BuildExclusion(app, pick.CurrentCandidate.kind);
   switch (key) {

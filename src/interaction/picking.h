@@ -50,5 +50,6 @@ void MarkCandidates(App& app, Int16 colour);
 
 // Status panel 4: the kind word and the name of the object, or empty.
 std::string CandidateText(const FigureStore& store, ObjRef ref);
+void ClearCandidateText(App& app);
 
 }  // namespace zuzever

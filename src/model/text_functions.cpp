@@ -4,6 +4,8 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 #include "model/fixed_text.h"
 
@@ -158,23 +160,74 @@ std::string DigitsText(std::string_view text, Int16 num_of_digits) {
   return FieldOf(text, ".", 1) + "." + FixedText(FieldOf(text, ".", 2), digits);
 }
 
-double LeadingValue(std::string_view text) {
+namespace {
+
+struct ReadNumber {
+  double value = 0;
+  std::size_t end = 0;  // bytes of text read, 0 when no number begins it
+};
+
+ReadNumber ReadLeadingNumber(std::string_view text) {
   const std::size_t start = text.find_first_not_of(" \t");
-  if (start == std::string_view::npos) return 0;
+  if (start == std::string_view::npos) return {};
   std::string_view number = text.substr(start);
   const bool negative = number.front() == '-';
   if (number.front() == '-' || number.front() == '+') number.remove_prefix(1);
   // Only digits or a point may begin a number; this also keeps out "inf" and "nan".
-  if (number.empty() || !(IsDigit(number.front()) || number.front() == '.')) return 0;
+  if (number.empty() || !(IsDigit(number.front()) || number.front() == '.')) return {};
   double value = 0;
   const auto result = std::from_chars(number.data(), number.data() + number.size(), value,
                                       std::chars_format::general);
-  if (result.ec == std::errc::invalid_argument) return 0;
+  if (result.ec == std::errc::invalid_argument) return {};
   if (result.ec == std::errc::result_out_of_range) {
     const std::string_view read(number.data(), static_cast<std::size_t>(result.ptr - number.data()));
     value = DecimalOrder(read) > 0 ? DBL_MAX : 0.0;
   }
-  return negative ? -value : value;
+  return {negative ? -value : value, static_cast<std::size_t>(result.ptr - text.data())};
+}
+
+// Full-width forms an input method types for a number, and the ideographic
+// blank.
+constexpr std::pair<std::string_view, char> kFullWidth[] = {
+    {"\u3000", ' '}, {"\uFF0B", '+'}, {"\uFF0D", '-'}, {"\uFF0E", '.'},
+};
+constexpr std::string_view kFullWidthZero = "\uFF10";
+
+}  // namespace
+
+double LeadingValue(std::string_view text) { return ReadLeadingNumber(text).value; }
+
+std::optional<double> WholeNumberValue(std::string_view text) {
+  const ReadNumber read = ReadLeadingNumber(text);
+  if (read.end == 0 || text.find_first_not_of(" \t", read.end) != std::string_view::npos) {
+    return std::nullopt;
+  }
+  return read.value;
+}
+
+std::string HalfWidthNumberText(std::string_view text) {
+  std::string out;
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t next = NextCharStart(text, pos);
+    const std::string_view character = text.substr(pos, next - pos);
+    pos = next;
+    // U+FF10..U+FF19 differ from each other in their last byte only.
+    const bool digit = character.size() == kFullWidthZero.size() &&
+                       character.substr(0, 2) == kFullWidthZero.substr(0, 2) &&
+                       character[2] >= kFullWidthZero[2] && character[2] <= kFullWidthZero[2] + 9;
+    if (digit) {
+      out += static_cast<char>('0' + (character[2] - kFullWidthZero[2]));
+      continue;
+    }
+    const auto* wide = std::find_if(std::begin(kFullWidth), std::end(kFullWidth),
+                                    [&](const auto& w) { return w.first == character; });
+    if (wide != std::end(kFullWidth)) {
+      out += wide->second;
+    } else {
+      out += character;
+    }
+  }
+  return out;
 }
 
 }  // namespace zuzever

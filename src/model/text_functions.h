@@ -1,6 +1,7 @@
 #pragma once
 // Text functions shared by the dialogs, labels, reports and the file reader.
 // Positions are counted in characters from 1.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,5 +27,11 @@ std::string DigitsText(std::string_view text, Int16 num_of_digits);
 // The value of the longest beginning of text that reads as a number; 0 when
 // there is none. Never infinite: overflow gives the largest finite value.
 double LeadingValue(std::string_view text);
+// The value of a text that is one number and nothing else but blanks, read
+// as LeadingValue reads it; nothing otherwise.
+std::optional<double> WholeNumberValue(std::string_view text);
+// Full-width digits, signs, point and blanks typed by an input method, as
+// their ASCII counterparts; everything else unchanged.
+std::string HalfWidthNumberText(std::string_view text);
 
 }  // namespace zuzever

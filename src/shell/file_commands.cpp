@@ -44,10 +44,33 @@ std::string WithReason(std::string text, const FileResult& result) {
   return text;
 }
 
+// The figure without the command that waits for input.
 FileResult WriteFigure(App& app, const std::string& path) {
-  const FileResult result = WriteConstructionFile(app.store, path, app.DataType);
+  FigureStore figure = FigureToSave(app);
+  const FileResult result = WriteConstructionFile(figure, path, app.DataType);
   if (result.ok) FigureClean(app);
   return result;
+}
+
+// The figure of the file, or nothing after the failure has been shown.
+std::optional<FigureStore> ReadFigure(App& app, const std::string& path) {
+  FigureStore loaded;
+  const FileResult result = ReadConstructionFile(loaded, path, app.DataType);
+  if (result.ok) return loaded;
+  ShowFileFailure(app, result, path, kRead);
+  return std::nullopt;
+}
+
+// The loaded figure replaces the one there was, drawn under its file name.
+// A command waiting for input would go on in a figure it never saw; a
+// cancelled dialog or a failed load leaves it waiting.
+void TakeFigure(App& app, FigureStore&& loaded, const std::string& path) {
+  EndPendingCommand(app);
+  ResetFigure(app);
+  app.store = std::move(loaded);
+  app.CurrentFile = path;
+  FigureClean(app);
+  RedrawAll(app);
 }
 
 }  // namespace
@@ -91,14 +114,12 @@ std::optional<std::string> ChosenName(std::optional<std::string> name) {
 
 void LoadCommand(App& app) {
   if (!MayDiscardChanges(app)) return;
-  // A command waiting for input would go on in a figure it never saw.
-  EndPendingCommand(app);
   PushMode(app, kModeLoading);
-  if (const auto name = ChosenName(app.platform.OpenFileDialog())) {
-    const FileResult result = LoadFigure(app, *name);
-    if (!result.ok) ShowFileFailure(app, result, *name, kRead);
-  }
+  const auto name = ChosenName(app.platform.OpenFileDialog());
+  std::optional<FigureStore> loaded;
+  if (name) loaded = ReadFigure(app, *name);
   PopMode(app);
+  if (loaded) TakeFigure(app, std::move(*loaded), *name);
   RefreshStatus(app);
 }
 
@@ -123,12 +144,7 @@ void SaveCommand(App& app) { SaveFigure(app); }
 FileResult LoadFigure(App& app, const std::string& path) {
   FigureStore loaded;
   const FileResult result = ReadConstructionFile(loaded, path, app.DataType);
-  if (!result.ok) return result;
-  ResetFigure(app);
-  app.store = std::move(loaded);
-  app.CurrentFile = path;
-  FigureClean(app);
-  RedrawAll(app);
+  if (result.ok) TakeFigure(app, std::move(loaded), path);
   return result;
 }
 

@@ -1,7 +1,6 @@
 #include "shell/option_dialogs.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -27,22 +26,13 @@ constexpr OptionDialog kFontSize{"フォントの大きさを入力してくだ�
 constexpr OptionDialog kDigits{"測定値の小数点以下の表示桁数を入力してください", "表示桁数の設定", 0,
                                20};
 
-std::optional<double> NumberIn(const std::string& text) {
-  const std::string trimmed = Trim(text);
-  double value = 0;
-  const char* end = trimmed.data() + trimmed.size();
-  const auto [stop, error] = std::from_chars(trimmed.data(), end, value);
-  if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
-  return value;
-}
-
 // The new value, or nothing when the box was cancelled or the answer is not
 // a number.
 std::optional<int> Ask(App& app, const OptionDialog& dialog, double current) {
   const auto answer =
       app.platform.InputBox(dialog.prompt, dialog.title, TrimLeft(NumberText(current)));
   if (!answer) return std::nullopt;
-  const auto value = NumberIn(*answer);
+  const auto value = WholeNumberValue(HalfWidthNumberText(*answer));
   if (!value) return std::nullopt;
   return static_cast<int>(std::trunc(std::clamp(*value, dialog.low, dialog.high)));
 }

@@ -7,9 +7,9 @@
 #include "files/construction_file.h"
 #include "files/construction_file_reader.h"
 #include "interaction/app.h"
+#include "interaction/command_flow.h"
 #include "interaction/mode_stack.h"
 #include "interaction/status_line.h"
-#include "model/construction_list.h"
 #include "model/escaped_text.h"
 #include "shell/file_commands.h"
 
@@ -21,21 +21,11 @@ constexpr const char* kProgramFolder = "/zuzever";
 
 enum LeftCopyButton : std::size_t { kRestore, kDiscard, kLater };
 
-// The figure as a save would hold it; the free point that waits to be
-// placed is not part of it yet.
+// The figure as a save would hold it, or nothing while a drag runs: the
+// drag step stays as quick as it is, and the copy is written at its end.
 std::optional<std::string> SettledFigureBytes(App& app) {
-  FigureStore figure = app.store;
-  const Int16 mode = CurrentMode(app);
-  if (mode == kModeAddPoint) {
-    const Int16 pending = app.command.PendingPoint.index;
-    DiscardStep(figure);
-    if (pending != 0 && pending == figure.NumOfObj[kPointKind]) {
-      ClearObject(figure, {kPointKind, pending});
-      --figure.NumOfObj[kPointKind];
-    }
-  } else if (mode != kModeStandard) {
-    return std::nullopt;
-  }
+  if (CurrentMode(app) == kModeDeform) return std::nullopt;
+  FigureStore figure = FigureToSave(app);
   std::string bytes;
   Int16 data_type = kCurrentLayout;
   if (!ConstructionFileBytes(figure, bytes, data_type).ok) return std::nullopt;

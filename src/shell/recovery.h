@@ -12,9 +12,9 @@ struct App;
 std::string DefaultRecoveryFolder();
 // Keeps copies in `folder` from now on.
 void UseRecoveryFolder(App& app, const std::string& folder);
-// After each handled event: a figure with unsaved changes gets its copy
-// once the change is complete (not while a drag or a command waits); a
-// figure without has none.
+// After each handled event: a figure with unsaved changes gets its copy,
+// without the command that waits for input, once a drag has ended; a figure
+// without unsaved changes has none.
 void KeepRecoveryCopy(App& app);
 // At start-up: each copy left by a program that did not end cleanly is
 // offered back, newest first, until one is restored.

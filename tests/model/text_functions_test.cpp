@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "model/text_functions.h"
@@ -196,6 +197,36 @@ TEST(LeadingValue, ReadsBackEveryNumberText) {
   for (double value : {2.5, -0.25, 1.0 / 3, 1e15, -2.5e-7, 123456.789, 0.0009}) {
     EXPECT_NEAR(LeadingValue(NumberText(value)), value, std::fabs(value) * 1e-14) << value;
   }
+}
+
+// Answers to the option boxes, as an input method may type them.
+TEST(WholeNumberValue, TakesOneNumberWithBlanksAndItsFullWidthForms) {
+  struct Case {
+    const char* text;
+    std::optional<double> value;
+  };
+  const Case cases[] = {
+      {"+5", 5},
+      {" 3.7 ", 3.7},
+      {"1e400", DBL_MAX},
+      {"-1e400", -DBL_MAX},
+      {"\uFF12\uFF10", 20},
+      {"\u3000\uFF0B\uFF17\uFF0E\uFF15\u3000", 7.5},
+      {"\uFF0D\uFF13", -3},
+      {"1/2", std::nullopt},
+      {"3x", std::nullopt},
+      {"\uFF13\uFF58", std::nullopt},
+      {"abc", std::nullopt},
+      {"", std::nullopt},
+      {"inf", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(WholeNumberValue(HalfWidthNumberText(c.text)), c.value) << c.text;
+  }
+}
+
+TEST(HalfWidthNumberText, LeavesOtherTextAsItIs) {
+  EXPECT_EQ(HalfWidthNumberText("\uFF10\uFF19 \u70B9A\uFF1A\uFF1A"), "09 \u70B9A\uFF1A\uFF1A");
 }
 
 }  // namespace

@@ -13,8 +13,10 @@
 #include "files/construction_file.h"
 #include "files/figure_report.h"
 #include "interaction/app.h"
+#include "interaction/command_flow.h"
 #include "interaction/events.h"
 #include "interaction/number_dialog.h"
+#include "interaction/picking.h"
 #include "shell/about_box.h"
 #include "shell/menu_choice.h"
 #include "shell/menu_table.h"
@@ -41,6 +43,61 @@ bool Finite(std::initializer_list<double> values) {
     if (!std::isfinite(v)) return false;
   }
   return true;
+}
+
+bool MadeByStep(const FigureStore& store, ObjRef ref) {
+  for (Int16 i = 1; i <= store.LMCT; ++i) {
+    const ConstStep& step = store.Step(i);
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+      if (step.Outputs[slot] == ref) return true;
+    }
+  }
+  return false;
+}
+
+// Every object is computed by a step or is a number the user typed (or an
+// expansion wrote as given).
+std::string ObjectNoStepMade(const FigureStore& store) {
+  for (Int16 kind = kNumberKind; kind <= kCircleKind; ++kind) {
+    for (Int16 i = 1; i <= store.NumOfObj[kind]; ++i) {
+      const ObjRef ref{kind, i};
+      if (kind == kNumberKind && store.Objects.Number(i).Independent == kTrue) continue;
+      if (!MadeByStep(store, ref)) return "no step makes " + CandidateText(store, ref);
+    }
+  }
+  return "";
+}
+
+bool OnStack(const App& app, Int16 mode) {
+  for (Int16 i = 0; i <= app.modes.top; ++i) {
+    if (app.modes.entries[static_cast<std::size_t>(i)] == mode) return true;
+  }
+  return false;
+}
+
+// The modes of a command are on the stack exactly while it waits.
+std::string BrokenCommandModes(const App& app) {
+  const bool waits = !app.command.code.empty();
+  const bool command_modes =
+      OnStack(app, kModeConstructing) || OnStack(app, kModeSelectForStep) || OnStack(app, kModeAddPoint);
+  if (waits != command_modes) return "command " + app.command.code + " and its modes disagree";
+  if (app.numdlg.visible && CurrentMode(app) != kModeSelectForStep) return "number dialog without a step";
+  return "";
+}
+
+// A saved figure holds no step that waits for an input.
+std::string UnfinishedStep(const FigureStore& figure) {
+  for (Int16 i = 1; i <= figure.LMCT; ++i) {
+    const ConstStep& step = figure.Step(i);
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+      const ObjRef in = step.Inputs[slot];
+      const ObjRef out = step.Outputs[slot];
+      if ((in.kind != 0 && in.kind != kExpansionKind && in.index == 0) || (out.kind != 0 && out.index == 0)) {
+        return "the saved step " + std::to_string(i) + " waits for slot " + std::to_string(slot);
+      }
+    }
+  }
+  return ObjectNoStepMade(figure);
 }
 
 // What must hold after every event; empty when all is well.
@@ -81,13 +138,15 @@ std::string BrokenInvariant(const App& app) {
   }
   if (app.modes.entries[0] != kModeStandard) return "mode stack entry 0";
   if (app.modes.top < 0 || app.modes.top > kModeStackTop) return "mode stack top";
-  return "";
+  if (const std::string orphan = ObjectNoStepMade(store); !orphan.empty()) return orphan;
+  return BrokenCommandModes(app);
 }
 
 // The figure as saved, read back into a store of its own, gives the same
 // report.
 std::string RoundTripDifference(const App& app, const std::string& path) {
-  FigureStore saved = app.store;
+  FigureStore saved = FigureToSave(app);
+  if (const std::string unfinished = UnfinishedStep(saved); !unfinished.empty()) return unfinished;
   Int16 data_type = 1;
   if (!WriteConstructionFile(saved, path, data_type).ok) return "";  // a name a file cannot hold
   FigureStore loaded;
@@ -179,8 +238,8 @@ class RandomSession {
         PressNumberOK(t_.app);
         return "numdlg list";
       case 1: {
-        static const char* const kTexts[] = {"4", "3", "1", "2.5e3", "-0.5", "0", "7"};
-        SetText1(t_.app, kTexts[Pick(7)]);
+        static const char* const kTexts[] = {"4", "3", "1", "2.5e3", "-0.5", "0", "7", "1e11", "-3e9", "1e400", "５"};
+        SetText1(t_.app, kTexts[Pick(11)]);
         PressNewNumberOK(t_.app);
         return "numdlg new";
       }
