@@ -2,9 +2,9 @@
 #include <QApplication>
 #include <csignal>
 
-#include "platform/qt/widgets/desktop.h"
-#include "platform/qt/widgets/program_icon.h"
-#include "platform/qt/widgets/program_info.h"
+#include "desktop/desktop.h"
+#include "desktop/program_icon.h"
+#include "platform/qt/program_info.h"
 #include "shell/recovery.h"
 
 int main(int argc, char** argv) {

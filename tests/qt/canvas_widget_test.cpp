@@ -6,9 +6,9 @@
 #include <QTest>
 #include <sstream>
 
+#include "desktop/key_codes.h"
 #include "desktop_fixture.h"
 #include "interaction/keys.h"
-#include "platform/qt/widgets/key_codes.h"
 #include "render_command.h"
 
 namespace zuzever {

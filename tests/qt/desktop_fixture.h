@@ -5,9 +5,9 @@
 #include <QLabel>
 #include <string>
 
-#include "platform/qt/widgets/canvas_widget.h"
-#include "platform/qt/widgets/desktop.h"
-#include "platform/qt/widgets/status_panels.h"
+#include "desktop/canvas_widget.h"
+#include "desktop/desktop.h"
+#include "desktop/status_panels.h"
 
 namespace zuzever {
 

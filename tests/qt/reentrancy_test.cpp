@@ -3,8 +3,8 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include "desktop/event_gate.h"
 #include "desktop_fixture.h"
-#include "platform/qt/widgets/event_gate.h"
 #include "shell/menu_choice.h"
 
 namespace zuzever {

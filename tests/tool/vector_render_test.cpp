@@ -13,14 +13,14 @@
 #include <regex>
 #include <sstream>
 
-#include "support/drawing_fixture.h"
 #include "files/construction_file.h"
-#include "shell/file_commands.h"
 #include "pdf_text.h"
-#include "platform/qt/shape_bounds.h"
 #include "platform/qt/text_masks.h"
+#include "raster/shape_bounds.h"
 #include "recording_canvas.h"
 #include "render_command.h"
+#include "shell/file_commands.h"
+#include "support/drawing_fixture.h"
 #include "support/svg_picture.h"
 #include "view/view_transform.h"
 

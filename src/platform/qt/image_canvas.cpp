@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/qt/vector_state.h"
+#include "raster/vector_state.h"
 
 namespace zuzever {
 

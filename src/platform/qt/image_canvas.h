@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "platform/canvas.h"
-#include "platform/qt/pixel_raster.h"
 #include "platform/qt/text_masks.h"
+#include "raster/pixel_raster.h"
 
 namespace zuzever {
 

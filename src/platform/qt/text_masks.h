@@ -6,7 +6,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "platform/qt/pixel_raster.h"
+#include "raster/pixel_raster.h"
 
 namespace zuzever {
 

@@ -9,8 +9,8 @@
 #include <utility>
 
 #include "platform/qt/qt_text.h"
-#include "platform/qt/shape_bounds.h"
 #include "platform/qt/text_masks.h"
+#include "raster/shape_bounds.h"
 
 namespace zuzever {
 

@@ -1,4 +1,4 @@
-#include "platform/qt/widgets/about_window.h"
+#include "desktop/about_window.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -6,9 +6,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "platform/qt/widgets/event_gate.h"
-#include "platform/qt/widgets/program_icon.h"
-#include "platform/qt/widgets/program_info.h"
+#include "desktop/event_gate.h"
+#include "desktop/program_icon.h"
+#include "platform/qt/program_info.h"
 #include "shell/about_box.h"
 
 namespace zuzever {

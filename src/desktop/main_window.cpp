@@ -1,15 +1,15 @@
-#include "platform/qt/widgets/main_window.h"
+#include "desktop/main_window.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QScreen>
 
+#include "desktop/canvas_widget.h"
+#include "desktop/event_gate.h"
+#include "desktop/status_panels.h"
 #include "interaction/app.h"
 #include "interaction/events.h"
-#include "platform/qt/widgets/canvas_widget.h"
-#include "platform/qt/widgets/event_gate.h"
-#include "platform/qt/widgets/status_panels.h"
 #include "shell/menu_choice.h"
 #include "shell/unsaved_changes.h"
 

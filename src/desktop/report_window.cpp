@@ -1,4 +1,4 @@
-#include "platform/qt/widgets/report_window.h"
+#include "desktop/report_window.h"
 
 #include <QPlainTextEdit>
 

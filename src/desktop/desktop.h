@@ -6,14 +6,14 @@
 // unsaved mark set, and a chosen exit closes the program.
 #include <string>
 
+#include "desktop/about_window.h"
+#include "desktop/confirm_window.h"
+#include "desktop/event_gate.h"
+#include "desktop/main_window.h"
+#include "desktop/number_window.h"
+#include "desktop/report_window.h"
 #include "interaction/app.h"
-#include "platform/qt/widgets/about_window.h"
-#include "platform/qt/widgets/confirm_window.h"
-#include "platform/qt/widgets/event_gate.h"
-#include "platform/qt/widgets/main_window.h"
-#include "platform/qt/widgets/number_window.h"
-#include "platform/qt/widgets/qt_platform.h"
-#include "platform/qt/widgets/report_window.h"
+#include "platform/qt/qt_platform.h"
 
 namespace zuzever {
 

@@ -1,4 +1,4 @@
-#include "platform/qt/widgets/program_icon.h"
+#include "desktop/program_icon.h"
 
 #include <QPainter>
 #include <QSvgRenderer>

@@ -1,4 +1,4 @@
-#include "platform/qt/shape_bounds.h"
+#include "raster/shape_bounds.h"
 
 #include <algorithm>
 #include <cmath>

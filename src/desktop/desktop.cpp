@@ -1,9 +1,9 @@
-#include "platform/qt/widgets/desktop.h"
+#include "desktop/desktop.h"
 
 #include <QApplication>
 
-#include "platform/qt/widgets/canvas_widget.h"
-#include "platform/qt/widgets/status_panels.h"
+#include "desktop/canvas_widget.h"
+#include "desktop/status_panels.h"
 #include "shell/file_commands.h"
 #include "shell/recovery.h"
 #include "shell/start_up.h"

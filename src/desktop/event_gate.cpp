@@ -1,6 +1,6 @@
-#include "platform/qt/widgets/event_gate.h"
+#include "desktop/event_gate.h"
 
-#include "platform/qt/vector_state.h"
+#include "raster/vector_state.h"
 
 namespace zuzever {
 

@@ -1,4 +1,4 @@
-#include "platform/qt/widgets/menu_actions.h"
+#include "desktop/menu_actions.h"
 
 #include <QMenu>
 #include <QMenuBar>

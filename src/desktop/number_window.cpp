@@ -1,4 +1,4 @@
-#include "platform/qt/widgets/number_window.h"
+#include "desktop/number_window.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -6,10 +6,10 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "desktop/event_gate.h"
 #include "interaction/app.h"
 #include "interaction/number_dialog.h"
 #include "platform/qt/qt_text.h"
-#include "platform/qt/widgets/event_gate.h"
 
 namespace zuzever {
 

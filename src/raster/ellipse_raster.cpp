@@ -2,9 +2,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "platform/qt/pixel_raster.h"
-#include "platform/qt/pixel_steps.h"
-#include "platform/qt/shape_bounds.h"
+#include "raster/pixel_raster.h"
+#include "raster/pixel_steps.h"
+#include "raster/shape_bounds.h"
 
 namespace zuzever {
 

@@ -1,4 +1,4 @@
-#include "platform/qt/widgets/qt_platform.h"
+#include "platform/qt/qt_platform.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "platform/qt/program_info.h"
 #include "platform/qt/qt_text.h"
-#include "platform/qt/widgets/program_info.h"
 
 namespace zuzever {
 

@@ -1,4 +1,4 @@
-#include "platform/qt/pixel_raster.h"
+#include "raster/pixel_raster.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -6,8 +6,8 @@
 #include <iterator>
 #include <utility>
 
-#include "platform/qt/pixel_steps.h"
-#include "platform/qt/shape_bounds.h"
+#include "raster/pixel_steps.h"
+#include "raster/shape_bounds.h"
 
 namespace zuzever {
 

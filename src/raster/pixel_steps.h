@@ -7,8 +7,8 @@
 #include <initializer_list>
 #include <utility>
 
-#include "platform/qt/pixel_raster.h"
-#include "platform/qt/shape_bounds.h"
+#include "raster/pixel_raster.h"
+#include "raster/shape_bounds.h"
 
 namespace zuzever::raster {
 

@@ -1,4 +1,4 @@
-#include "platform/qt/widgets/status_panels.h"
+#include "desktop/status_panels.h"
 
 #include <QLabel>
 #include <QMouseEvent>

@@ -1,15 +1,15 @@
-#include "platform/qt/widgets/canvas_widget.h"
+#include "desktop/canvas_widget.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
 
+#include "desktop/event_gate.h"
+#include "desktop/key_codes.h"
 #include "interaction/app.h"
 #include "interaction/events.h"
 #include "platform/qt/image_canvas.h"
-#include "platform/qt/widgets/event_gate.h"
-#include "platform/qt/widgets/key_codes.h"
 #include "shell/view_commands.h"
 
 namespace zuzever {

@@ -1,11 +1,11 @@
-#include "platform/qt/widgets/confirm_window.h"
+#include "desktop/confirm_window.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/qt/widgets/event_gate.h"
+#include "desktop/event_gate.h"
 
 namespace zuzever {
 

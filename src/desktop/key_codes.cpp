@@ -1,4 +1,4 @@
-#include "platform/qt/widgets/key_codes.h"
+#include "desktop/key_codes.h"
 
 #include <Qt>
 

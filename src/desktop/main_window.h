@@ -6,7 +6,7 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/qt/widgets/menu_actions.h"
+#include "desktop/menu_actions.h"
 
 namespace zuzever {
 
