@@ -53,7 +53,7 @@ void PrintModes(ScenarioSession& session) {
   session.out << '\n';
 }
 
-void PrintMenus(ScenarioSession& session) { session.out << MenuTreeText(session.platform); }
+void PrintMenus(ScenarioSession& session) { session.out << MenuTreeText(session.app.menus); }
 
 void PrintReport(ScenarioSession& session) {
   PrintLines(session.out, FigureReportText(session.app.store, session.app.CurrentFile));

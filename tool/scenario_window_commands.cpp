@@ -57,10 +57,9 @@ int ReadButtons(const ScenarioArgs& args, std::size_t& at,
   return kLeftButton;
 }
 
-bool ReadShift(const ScenarioArgs& args, std::size_t& at) {
-  if (at >= args.size() || args[at] != kShift) return false;
-  ++at;
-  return true;
+// A scenario may say that shift is held; nothing on the canvas depends on it.
+void SkipShift(const ScenarioArgs& args, std::size_t& at) {
+  if (at < args.size() && args[at] == kShift) ++at;
 }
 
 }  // namespace
@@ -86,9 +85,9 @@ ScenarioError Press(ScenarioSession& session, const ScenarioArgs& args) {
   if (auto error = ReadPosition(args, at)) return error;
   std::size_t next = 2;
   const int buttons = ReadButtons(args, next, kPressButtons);
-  const bool shift = ReadShift(args, next);
+  SkipShift(args, next);
   if (auto error = NothingAfter(args, next)) return error;
-  CanvasPress(session.app, at.x, at.y, buttons, shift);
+  CanvasPress(session.app, at.x, at.y, buttons);
   return std::nullopt;
 }
 
@@ -107,9 +106,9 @@ ScenarioError Key(ScenarioSession& session, const ScenarioArgs& args) {
   const auto code = ParseNumber<int>(args[0]);
   if (!code) return Bad("key code", args[0]);
   std::size_t next = 1;
-  const bool shift = ReadShift(args, next);
+  SkipShift(args, next);
   if (auto error = NothingAfter(args, next)) return error;
-  CanvasKey(session.app, *code, shift);
+  CanvasKey(session.app, *code);
   return std::nullopt;
 }
 

@@ -24,8 +24,6 @@ int ButtonBits(Qt::MouseButtons buttons) {
   return bits;
 }
 
-bool ShiftHeld(const QInputEvent& event) { return event.modifiers() & Qt::ShiftModifier; }
-
 }  // namespace
 
 CanvasWidget::CanvasWidget(App& app, ImageCanvas& image, EventGate& gate, QWidget* parent)
@@ -47,10 +45,9 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
 void CanvasWidget::mousePressEvent(QMouseEvent* event) {
   const QPoint pixel = PixelAt(event->position());
   const int buttons = ButtonBits(event->button());
-  const bool shift = ShiftHeld(*event);
-  gate_.Run([this, pixel, buttons, shift] {
+  gate_.Run([this, pixel, buttons] {
     CanvasPress(app_, static_cast<float>(app_.canvas.WorldX(pixel.x())),
-                static_cast<float>(app_.canvas.WorldY(pixel.y())), buttons, shift);
+                static_cast<float>(app_.canvas.WorldY(pixel.y())), buttons);
   });
 }
 
@@ -65,8 +62,7 @@ void CanvasWidget::mouseMoveEvent(QMouseEvent* event) {
 
 void CanvasWidget::keyPressEvent(QKeyEvent* event) {
   const int key = VirtualKeyCode(event->key());
-  const bool shift = ShiftHeld(*event);
-  gate_.Run([this, key, shift] { CanvasKey(app_, key, shift); });
+  gate_.Run([this, key] { CanvasKey(app_, key); });
 }
 
 void CanvasWidget::resizeEvent(QResizeEvent*) {

@@ -38,6 +38,7 @@ void Desktop::Open(const std::string& path) {
 }
 
 void Desktop::AfterEvent() {
+  window_.ShowMenuStates(app_.menus);
   window_.Canvas().update();
   KeepRecoveryCopy(app_);
   window_.setWindowModified(app_.Modified);
@@ -69,14 +70,6 @@ void Desktop::SetPanel(int panel, const QString& text) { window_.Panels().SetTex
 
 void Desktop::SetPanelRaised(int panel, bool raised) {
   window_.Panels().SetRaised(panel, raised);
-}
-
-void Desktop::SetMenuEnabled(std::string_view name, bool enabled) {
-  window_.SetMenuEnabled(name, enabled);
-}
-
-void Desktop::SetMenuChecked(std::string_view name, bool checked) {
-  window_.SetMenuChecked(name, checked);
 }
 
 void Desktop::ShowWindow(NonModalWindow window) {

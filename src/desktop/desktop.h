@@ -47,8 +47,6 @@ class Desktop : private PlatformWindows {
   void SetCaption(const QString& caption) override;
   void SetPanel(int panel, const QString& text) override;
   void SetPanelRaised(int panel, bool raised) override;
-  void SetMenuEnabled(std::string_view name, bool enabled) override;
-  void SetMenuChecked(std::string_view name, bool checked) override;
   void ShowWindow(NonModalWindow window) override;
   void HideWindow(NonModalWindow window) override;
   void SetReportText(const QString& text) override;

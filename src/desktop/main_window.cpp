@@ -10,7 +10,9 @@
 #include "desktop/status_panels.h"
 #include "interaction/app.h"
 #include "interaction/events.h"
+#include "interaction/menu_state.h"
 #include "shell/menu_choice.h"
+#include "shell/menu_table.h"
 #include "shell/unsaved_changes.h"
 
 namespace zuzever {
@@ -38,11 +40,7 @@ MainWindow::MainWindow(App& app, ImageCanvas& image, EventGate& gate)
 MainWindow::~MainWindow() = default;
 
 void MainWindow::Choose(std::string_view name) {
-  gate_.Run([this, name] {
-    ChooseMenuItem(app_, name);
-    // Qt turns a check mark over by itself; the core decides.
-    SetMenuChecked(name, app_.platform.MenuChecked(name));
-  });
+  gate_.Run([this, name] { ChooseMenuItem(app_, name); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -51,13 +49,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   event->setAccepted(app_.ExitRequested);
 }
 
-void MainWindow::SetMenuEnabled(std::string_view name, bool enabled) {
-  if (QAction* action = MenuAction(name)) action->setEnabled(enabled);
-}
-
-void MainWindow::SetMenuChecked(std::string_view name, bool checked) {
-  // Only a checked item is checkable, so a click cannot mark an unmarked one.
-  if (QAction* action = MenuAction(name)) {
+void MainWindow::ShowMenuStates(const MenuStates& states) {
+  for (const MenuItem& item : MenuTable()) {
+    QAction* action = MenuAction(item.name);
+    action->setEnabled(states.Enabled(item.name));
+    // Only a checked item is checkable, so a click cannot mark an unmarked one.
+    const bool checked = states.Checked(item.name);
     action->setCheckable(checked);
     action->setChecked(checked);
   }

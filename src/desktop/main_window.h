@@ -14,6 +14,7 @@ struct App;
 class CanvasWidget;
 class EventGate;
 class ImageCanvas;
+class MenuStates;
 class StatusPanels;
 
 class MainWindow : public QMainWindow {
@@ -25,8 +26,9 @@ class MainWindow : public QMainWindow {
   StatusPanels& Panels() const { return *panels_; }
   // Null for a name the menu table does not hold.
   QAction* MenuAction(std::string_view name) const { return menus_->Action(name); }
-  void SetMenuEnabled(std::string_view name, bool enabled);
-  void SetMenuChecked(std::string_view name, bool checked);
+  // Every item as the core has it; also puts back a check mark that Qt
+  // turned over by itself on a click.
+  void ShowMenuStates(const MenuStates& states);
   // Places the window at its size in the middle of the screen.
   void Centre();
 

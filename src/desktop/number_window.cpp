@@ -71,7 +71,7 @@ NumberWindow::NumberWindow(App& app, EventGate& gate, QWidget* parent)
   connect(text1_, &QLineEdit::returnPressed, this, [this] { Act(PressNewNumberOK); });
   connect(text1_, &QLineEdit::textEdited, this, [this](const QString& text) {
     SetText1(app_, text.toStdString());
-    label3_->setText(QtText(app_.numdlg.Label3));
+    label3_->setText(QtText(NumberDialog(app_).Label3));
   });
   connect(num_list_, &QListWidget::currentRowChanged, this,
           [this](int row) { SelectListLine(app_, row + 1); });
@@ -92,14 +92,14 @@ QPushButton* NumberWindow::Button(const char* name, const QString& caption, QRec
 void NumberWindow::Act(void (*action)(App&)) {
   gate_.Run([this, action] {
     action(app_);
-    if (app_.numdlg.visible) Mirror();
+    if (NumberDialog(app_).visible) Mirror();
   });
 }
 
 void NumberWindow::reject() { Act(PressNumberCancel); }
 
 void NumberWindow::Mirror() {
-  const NumberDialogState& state = app_.numdlg;
+  const NumberDialogState& state = NumberDialog(app_);
   const QSignalBlocker quiet(num_list_);
   num_list_->clear();
   for (const std::string& line : state.lines) num_list_->addItem(QtText(line));

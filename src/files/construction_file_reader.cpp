@@ -35,14 +35,6 @@ std::string Describe(const FileField& field) {
   return "\"" + shown + "\"";
 }
 
-// ASCII letters only, whatever the locale.
-std::string Upper(std::string text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return text;
-}
-
 class FigureReader {
  public:
   FigureReader(std::string_view text, Int16 layout, FigureStore& store)
@@ -224,7 +216,7 @@ class FigureReader {
   // k = 0 names the list's unused entry and changes nothing.
   void ReadSwapFlags() {
     for (const FileField& line : cursor_.RemainingLines()) {
-      if (Upper(Trim(FieldOf(line.text, "=", 1))) != kSwapKey) continue;
+      if (UpperAscii(Trim(FieldOf(line.text, "=", 1))) != kSwapKey) continue;
       const double step = std::nearbyint(LeadingValue(FieldOf(line.text, "=", 2)));
       if (!(step >= 0 && step <= store_.StepCapacity())) {
         Fail(line.line, "\"" + EscapedText(LeftChars(line.text, kShownFieldChars)) +

@@ -150,11 +150,6 @@ void CopyCoords(const GeoPoint& from, GeoPoint& to) {
   to.Y = from.Y;
 }
 
-void ZeroCoords(GeoPoint& p) {
-  p.X = 0;
-  p.Y = 0;
-}
-
 void PointDistance(const GeoPoint& p, const GeoPoint& q, GeoNumber& out) {
   if (p.chk == 0 || q.chk == 0) {
     out.chk = kFalse;

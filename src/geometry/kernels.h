@@ -94,9 +94,8 @@ void WriteNumber(GeoNumber& out, double value);
 GeoNumber ValidNumber(double value);
 GeoPoint ValidPoint(Vec2 position);
 
-// Record operations: copy the coordinate pair only; set it to (0, 0).
+// Copies the coordinate pair only.
 void CopyCoords(const GeoPoint& from, GeoPoint& to);
-void ZeroCoords(GeoPoint& p);
 
 // Geometric kernels.
 void PointDistance(const GeoPoint& p, const GeoPoint& q, GeoNumber& out);

@@ -13,8 +13,6 @@ namespace zuzever {
 
 namespace {
 
-constexpr Int16 kFixed = 2;  // valid and independent of anything that moves
-
 enum class Phase { kSettle, kLabel };
 
 // Labels the outputs of step i by its state, up to the first empty slot.

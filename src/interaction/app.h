@@ -8,6 +8,7 @@
 #include "geometry/evaluation.h"
 #include "interaction/command_flow.h"
 #include "interaction/dragging.h"
+#include "interaction/menu_state.h"
 #include "interaction/mode_stack.h"
 #include "interaction/number_dialog.h"
 #include "interaction/picking.h"
@@ -36,8 +37,9 @@ struct App {
   ModeStack modes;
   DragState drag;
   PickState pick;
-  CommandState command;
+  CommandInProgress command;
   NumberDialogState numdlg;
+  MenuStates menus;
   std::string CurrentFile = kNewFileName;
   // The load command lives above this layer; the shell sets it at start-up
   // for the canvas and status bar routes that open it.

@@ -8,6 +8,7 @@
 #include "geometry/measured_names.h"
 #include "interaction/app.h"
 #include "interaction/keys.h"
+#include "interaction/mode_table.h"
 #include "interaction/number_dialog.h"
 #include "interaction/picking.h"
 #include "interaction/redraw.h"
@@ -62,11 +63,11 @@ const GeoNumber& NumberInSlot(const App& app, int slot) {
   return app.store.Objects.Number(app.store.Step(app.store.LMCT).Inputs[slot].index);
 }
 
-bool WaitsFor(const CommandState& command, std::string_view code) { return command.code == code; }
+bool WaitsFor(const CommandInProgress& command, std::string_view code) { return command.code == code; }
 
 // The waiting command leaves the store as if it had never begun; numbers
 // typed for it stay, as they do after any cancellation.
-void DropCommand(FigureStore& store, const CommandState& command) {
+void DropCommand(FigureStore& store, const CommandInProgress& command) {
   if (WaitsFor(command, "PNEW")) {
     DiscardStep(store);
     GeoPoint& point = store.Objects.Point(command.PendingPoint.index);
@@ -84,14 +85,16 @@ void DropCommand(FigureStore& store, const CommandState& command) {
   DiscardStep(store);
 }
 
+bool AboveBottomMode(const App& app) { return CurrentModeRow(app).ends != ModeEnd::kNever; }
+
 // Every mode a command or a drag pushed goes; mode 2 is left on top.
 void PopToStandardMode(App& app) {
-  while (app.modes.top > 1) PopMode(app);
+  while (app.modes.top > 0 && AboveBottomMode(app)) PopMode(app);
 }
 
 // The command is over: complete, refused or cancelled.
 void CloseCommand(App& app) {
-  app.command = CommandState{};
+  app.command = CommandInProgress{};
   PopToStandardMode(app);
 }
 
@@ -235,7 +238,7 @@ void ExpandRegularPolygon(App& app, const ConstStep& m) {
 }
 
 void StartPolygon(App& app) {
-  CommandState& command = app.command;
+  CommandInProgress& command = app.command;
   const double size = RoundHalfEven(NumberInSlot(app, 1).Value);
   // Too few points ends the command without a word, as a polygon of none,
   // and adds nothing.
@@ -296,6 +299,8 @@ void HideNumberDialog(App& app) {
   app.platform.HideWindow(NonModalWindow::LMSelNum);
 }
 
+bool PickingStepInputs(const App& app) { return CurrentModeRow(app).picks == Picks::kStepInputs; }
+
 }  // namespace
 
 bool PickingPolygonVertices(const App& app) {
@@ -330,7 +335,7 @@ void StartCommand(App& app, std::string_view code) {
 }
 
 void AcceptInput(App& app, ObjRef ref) {
-  if (CurrentMode(app) != kModeSelectForStep) return;
+  if (!PickingStepInputs(app)) return;
   if (ref.index == 0) {
     EndPendingCommand(app);
     return;
@@ -359,8 +364,8 @@ void AcceptInput(App& app, ObjRef ref) {
 }
 
 void AcceptVertex(App& app, ObjRef ref) {
-  CommandState& command = app.command;
-  if (CurrentMode(app) != kModeSelectForStep) return;
+  CommandInProgress& command = app.command;
+  if (!PickingStepInputs(app)) return;
   if (ref.index == 0) {
     EndPendingCommand(app);
     return;
@@ -456,7 +461,7 @@ void FreePointKey(App& app, int key) {
 std::string EndPendingCommand(App& app) {
   HideNumberDialog(app);
   const std::string code = app.command.code;
-  const bool waiting = !code.empty() || app.modes.top > 1;
+  const bool waiting = !code.empty() || AboveBottomMode(app);
   if (!waiting) return code;
   if (!code.empty()) DropCommand(app.store, app.command);
   CloseCommand(app);

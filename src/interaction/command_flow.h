@@ -14,9 +14,12 @@ namespace zuzever {
 
 struct App;
 
-struct CommandState {
-  // The code of the command waiting for input ("PNEW" while free points are
-  // placed, "LPGN" while a polygon's vertices are picked); empty when none.
+// The command waiting for input and all it has gathered; EndPendingCommand
+// is the one way to end it unfinished, whatever the route. Its pending step stands in the
+// construction list, where LMCT counts it and the report shows it.
+struct CommandInProgress {
+  // "PNEW" while free points are placed, "LPGN" while a polygon's vertices
+  // are picked; empty when no command waits.
   std::string code;
   ObjRef PendingPoint{};  // the free point being placed
   Int16 PolygonSize = 0;

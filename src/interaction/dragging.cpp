@@ -20,8 +20,6 @@ namespace zuzever {
 
 namespace {
 
-constexpr Int16 kKeyStepMarker = 20;
-
 // The point of the line through the centre and the pointer that lies on the
 // circle nearer the pointer (the second one when both are as near). Without
 // such a line the point stays where it was.
@@ -70,7 +68,7 @@ void DrawTracedPoints(const DrawContext& dc) {
   const FigureStore& store = dc.store;
   const Int16 count = std::min(store.NumOfObj[kPointKind], store.ObjCapacity);
   for (Int16 i = 1; i <= count; ++i) {
-    if (store.Objects.Point(i).Marker > 9) DrawObject(dc, ObjRef{kPointKind, i}, kLocusColorCode);
+    if (DrawnAsTraceOnly(store.Objects.Point(i))) DrawObject(dc, ObjRef{kPointKind, i}, kLocusColorCode);
   }
 }
 
@@ -144,7 +142,7 @@ void DragByKey(App& app, int key) {
   GeoPoint& live = app.store.Objects.Point(m);
   const Int16 marker = live.Marker;
   // Drawn as a trace mark while the step runs, left out of the draw pass.
-  live.Marker = kKeyStepMarker;
+  live.Marker = kDoubleRingMarker;
   GeoPoint moved = live;
   PrepareStep(app, m);
   NudgePoint(app, moved, key, app.drag.ArrowStep);

@@ -9,10 +9,13 @@ struct App;
 
 enum MouseButton : int { kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
 
-// `buttons` holds the MouseButton bits of the buttons held.
-void CanvasPress(App& app, float x, float y, int buttons, bool shift);
+// `buttons` holds the MouseButton bits of the buttons held. The shift
+// state the platform reports changes nothing, so it is not passed on.
+void CanvasPress(App& app, float x, float y, int buttons);
 void CanvasMove(App& app, float x, float y, int buttons);
-void CanvasKey(App& app, int key, bool shift);
+void CanvasKey(App& app, int key);
 void PanelClick(App& app, int panel);
+// The load command, which lives above this layer ("例の読み込み").
+void RunLoadCommand(App& app);
 
 }  // namespace zuzever

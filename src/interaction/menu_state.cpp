@@ -1,6 +1,7 @@
 #include "interaction/menu_state.h"
 
 #include "interaction/app.h"
+#include "interaction/mode_table.h"
 
 namespace zuzever {
 
@@ -12,23 +13,37 @@ constexpr std::string_view kFigureMenus[] = {menus::mnuFile, menus::mnuDeform,
                                              menus::mnuOption};
 constexpr std::string_view kViewMenus[] = {menus::mnuHelp, menus::mnuZom, menus::mnuLocus};
 
+void Mark(std::set<std::string, std::less<>>& names, std::string_view name, bool marked) {
+  if (marked) {
+    names.emplace(name);
+  } else if (auto found = names.find(name); found != names.end()) {
+    names.erase(found);
+  }
+}
+
 }  // namespace
 
+void MenuStates::SetEnabled(std::string_view name, bool enabled) {
+  Mark(disabled_, name, !enabled);
+}
+
+void MenuStates::SetChecked(std::string_view name, bool checked) { Mark(checked_, name, checked); }
+
 void MenuEnabledSet(App& app) {
-  const Int16 mode = CurrentMode(app);
-  if (mode != kModeStandard && mode != kModeDeform) return;
+  const TopMenus menus = CurrentModeRow(app).menus;
+  if (menus == TopMenus::kUnchanged) return;
   for (std::string_view name : kFigureMenus) {
-    app.platform.SetMenuEnabled(name, mode == kModeStandard);
+    app.menus.SetEnabled(name, menus == TopMenus::kAll);
   }
-  for (std::string_view name : kViewMenus) app.platform.SetMenuEnabled(name, true);
+  for (std::string_view name : kViewMenus) app.menus.SetEnabled(name, true);
 }
 
 void SetMenuCheckMarks(App& app) {
-  Platform& platform = app.platform;
-  platform.SetMenuChecked(menus::mnuLocusOn, app.locus.LocusSW != 0);
-  platform.SetMenuChecked(menus::mnuLocusOff, app.locus.LocusSW == 0);
-  platform.SetMenuChecked(menus::mnuOchrDisp, app.settings.NotChrDisp != kTrue);
-  platform.SetMenuChecked(menus::mnuOAxis, app.view.AxisSW != 0);
+  MenuStates& states = app.menus;
+  states.SetChecked(menus::mnuLocusOn, app.locus.LocusSW != 0);
+  states.SetChecked(menus::mnuLocusOff, app.locus.LocusSW == 0);
+  states.SetChecked(menus::mnuOchrDisp, app.settings.NotChrDisp != kTrue);
+  states.SetChecked(menus::mnuOAxis, app.view.AxisSW != 0);
 }
 
 }  // namespace zuzever

@@ -1,6 +1,10 @@
 #pragma once
-// The menu states that follow the mode and the switches: which top menus
-// are enabled, and the four check marks.
+// The enabled and checked states of the menu items, kept here once; the
+// platforms only show them. Also the states that follow the mode and the
+// switches: which top menus are enabled, and the four check marks.
+#include <functional>
+#include <set>
+#include <string>
 #include <string_view>
 
 namespace zuzever {
@@ -22,6 +26,19 @@ inline constexpr std::string_view mnuOchrDisp = "mnuOchrDisp";
 inline constexpr std::string_view mnuOAxis = "mnuOAxis";
 inline constexpr std::string_view mnuHelp = "mnuHelp";
 }  // namespace menus
+
+// By control name; an item never set is enabled and unchecked.
+class MenuStates {
+ public:
+  void SetEnabled(std::string_view name, bool enabled);
+  void SetChecked(std::string_view name, bool checked);
+  bool Enabled(std::string_view name) const { return !disabled_.contains(name); }
+  bool Checked(std::string_view name) const { return checked_.contains(name); }
+
+ private:
+  std::set<std::string, std::less<>> disabled_;
+  std::set<std::string, std::less<>> checked_;
+};
 
 // Mode 2 enables every top menu; mode 6 leaves only help, zoom and locus
 // enabled; any other mode keeps what the last of them set. "編集" is never

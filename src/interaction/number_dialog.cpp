@@ -11,6 +11,7 @@
 #include "model/construction_list.h"
 #include "model/fixed_text.h"
 #include "model/text_functions.h"
+#include "view/number_list.h"
 
 namespace zuzever {
 
@@ -40,10 +41,11 @@ double TypedValue(const App& app) { return LeadingValue(HalfWidthNumberText(app.
 }  // namespace
 
 std::string NumberListLine(const App& app, Int16 i) {
-  const GeoNumber& n = app.store.Objects.Number(i);
-  return NumberText(i) + ":" + Trim(ObjName(app.store, ObjRef{kNumberKind, i})) + " = " +
-         DigitsText(NumberText(n.Value), app.settings.NumOfDigits);
+  return NumberRowText(i, Trim(ObjName(app.store, ObjRef{kNumberKind, i})), app.store.Objects.Number(i).Value,
+                       app.settings.NumOfDigits);
 }
+
+const NumberDialogState& NumberDialog(const App& app) { return app.numdlg; }
 
 void SelNumSet(App& app) {
   NumberDialogState& dialog = app.numdlg;

@@ -22,6 +22,9 @@ struct NumberDialogState {
   std::string Label3;  // the value that a new number would get
 };
 
+// What the number window shows.
+const NumberDialogState& NumberDialog(const App& app);
+
 // Fills the list, chooses the part by the pending step's code and shows the
 // dialog.
 void SelNumSet(App& app);

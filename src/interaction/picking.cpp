@@ -6,6 +6,7 @@
 #include "interaction/app.h"
 #include "interaction/command_flow.h"
 #include "interaction/keys.h"
+#include "interaction/mode_table.h"
 #include "interaction/number_dialog.h"
 #include "interaction/status_line.h"
 #include "model/fixed_text.h"
@@ -43,7 +44,7 @@ void Exclude(PickState& pick, Int16 index) {
 void BuildExclusion(App& app, Int16 kind) {
   PickState& pick = app.pick;
   pick.excluded.assign(static_cast<std::size_t>(CountOf(app, kind)) + 1, 0);
-  if (CurrentMode(app) != kModeSelectForStep || PickingPolygonVertices(app)) return;
+  if (CurrentModeRow(app).picks != Picks::kStepInputs || PickingPolygonVertices(app)) return;
   const ConstStep& step = app.store.Step(app.store.LMCT);
   for (int slot = 1; slot <= kSlotCount; ++slot) {
     if (step.Inputs[slot].kind == kind) Exclude(pick, step.Inputs[slot].index);
@@ -111,7 +112,7 @@ double DistanceTo(const FigureStore& store, ObjRef ref, double x, double y) {
 }
 
 void SetPanelBevelByMode(App& app) {
-  app.platform.SetPanelRaised(kCandidatePanel, CurrentMode(app) == kModeSelect);
+  app.platform.SetPanelRaised(kCandidatePanel, CurrentModeRow(app).raises_candidate_panel);
 }
 
 // The highlighted object is taken. True when the selection went to the
@@ -120,16 +121,16 @@ bool Confirm(App& app, bool vertices_in_any_mode) {
   PickState& pick = app.pick;
   Unhighlight(app, pick.CurrentCandidate);
   ClearCandidateText(app);
-  const Int16 mode = CurrentMode(app);
-  if (PickingPolygonVertices(app) && (vertices_in_any_mode || mode == kModeSelectForStep)) {
+  const Picks picks = CurrentModeRow(app).picks;
+  if (PickingPolygonVertices(app) && (vertices_in_any_mode || picks == Picks::kStepInputs)) {
     AcceptVertex(app, pick.CurrentCandidate);
     return true;
   }
-  if (mode == kModeSelectForStep) {
+  if (picks == Picks::kStepInputs) {
     AcceptInput(app, pick.CurrentCandidate);
     return true;
   }
-  if (mode == kModeSelect || mode == kModeMultiSelect) {
+  if (picks == Picks::kPointToDrag) {
     PopMode(app);
     if (CurrentMode(app) == kModeDeform) {
       app.drag.MovingPoint = pick.CurrentCandidate.index;
@@ -170,7 +171,7 @@ void DrawCrossWithLabel(const DrawContext& dc, ObjRef ref, Int16 colour) {
 // mode 28 as a small circle.
 void DrawOfferMark(App& app, ObjRef ref, Int16 offered, Int16 pending) {
   const DrawContext dc = DrawContextOf(app);
-  if (CurrentMode(app) == kModeAddPoint) {
+  if (CurrentModeRow(app).marks_pending_point) {
     DrawWithOverrides(dc, ref, kCircleMarker, pending);
   } else {
     DrawCrossWithLabel(dc, ref, offered);
@@ -203,7 +204,7 @@ void RequestPick(App& app, Int16 kind) {
 void RequestVertex(App& app) {
   PickState& pick = app.pick;
   pick.excluded.assign(static_cast<std::size_t>(CountOf(app, kPointKind)) + 1, 0);
-  const CommandState& command = app.command;
+  const CommandInProgress& command = app.command;
   for (Int16 k = 1; k < command.VertexCount; ++k) {
     if (static_cast<std::size_t>(k) < command.PolygonVertices.size()) {
       Exclude(pick, command.PolygonVertices[static_cast<std::size_t>(k)]);
@@ -288,8 +289,8 @@ void PickKey(App& app, int key) {
       Unhighlight(app, pick.CurrentCandidate);
       pick.CurrentCandidate.index = 0;
       ClearCandidateText(app);
-      const Int16 mode = CurrentMode(app);
-      if (mode == kModeSelectForStep) {
+      const Picks picks = CurrentModeRow(app).picks;
+      if (picks == Picks::kStepInputs) {
         if (PickingPolygonVertices(app)) {
           AcceptVertex(app, pick.CurrentCandidate);
         } else {
@@ -297,7 +298,7 @@ void PickKey(App& app, int key) {
         }
         return;
       }
-      if (mode == kModeSelect || mode == kModeMultiSelect) PopMode(app);
+      if (picks == Picks::kPointToDrag) PopMode(app);
       break;
     }
     default:

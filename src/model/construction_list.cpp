@@ -1,8 +1,5 @@
 #include "model/construction_list.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "model/fixed_text.h"
 
 namespace zuzever {
@@ -24,10 +21,7 @@ std::string ObjectLimitMessage(const FigureStore& store, Int16 kind) {
 namespace {
 
 std::string StoredCode(std::string_view code) {
-  std::string upper = Trim(code);
-  std::transform(upper.begin(), upper.end(), upper.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return FixedText(upper, kCodeWidth);
+  return FixedText(UpperAscii(Trim(code)), kCodeWidth);
 }
 
 Int16 OutputKind(Int16 slot_kind) { return slot_kind == kDialogNumberKind ? Int16{kNumberKind} : slot_kind; }

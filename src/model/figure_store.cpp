@@ -52,7 +52,7 @@ void CopyEntries(const std::vector<T>& from, std::vector<T>& to, Int16 count) {
 }
 }  // namespace
 
-void ObjectTables::CopyLeading(const ObjectTables& from, const std::array<Int16, 11>& counts) {
+void ObjectTables::CopyLeading(const ObjectTables& from, const std::array<Int16, kKindSlots>& counts) {
   CopyEntries(from.numbers_, numbers_, counts[kNumberKind]);
   CopyEntries(from.points_, points_, counts[kPointKind]);
   CopyEntries(from.lines_, lines_, counts[kLineKind]);

@@ -20,7 +20,6 @@ constexpr int kCodeWidth = 5;
 class ObjectTables {
  public:
   void Reset(Int16 capacity);
-  Int16 Capacity() const { return capacity_; }
 
   GeoNumber& Number(Int16 i) { return Entry(numbers_, i, scratch_number_); }
   GeoPoint& Point(Int16 i) { return Entry(points_, i, scratch_point_); }
@@ -35,7 +34,7 @@ class ObjectTables {
   Int16 Chk(ObjRef ref) const;
   void SetChk(ObjRef ref, Int16 value);
   // Copies the whole records 1..counts[kind] of every kind from `from`.
-  void CopyLeading(const ObjectTables& from, const std::array<Int16, 11>& counts);
+  void CopyLeading(const ObjectTables& from, const std::array<Int16, kKindSlots>& counts);
 
  private:
   bool InRange(Int16 i) const { return i >= 1 && i <= capacity_; }

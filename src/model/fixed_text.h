@@ -15,6 +15,9 @@ std::string FixedText(std::string_view text, int width);
 std::string TrimRight(std::string_view text);
 std::string TrimLeft(std::string_view text);
 std::string Trim(std::string_view text);
+// ASCII letters raised to capitals, whatever the locale; other bytes, those
+// of Japanese characters among them, stay as they are.
+std::string UpperAscii(std::string_view text);
 
 // Byte position just after the character that starts at byte `pos`.
 std::size_t NextCharStart(std::string_view text, std::size_t pos);

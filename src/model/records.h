@@ -21,6 +21,9 @@ enum ObjKindCode : Int16 {
 // Truth values of records and switches.
 constexpr Int16 kTrue = -1;
 constexpr Int16 kFalse = 0;
+// The mark the step analysis gives an object, and the State a step, that
+// nothing moving changes.
+constexpr Int16 kFixed = 2;
 
 constexpr int kNumberNameWidth = 40;
 constexpr int kObjectNameWidth = 10;  // points, lines, circles
@@ -56,8 +59,22 @@ struct GeoPoint {
 };
 
 enum LineTypeCode : Int16 { kWholeLine = 0, kSegment = 1, kRay = 2 };
-// Point marks: a single pixel, a cross, a small circle.
-enum MarkerCode : Int16 { kDotMarker = 0, kCrossMarker = 1, kCircleMarker = 2 };
+// Point marks. Commands give the first three; the others come from files,
+// except the double ring of a point that a key step moves.
+enum MarkerCode : Int16 {
+  kDotMarker = 0,
+  kCrossMarker = 1,
+  kCircleMarker = 2,
+  kSquareMarker = 3,
+  kFilledSquareMarker = 4,
+  kTriangleMarker = 5,
+  kFirstPixelMarker = 10,  // 10..17: a pixel in a colour the code picks
+  kLastPixelMarker = 17,
+  kDoubleRingMarker = 20,
+  kSmallRingMarker = 21,
+  kCrossedRingMarker = 22,
+  kBarredRingMarker = 23,
+};
 
 struct GeoLine {
   double X1 = 0;

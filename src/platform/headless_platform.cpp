@@ -6,14 +6,6 @@ namespace {
 
 bool ValidPanel(int panel) { return panel >= 1 && panel <= kStatusPanels; }
 
-void Mark(std::set<std::string, std::less<>>& names, std::string_view name, bool marked) {
-  if (marked) {
-    names.emplace(name);
-  } else if (auto found = names.find(name); found != names.end()) {
-    names.erase(found);
-  }
-}
-
 }  // namespace
 
 void HeadlessPlatform::Report(const std::string& event) {
@@ -77,22 +69,6 @@ const std::string& HeadlessPlatform::Panel(int panel) const {
 
 bool HeadlessPlatform::PanelRaised(int panel) const {
   return ValidPanel(panel) && raised_[static_cast<std::size_t>(panel)];
-}
-
-void HeadlessPlatform::SetMenuEnabled(std::string_view name, bool enabled) {
-  Mark(disabled_menus_, name, !enabled);
-}
-
-void HeadlessPlatform::SetMenuChecked(std::string_view name, bool checked) {
-  Mark(checked_menus_, name, checked);
-}
-
-bool HeadlessPlatform::MenuEnabled(std::string_view name) const {
-  return !disabled_menus_.contains(name);
-}
-
-bool HeadlessPlatform::MenuChecked(std::string_view name) const {
-  return checked_menus_.contains(name);
 }
 
 void HeadlessPlatform::ShowWindow(NonModalWindow window) {

@@ -3,8 +3,8 @@
 // Every event is reported to a listener as one line of text ("message: ...",
 // "beep", "input: ...", "open-dialog", "save-dialog", "show: NAME",
 // "hide: NAME", "question: TEXT | BUTTON / ..."); queued replies answer the
-// dialogs, and a dialog with nothing queued is cancelled. Menu states, the report text and the programs asked to
-// start are kept for reading back. No program is started: a screen-less
+// dialogs, and a dialog with nothing queued is cancelled. The report text and
+// the programs asked to start are kept for reading back. No program is started: a screen-less
 // machine has none to show, so starting fails unless a test says otherwise.
 #include <array>
 #include <deque>
@@ -41,10 +41,6 @@ class HeadlessPlatform : public Platform {
   void SetStatusPanel(int panel, const std::string& text) override;
   void SetPanelRaised(int panel, bool raised) override;
   void SetCaption(const std::string& caption) override { caption_ = caption; }
-  void SetMenuEnabled(std::string_view name, bool enabled) override;
-  void SetMenuChecked(std::string_view name, bool checked) override;
-  bool MenuEnabled(std::string_view name) const override;
-  bool MenuChecked(std::string_view name) const override;
   void ShowWindow(NonModalWindow window) override;
   void HideWindow(NonModalWindow window) override;
   void SetReportText(const std::string& text) override { report_text_ = text; }
@@ -74,8 +70,6 @@ class HeadlessPlatform : public Platform {
   std::string caption_;
   std::array<std::string, kStatusPanels + 1> panels_;
   std::array<bool, kStatusPanels + 1> raised_{};
-  std::set<std::string, std::less<>> disabled_menus_;
-  std::set<std::string, std::less<>> checked_menus_;
   std::set<NonModalWindow> shown_;
   std::string report_text_;
   std::vector<std::vector<std::string>> started_;

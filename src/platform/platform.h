@@ -1,7 +1,7 @@
 #pragma once
 // What the core asks of the platform beside the canvas and the notices:
-// input and file dialogs, the status bar, the window caption, the menu
-// states, the non-modal windows and the report window's text, and starting
+// input and file dialogs, the status bar, the window caption, the
+// non-modal windows and the report window's text, and starting
 // another program.
 #include <optional>
 #include <string>
@@ -35,12 +35,6 @@ class Platform : public Notices {
   virtual void SetStatusPanel(int panel, const std::string& text) = 0;
   virtual void SetPanelRaised(int panel, bool raised) = 0;
   virtual void SetCaption(const std::string& caption) = 0;
-
-  // Menu items by control name; an item never set is enabled and unchecked.
-  virtual void SetMenuEnabled(std::string_view name, bool enabled) = 0;
-  virtual void SetMenuChecked(std::string_view name, bool checked) = 0;
-  virtual bool MenuEnabled(std::string_view name) const = 0;
-  virtual bool MenuChecked(std::string_view name) const = 0;
 
   virtual void ShowWindow(NonModalWindow window) = 0;
   virtual void HideWindow(NonModalWindow window) = 0;

@@ -8,9 +8,9 @@ namespace zuzever {
 
 namespace {
 
-bool ReachableAndEnabled(const Platform& platform, const MenuItem& item) {
+bool ReachableAndEnabled(const MenuStates& states, const MenuItem& item) {
   for (const MenuItem* at = &item; at != nullptr; at = FindMenuItem(at->parent)) {
-    if (!platform.MenuEnabled(at->name)) return false;
+    if (!states.Enabled(at->name)) return false;
   }
   return true;
 }
@@ -20,7 +20,7 @@ bool ReachableAndEnabled(const Platform& platform, const MenuItem& item) {
 MenuChoice ChooseMenuItem(App& app, std::string_view name) {
   const MenuItem* item = FindMenuItem(name);
   if (item == nullptr) return MenuChoice::kUnknownItem;
-  if (!ReachableAndEnabled(app.platform, *item)) return MenuChoice::kDisabled;
+  if (!ReachableAndEnabled(app.menus, *item)) return MenuChoice::kDisabled;
   if (!item->code.empty()) StartCommand(app, item->code);
   if (item->action != nullptr) item->action(app);
   return MenuChoice::kDone;

@@ -1,17 +1,17 @@
 #include "shell/menu_tree_text.h"
 
-#include "platform/platform.h"
+#include "interaction/menu_state.h"
 #include "shell/menu_table.h"
 
 namespace zuzever {
 
-std::string MenuTreeText(const Platform& platform) {
+std::string MenuTreeText(const MenuStates& states) {
   std::string text;
   for (const MenuItem& item : MenuTable()) {
     text.append(static_cast<std::size_t>(2 * MenuDepth(item)), ' ');
     text.append(item.name).append(" \"").append(item.caption).append("\"");
-    if (!platform.MenuEnabled(item.name)) text.append(" [disabled]");
-    if (platform.MenuChecked(item.name)) text.append(" [checked]");
+    if (!states.Enabled(item.name)) text.append(" [disabled]");
+    if (states.Checked(item.name)) text.append(" [checked]");
     text.append("\n");
   }
   return text;

@@ -10,17 +10,17 @@ namespace zuzever {
 
 namespace {
 
-void SetMenusAsAtStart(Platform& platform) {
+void SetMenusAsAtStart(MenuStates& states) {
   for (const MenuItem& item : MenuTable()) {
-    platform.SetMenuEnabled(item.name, item.start != MenuStart::kDisabled);
-    platform.SetMenuChecked(item.name, item.start == MenuStart::kChecked);
+    states.SetEnabled(item.name, item.start != MenuStart::kDisabled);
+    states.SetChecked(item.name, item.start == MenuStart::kChecked);
   }
 }
 
 }  // namespace
 
 void StartUp(App& app) {
-  SetMenusAsAtStart(app.platform);
+  SetMenusAsAtStart(app.menus);
   app.view.dp = kStandardDp;
   ResetFigure(app);
   app.pick = PickState{};

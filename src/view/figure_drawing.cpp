@@ -22,10 +22,10 @@ Int16 DrawnCount(const DrawContext& dc, Int16 kind) {
   return std::min(dc.store.NumOfObj[kind], dc.store.ObjCapacity);
 }
 
-// One pixel in the logical colour that marks 10..17 give.
+// One pixel in the logical colour that the pixel marks give.
 Int16 LocusPixelColor(const GeoPoint& point) {
   Int16 k = point.Color == 0 ? 1 : 0;
-  if (point.Marker == k + 10) ++k;
+  if (point.Marker == k + kFirstPixelMarker) ++k;
   return k;
 }
 
@@ -53,12 +53,13 @@ void PaintOverridden(const DrawContext& dc, Record copy, Int16 colour) {
 
 }  // namespace
 
+bool DrawnAsTraceOnly(const GeoPoint& p) { return p.Marker >= kFirstPixelMarker; }
+
 void DrawFigure(const DrawContext& dc) {
   const ObjectTables& objects = dc.store.Objects;
   for (Int16 i = 1; i <= DrawnCount(dc, kPointKind); ++i) {
     const GeoPoint& p = objects.Point(i);
-    // Such points are drawn by the drag step and the traces only.
-    if (p.Marker > 9 || p.Color == 0) continue;
+    if (DrawnAsTraceOnly(p) || p.Color == 0) continue;
     DrawObject(dc, ObjRef{kPointKind, i}, kOwnColorCode);
   }
   for (Int16 i = 1; i <= DrawnCount(dc, kLineKind); ++i) {
@@ -95,34 +96,35 @@ void DrawPointMark(const DrawContext& dc, const GeoPoint& p) {
   const double y = p.Y;
   const double a = kMarkPixels * dc.view.dp;
   const Rgb colour = PaletteColor(dc.notices, p.Color);
+  if (p.Marker >= kFirstPixelMarker && p.Marker <= kLastPixelMarker) {
+    canvas.Pixel(x, y, PaletteColor(dc.notices, LocusPixelColor(p)));
+    return;
+  }
   switch (p.Marker) {
-    case 0: canvas.Pixel(x, y, colour); break;
-    case 1:
+    case kDotMarker: canvas.Pixel(x, y, colour); break;
+    case kCrossMarker:
       canvas.Line(x + a, y + a, x - a, y - a, colour);
       canvas.Line(x + a, y - a, x - a, y + a, colour);
       break;
-    case 2: canvas.Circle(x, y, kDotCirclePixels * dc.view.dp, colour); break;
-    case 3: canvas.Rectangle(x + a, y + a, x - a, y - a, colour, false); break;
-    case 4: canvas.Rectangle(x + a, y + a, x - a, y - a, colour, true); break;
-    case 5:
+    case kCircleMarker: canvas.Circle(x, y, kDotCirclePixels * dc.view.dp, colour); break;
+    case kSquareMarker: canvas.Rectangle(x + a, y + a, x - a, y - a, colour, false); break;
+    case kFilledSquareMarker: canvas.Rectangle(x + a, y + a, x - a, y - a, colour, true); break;
+    case kTriangleMarker:
       canvas.Line(x, y + a, x - a, y - a, colour);
       canvas.Line(x, y + a, x + a, y - a, colour);
       canvas.Line(x + a, y - a, x - a, y - a, colour);
       break;
-    case 10: case 11: case 12: case 13: case 14: case 15: case 16: case 17:
-      canvas.Pixel(x, y, PaletteColor(dc.notices, LocusPixelColor(p)));
-      break;
-    case 20:
+    case kDoubleRingMarker:
       canvas.Circle(x, y, a / 2, colour);
       canvas.Circle(x, y, a, colour);
       break;
-    case 21: canvas.Circle(x, y, a / 2, colour); break;
-    case 22:
+    case kSmallRingMarker: canvas.Circle(x, y, a / 2, colour); break;
+    case kCrossedRingMarker:
       canvas.Circle(x, y, a, colour);
       canvas.Line(x, y + a, x, y - a, colour);
       canvas.Line(x + a, y, x - a, y, colour);
       break;
-    case 23:
+    case kBarredRingMarker:
       canvas.Circle(x, y, a, colour);
       canvas.Line(x + a, y, x - a, y, colour);
       break;

@@ -17,6 +17,9 @@ constexpr Int16 kEraseCode = 20;       // 20..29: colour (code - 20)
 
 constexpr double kMarkLimit = 1000;    // points and radii beyond are not drawn
 
+// Points marked from the pixel marks on are left out of the draw pass: the
+// drag step and the traces draw them, in their locus colour.
+bool DrawnAsTraceOnly(const GeoPoint& point);
 // The draw pass: points, then lines, then circles, each in index order.
 void DrawFigure(const DrawContext& dc);
 // One object of the live tables, and for a point its label.

@@ -9,8 +9,6 @@ namespace zuzever {
 
 namespace {
 
-constexpr Int16 kFixedChk = 2;
-
 // Stores a copy of the record in its locus colour as the next of its kind.
 template <typename Record>
 void Store(std::vector<Record>& slots, Int16& count, const Record& record) {
@@ -55,10 +53,10 @@ void LocusReset(LocusStore& store) {
 
 void LocusStep(const DrawContext& dc, LocusStore& locus, ObjRef ref) {
   const ObjectTables& objects = dc.store.Objects;
-  if (objects.Chk(ref) == kFixedChk) return;
+  if (objects.Chk(ref) == kFixed) return;
   DrawObject(dc, ref, locus.LocusSW != 0 ? kLocusColorCode : kEraseCode);
   if (locus.LocusSW == 0) return;
-  std::array<Int16, 11>& counts = locus.Counts;
+  std::array<Int16, kKindSlots>& counts = locus.Counts;
   switch (ref.kind) {
     case kPointKind: {
       const GeoPoint& p = objects.Point(ref.index);

@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "model/records.h"
+#include "model/figure_store.h"
 #include "view/world_canvas.h"
 
 namespace zuzever {
@@ -51,7 +51,7 @@ struct LocusStore {
   std::vector<GeoPoint> Points;
   std::vector<GeoLine> Lines;
   std::vector<GeoCircle> Circles;
-  std::array<Int16, 11> Counts{};
+  std::array<Int16, kKindSlots> Counts{};
   LocusLayers layers;
 };
 

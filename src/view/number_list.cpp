@@ -18,11 +18,11 @@ bool Listed(const GeoNumber& n) {
   return n.Independent != kGivenNumber && n.Independent != kUnlistedFromFile;
 }
 
-std::string RowText(const DrawContext& dc, Int16 i, const std::string& name_field, double value) {
-  return NumberText(i) + ":" + name_field + " = " + DigitsText(NumberText(value), dc.settings.NumOfDigits);
-}
-
 }  // namespace
+
+std::string NumberRowText(Int16 i, std::string_view name, double value, Int16 digits) {
+  return NumberText(i) + ":" + std::string(name) + " = " + DigitsText(NumberText(value), digits);
+}
 
 std::vector<NumberListRow> NumberListRows(const DrawContext& dc) {
   const FigureStore& store = dc.store;
@@ -44,8 +44,9 @@ std::vector<NumberListRow> NumberListRows(const DrawContext& dc) {
     row.index = i;
     row.x = -view.MaxOfX;
     row.y = (1 + c - static_cast<double>(k)) * h + kListLift * view.dp - view.MaxOfY;
-    row.erased = RowText(dc, i, field, store.FigureSnapshot.Number(i).Value);
-    row.text = RowText(dc, i, field, store.Objects.Number(i).Value);
+    const Int16 digits = dc.settings.NumOfDigits;
+    row.erased = NumberRowText(i, field, store.FigureSnapshot.Number(i).Value, digits);
+    row.text = NumberRowText(i, field, store.Objects.Number(i).Value, digits);
     rows.push_back(std::move(row));
   }
   return rows;

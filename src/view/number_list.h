@@ -2,6 +2,7 @@
 // The list of computed numbers in the lower left corner of the canvas: one
 // row per number made by a step, each written over the text it replaces.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/records.h"
@@ -21,6 +22,9 @@ struct NumberListRow {
   std::string text;    // the row as drawn now
 };
 
+// "i:name = value", the value to `digits` decimals: a number as the list
+// and the number dialog write it.
+std::string NumberRowText(Int16 i, std::string_view name, double value, Int16 digits);
 std::vector<NumberListRow> NumberListRows(const DrawContext& dc);
 // Erases each row's old text in the background colour, then writes the new
 // one in the canvas's current text colour.

@@ -589,17 +589,13 @@ TEST(Overflow, ResultsThatAreNotFiniteDoNotExist) {
   EXPECT_EQ(d.chk, 0);
 }
 
-TEST(RecordOperations, CopyAndZeroTouchOnlyTheCoordinates) {
+TEST(RecordOperations, CopyTouchesOnlyTheCoordinates) {
   GeoPoint to = InvalidPt(9, 9);
   to.Parameter = 4;
   CopyCoords(Pt(1, 2), to);
   EXPECT_EQ(to.X, 1);
   EXPECT_EQ(to.Y, 2);
   EXPECT_EQ(to.chk, 0);
-  EXPECT_EQ(to.Parameter, 4);
-  ZeroCoords(to);
-  EXPECT_EQ(to.X, 0);
-  EXPECT_EQ(to.Y, 0);
   EXPECT_EQ(to.Parameter, 4);
 }
 

@@ -24,37 +24,37 @@ TEST_F(Events, ThePanelClickTurnsTheLocusSwitchOver) {
 
 TEST_F(Events, APressInModeTwoLoadsAnEmptyFigureAndDragsOtherwise) {
   PanelClick(app, 2);
-  CanvasPress(app, 0, 0, kLeftButton, false);
+  CanvasPress(app, 0, 0, kLeftButton);
   EXPECT_EQ(platform.Events(), (std::deque<std::string>{"message: load command", "message: load command"}));
   EXPECT_EQ(app.modes.top, 1);
 
   AddPoint(app.store, 0.5, 0.5, 1);
-  CanvasPress(app, 0, 0, kLeftButton, false);
+  CanvasPress(app, 0, 0, kLeftButton);
   EXPECT_EQ(CurrentMode(app), kModeSelect);
   EXPECT_EQ(platform.Panel(4), "点A");
   EXPECT_TRUE(platform.PanelRaised(4));
   // A right click is Escape: the selection ends, then mode 6.
-  CanvasPress(app, 0, 0, kRightButton, false);
+  CanvasPress(app, 0, 0, kRightButton);
   EXPECT_EQ(CurrentMode(app), kModeDeform);
-  CanvasKey(app, kKeyEscape, false);
+  CanvasKey(app, kKeyEscape);
   EXPECT_EQ(CurrentMode(app), kModeStandard);
   EXPECT_EQ(app.modes.top, 1);
 }
 
 TEST_F(Events, DraggingFollowsPressesAndMovesWithTheLeftButtonOnly) {
   const ObjRef a = AddPoint(app.store, 0.5, 0.5, 1);
-  CanvasPress(app, 0, 0, kLeftButton, false);
-  CanvasKey(app, kKeyEnter, false);  // takes A
+  CanvasPress(app, 0, 0, kLeftButton);
+  CanvasKey(app, kKeyEnter);  // takes A
   EXPECT_EQ(app.drag.MovingPoint, a.index);
   CanvasMove(app, -0.5f, 0.25f, 0);
   EXPECT_DOUBLE_EQ(app.store.Objects.Point(a.index).X, 0.5);
   CanvasMove(app, -0.5f, 0.25f, kLeftButton);
   EXPECT_DOUBLE_EQ(app.store.Objects.Point(a.index).X, -0.5);
-  CanvasPress(app, 0.25f, 0, kLeftButton, false);
+  CanvasPress(app, 0.25f, 0, kLeftButton);
   EXPECT_DOUBLE_EQ(app.store.Objects.Point(a.index).X, 0.25);
   // Up adds half a unit at dp 0.05; the mark is the point's own again.
   app.view.dp = 0.05;
-  CanvasKey(app, kKeyUp, false);
+  CanvasKey(app, kKeyUp);
   EXPECT_DOUBLE_EQ(app.store.Objects.Point(a.index).Y, 0.5);
   EXPECT_EQ(app.store.Objects.Point(a.index).Marker, 1);
 }

@@ -32,22 +32,6 @@ TEST(HeadlessPlatform, ReportsEveryNonModalWindowShownOrHiddenByItsName) {
   EXPECT_EQ(h.platform.Events(), std::deque<std::string>(expected.begin(), expected.end()));
 }
 
-TEST(HeadlessPlatform, MenuItemsAreEnabledAndUncheckedUntilSetOtherwise) {
-  Headless h;
-  EXPECT_TRUE(h.platform.MenuEnabled("mnuFile"));
-  EXPECT_FALSE(h.platform.MenuChecked("mnuFile"));
-  h.platform.SetMenuEnabled("mnuFile", false);
-  h.platform.SetMenuChecked("mnuOAxis", true);
-  EXPECT_FALSE(h.platform.MenuEnabled("mnuFile"));
-  EXPECT_TRUE(h.platform.MenuEnabled("mnuOAxis"));
-  EXPECT_TRUE(h.platform.MenuChecked("mnuOAxis"));
-  h.platform.SetMenuEnabled("mnuFile", true);
-  h.platform.SetMenuChecked("mnuOAxis", false);
-  EXPECT_TRUE(h.platform.MenuEnabled("mnuFile"));
-  EXPECT_FALSE(h.platform.MenuChecked("mnuOAxis"));
-  EXPECT_TRUE(h.platform.Events().empty());
-}
-
 TEST(HeadlessPlatform, StartsNoProgramUnlessToldToButRecordsEachRequest) {
   Headless h;
   EXPECT_FALSE(h.platform.StartProgram({"/opt/info/sysinfo"}));

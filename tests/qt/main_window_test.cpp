@@ -25,8 +25,8 @@ TEST(MainWindow, StartsWithCaptionPanelsAndTheWholeMenuTree) {
     SCOPED_TRACE(std::string(item.name));
     const QAction& action = d.Menu(item.name);
     EXPECT_EQ(action.text(), MenuText(item.caption));
-    EXPECT_EQ(action.isEnabled(), d.desktop.platform().MenuEnabled(item.name));
-    EXPECT_EQ(action.isChecked(), d.desktop.platform().MenuChecked(item.name));
+    EXPECT_EQ(action.isEnabled(), d.desktop.app().menus.Enabled(item.name));
+    EXPECT_EQ(action.isChecked(), d.desktop.app().menus.Checked(item.name));
     if (item.parent.empty()) top << MenuText(item.caption);
   }
   EXPECT_EQ(bar, top);
@@ -48,6 +48,9 @@ TEST(MainWindow, MenuChoicesReachTheCoreAndItsCheckMarks) {
   EXPECT_TRUE(d.Menu("mnuLocusOn").isChecked());
   EXPECT_FALSE(d.Menu("mnuLocusOff").isChecked());
   EXPECT_TRUE(d.Menu("mnuOAxis").isChecked());
+  // Qt turns the mark of a checked item over by itself; it comes back.
+  d.Menu("mnuLocusOn").trigger();
+  EXPECT_TRUE(d.Menu("mnuLocusOn").isChecked());
 
   d.Menu("mnuOchrDisp").trigger();
   EXPECT_FALSE(d.Menu("mnuOchrDisp").isChecked());

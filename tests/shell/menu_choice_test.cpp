@@ -64,15 +64,15 @@ TEST(MenuChoice, SwitchItemsTurnTheirSwitchAndItsCheckMark) {
   StartedApp t;
   ASSERT_EQ(ChooseMenuItem(t.app, "mnuLocusOn"), MenuChoice::kDone);
   EXPECT_EQ(t.app.locus.LocusSW, kTrue);
-  EXPECT_TRUE(t.platform.MenuChecked("mnuLocusOn"));
-  EXPECT_FALSE(t.platform.MenuChecked("mnuLocusOff"));
+  EXPECT_TRUE(t.app.menus.Checked("mnuLocusOn"));
+  EXPECT_FALSE(t.app.menus.Checked("mnuLocusOff"));
   ASSERT_EQ(ChooseMenuItem(t.app, "mnuLocusOff"), MenuChoice::kDone);
   EXPECT_EQ(t.app.locus.LocusSW, kFalse);
-  EXPECT_TRUE(t.platform.MenuChecked("mnuLocusOff"));
+  EXPECT_TRUE(t.app.menus.Checked("mnuLocusOff"));
 
   ASSERT_EQ(ChooseMenuItem(t.app, "mnuOchrDisp"), MenuChoice::kDone);
   EXPECT_EQ(t.app.settings.NotChrDisp, kTrue);
-  EXPECT_FALSE(t.platform.MenuChecked("mnuOchrDisp"));
+  EXPECT_FALSE(t.app.menus.Checked("mnuOchrDisp"));
 
   ASSERT_EQ(ChooseMenuItem(t.app, "mnuZoomIn"), MenuChoice::kDone);
   EXPECT_EQ(t.app.view.dp, kStandardDp / 2);

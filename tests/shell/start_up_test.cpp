@@ -28,8 +28,8 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 // Line by line, so that a failure names the item that differs.
-void ExpectMenusAsAtStart(const Platform& platform) {
-  const std::string text = MenuTreeText(platform);
+void ExpectMenusAsAtStart(const MenuStates& states) {
+  const std::string text = MenuTreeText(states);
   const std::vector<std::string> expected =
       Lines(ReadBytes(std::string(ZUZEVER_FIXTURES) + "/shell/menus_at_start.txt"));
   const std::vector<std::string> printed = Lines(text);
@@ -44,7 +44,7 @@ void ExpectMenusAsAtStart(const Platform& platform) {
 
 TEST(StartUp, MenuTreeIsTheWholeTreeWithItsStatesAtStart) {
   StartedApp t;
-  ExpectMenusAsAtStart(t.platform);
+  ExpectMenusAsAtStart(t.app.menus);
 }
 
 TEST(StartUp, LeavesAnEmptyFigureInModeTwoWithCaptionAndPanels) {
@@ -74,7 +74,7 @@ TEST(StartUp, StartsAgainFromAnyStateAsNew) {
   EXPECT_EQ(t.app.modes.entries[3], 0);
   EXPECT_EQ(t.app.view.dp, kStandardDp);
   EXPECT_EQ(t.platform.Caption(), "Zuzever - untitled");
-  ExpectMenusAsAtStart(t.platform);
+  ExpectMenusAsAtStart(t.app.menus);
 }
 
 TEST(StatusLine, CaptionAndPanelTwoShowTheFileNamePartOfTheCurrentFile) {
@@ -110,7 +110,7 @@ TEST_P(MenuEnabledSetTest, EnablesTheTopMenusAsTheModeOnTopSays) {
   for (std::string_view name : {mnuFile, mnuDeform, mnuConstruction, mnuMeasure, mnuOption,
                                 mnuHelp, mnuZom, mnuLocus, std::string_view("mnuEdit")}) {
     const bool disabled = std::ranges::find(c.disabled, name) != c.disabled.end();
-    EXPECT_EQ(t.platform.MenuEnabled(name), !disabled) << name;
+    EXPECT_EQ(t.app.menus.Enabled(name), !disabled) << name;
   }
 }
 
@@ -133,15 +133,15 @@ TEST(StatusLine, CheckMarksFollowTheSwitchesAtEveryRefresh) {
   StartedApp t;
   SetLocusSwitch(t.app, kTrue);
   ToggleCharDisplay(t.app);
-  EXPECT_TRUE(t.platform.MenuChecked(menus::mnuLocusOn));
-  EXPECT_FALSE(t.platform.MenuChecked(menus::mnuLocusOff));
-  EXPECT_FALSE(t.platform.MenuChecked(menus::mnuOchrDisp));
+  EXPECT_TRUE(t.app.menus.Checked(menus::mnuLocusOn));
+  EXPECT_FALSE(t.app.menus.Checked(menus::mnuLocusOff));
+  EXPECT_FALSE(t.app.menus.Checked(menus::mnuOchrDisp));
   EXPECT_EQ(t.platform.Panel(3), "軌");
 
   ToggleAxis(t.app);
-  EXPECT_FALSE(t.platform.MenuChecked(menus::mnuOAxis));
+  EXPECT_FALSE(t.app.menus.Checked(menus::mnuOAxis));
   RefreshStatus(t.app);
-  EXPECT_TRUE(t.platform.MenuChecked(menus::mnuOAxis));
+  EXPECT_TRUE(t.app.menus.Checked(menus::mnuOAxis));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -109,22 +110,31 @@ Transcript PlayScenario(const std::string& name) {
   return {status, out.str(), err.str(), FilesUnlikeSaved(name)};
 }
 
-// One test over the folder as it stands when the tests run, so that a new
-// scenario needs no new test.
-TEST(Scenarios, EachTranscriptAndItsErrorsAreAsExpected) {
-  const std::vector<std::string> names = ScenarioNames();
-  EXPECT_FALSE(names.empty());
-  for (const std::string& name : names) {
-    SCOPED_TRACE(name + ".scn");
-    const Transcript run = PlayScenario(name);
-    const std::string expected_out = ReadText(kScenarios / (name + ".out"));
-    const std::string expected_err = ReadText(kScenarios / (name + ".err"));
-    EXPECT_TRUE(run.out == expected_out) << FirstDifference(expected_out, run.out);
-    EXPECT_TRUE(run.err == expected_err) << FirstDifference(expected_err, run.err);
-    EXPECT_EQ(run.status, expected_err.empty() ? 0 : 1);
-    EXPECT_TRUE(run.unlike_saved.empty()) << ::testing::PrintToString(run.unlike_saved);
-  }
+class Scenario : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(Scenario, TranscriptAndErrorsAreAsExpected) {
+  const std::string& name = GetParam();
+  const Transcript run = PlayScenario(name);
+  const std::string expected_out = ReadText(kScenarios / (name + ".out"));
+  const std::string expected_err = ReadText(kScenarios / (name + ".err"));
+  EXPECT_TRUE(run.out == expected_out) << FirstDifference(expected_out, run.out);
+  EXPECT_TRUE(run.err == expected_err) << FirstDifference(expected_err, run.err);
+  EXPECT_EQ(run.status, expected_err.empty() ? 0 : 1);
+  EXPECT_TRUE(run.unlike_saved.empty()) << ::testing::PrintToString(run.unlike_saved);
 }
+
+// The folder as it stands when the tests run, so that a new scenario needs
+// no new test; each is named after its file, for --gtest_filter='*/NAME'.
+// A test name holds only letters, digits and underscores.
+std::string TestName(const ::testing::TestParamInfo<std::string>& info) {
+  std::string name = info.param;
+  std::ranges::replace_if(name, [](unsigned char c) { return std::isalnum(c) == 0; }, '_');
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, Scenario, ::testing::ValuesIn(ScenarioNames()), TestName);
+
+TEST(Scenarios, TheFolderHoldsSome) { EXPECT_FALSE(ScenarioNames().empty()); }
 
 }  // namespace
 }  // namespace zuzever

@@ -15,14 +15,6 @@ namespace zuzever {
 
 namespace {
 
-void Mark(std::set<std::string, std::less<>>& names, std::string_view name, bool marked) {
-  if (marked) {
-    names.emplace(name);
-  } else if (auto found = names.find(name); found != names.end()) {
-    names.erase(found);
-  }
-}
-
 std::optional<std::string> ChosenFile(const QString& file) {
   if (file.isEmpty()) return std::nullopt;
   return file.toStdString();
@@ -94,22 +86,6 @@ void QtPlatform::SetPanelRaised(int panel, bool raised) {
 void QtPlatform::SetCaption(const std::string& caption) {
   if (windows_ != nullptr) windows_->SetCaption(QtText(caption));
 }
-
-void QtPlatform::SetMenuEnabled(std::string_view name, bool enabled) {
-  Mark(disabled_menus_, name, !enabled);
-  if (windows_ != nullptr) windows_->SetMenuEnabled(name, enabled);
-}
-
-void QtPlatform::SetMenuChecked(std::string_view name, bool checked) {
-  Mark(checked_menus_, name, checked);
-  if (windows_ != nullptr) windows_->SetMenuChecked(name, checked);
-}
-
-bool QtPlatform::MenuEnabled(std::string_view name) const {
-  return !disabled_menus_.contains(name);
-}
-
-bool QtPlatform::MenuChecked(std::string_view name) const { return checked_menus_.contains(name); }
 
 void QtPlatform::ShowWindow(NonModalWindow window) {
   if (windows_ != nullptr) windows_->ShowWindow(window);

@@ -1,10 +1,8 @@
 #pragma once
 // The platform on Qt Widgets: the canvas image, the system's message, input
 // and file dialogs, the beep and the starting of programs. What concerns the
-// windows goes to the attached windows; menu states are kept here too, so
-// that they can be read back and the menu bar starts from them.
+// windows goes to the attached windows.
 #include <QString>
-#include <set>
 #include <string>
 
 #include "platform/platform.h"
@@ -21,8 +19,6 @@ class PlatformWindows {
   virtual void SetCaption(const QString& caption) = 0;
   virtual void SetPanel(int panel, const QString& text) = 0;
   virtual void SetPanelRaised(int panel, bool raised) = 0;
-  virtual void SetMenuEnabled(std::string_view name, bool enabled) = 0;
-  virtual void SetMenuChecked(std::string_view name, bool checked) = 0;
   virtual void ShowWindow(NonModalWindow window) = 0;
   virtual void HideWindow(NonModalWindow window) = 0;
   virtual void SetReportText(const QString& text) = 0;
@@ -31,7 +27,6 @@ class PlatformWindows {
 class QtPlatform : public Platform {
  public:
   QtPlatform();
-  // Until windows are attached, only the menu states are kept.
   void Attach(PlatformWindows* windows) { windows_ = windows; }
   ImageCanvas& Image() { return image_; }
 
@@ -47,10 +42,6 @@ class QtPlatform : public Platform {
   void SetStatusPanel(int panel, const std::string& text) override;
   void SetPanelRaised(int panel, bool raised) override;
   void SetCaption(const std::string& caption) override;
-  void SetMenuEnabled(std::string_view name, bool enabled) override;
-  void SetMenuChecked(std::string_view name, bool checked) override;
-  bool MenuEnabled(std::string_view name) const override;
-  bool MenuChecked(std::string_view name) const override;
   void ShowWindow(NonModalWindow window) override;
   void HideWindow(NonModalWindow window) override;
   void SetReportText(const std::string& text) override;
@@ -61,8 +52,6 @@ class QtPlatform : public Platform {
 
   ImageCanvas image_;
   PlatformWindows* windows_ = nullptr;
-  std::set<std::string, std::less<>> disabled_menus_;
-  std::set<std::string, std::less<>> checked_menus_;
 };
 
 }  // namespace zuzever
