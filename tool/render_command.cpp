@@ -16,6 +16,7 @@
 #include "platform/qt/image_file.h"
 #include "platform/qt/vector_file.h"
 #include "platform/switchable_canvas.h"
+#include "platform/white_paper_canvas.h"
 #include "tool_support.h"
 #include "view/view_transform.h"
 
@@ -25,7 +26,9 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: zuzever-tool render FILE -o OUT [--size WxH] [--axes] [--no-labels] [--digits N] "
-    "[--dp D]";
+    "[--dp D] [--background white]";
+
+constexpr const char* kWhiteBackground = "white";
 
 struct RenderOptions {
   std::string file;
@@ -35,6 +38,7 @@ struct RenderOptions {
   bool labels = true;
   Int16 digits = 0;
   double dp = kStandardDp;
+  bool white_paper = false;
 };
 
 // The options, or the reason they cannot be used.
@@ -51,7 +55,8 @@ std::optional<RenderOptions> ParseOptions(const std::vector<std::string>& args,
       options.axes = true;
     } else if (arg == "--no-labels") {
       options.labels = false;
-    } else if (arg == "-o" || arg == "--size" || arg == "--digits" || arg == "--dp") {
+    } else if (arg == "-o" || arg == "--size" || arg == "--digits" || arg == "--dp" ||
+               arg == "--background") {
       if (!has_value) {
         reason = arg + " needs a value";
         return std::nullopt;
@@ -71,6 +76,12 @@ std::optional<RenderOptions> ParseOptions(const std::vector<std::string>& args,
           return std::nullopt;
         }
         options.size = *size;
+      } else if (arg == "--background") {
+        if (value != kWhiteBackground) {
+          reason = "background \"" + value + "\" is not " + kWhiteBackground;
+          return std::nullopt;
+        }
+        options.white_paper = true;
       } else if (arg == "--digits") {
         const auto digits = ParseNumber<int>(value);
         if (!digits || *digits < 0 || *digits > kMaxDigits) {
@@ -121,7 +132,8 @@ int CannotWrite(const RenderOptions& options, const std::string& reason, std::os
 
 int RenderImage(const RenderOptions& options, std::ostream& err) {
   ImageCanvas canvas(options.size.width, options.size.height);
-  HeadlessPlatform platform(canvas);
+  WhitePaperCanvas paper(canvas);
+  HeadlessPlatform platform(options.white_paper ? static_cast<Canvas&>(paper) : canvas);
   ReportEventsTo(platform, err);
   App app(platform);
   ApplyOptions(app, options);
@@ -147,7 +159,8 @@ int RenderVector(const RenderOptions& options, std::ostream& err) {
   const bool written = WriteVectorFile(
       options.out, options.size.width, options.size.height,
       [&](Canvas& picture) {
-        canvas.SwitchTo(picture);
+        WhitePaperCanvas paper(picture);
+        canvas.SwitchTo(options.white_paper ? static_cast<Canvas&>(paper) : picture);
         DrawWholeFigure(app);
         canvas.SwitchTo(pixels);
       },

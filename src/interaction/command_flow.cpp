@@ -276,7 +276,7 @@ void AskInput(App& app, int slot) {
     SelNumSet(app);
     return;
   }
-  app.store.PickLineType = app.store.SlotLineType[static_cast<std::size_t>(slot)];
+  app.command.PickLineType = app.command.slot_types.SlotLineType[static_cast<std::size_t>(slot)];
   RequestPick(app, in.kind);
 }
 
@@ -315,9 +315,8 @@ void StartCommand(App& app, std::string_view code) {
     PopMode(app);
     return;
   }
-  SetStepRequirements(app.store, code);
-  app.store.PickLineType = -1;
-  if (!CheckSufficient(app.store)) {
+  const SlotTypes slots = SetStepRequirements(app.store, code);
+  if (!CheckSufficient(app.store, slots)) {
     DiscardStep(app.store);
     app.platform.MessageBox(InsufficientMessage(code));
     PopMode(app);
@@ -329,6 +328,7 @@ void StartCommand(App& app, std::string_view code) {
     return;
   }
   app.command.code = StepCode(app.store.Step(app.store.LMCT));
+  app.command.slot_types = slots;
   app.command.NumbersAtStart = app.store.NumOfObj[kNumberKind];
   PushMode(app, kModeSelectForStep);
   AskInput(app, 1);
@@ -351,7 +351,7 @@ void AcceptInput(App& app, ObjRef ref) {
     AskInput(app, next.slot);
     return;
   }
-  const Int16 full = CompleteStep(app.store);
+  const Int16 full = CompleteStep(app.store, app.command.slot_types);
   if (full >= 0) {
     app.platform.MessageBox(ObjectLimitMessage(app.store, full));
     RefuseCommand(app);

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/construction_list.h"
 #include "model/figure_store.h"
 
 namespace zuzever {
@@ -21,7 +22,9 @@ struct CommandInProgress {
   // "PNEW" while free points are placed, "LPGN" while a polygon's vertices
   // are picked; empty when no command waits.
   std::string code;
-  ObjRef PendingPoint{};  // the free point being placed
+  SlotTypes slot_types;     // of the pending step
+  Int16 PickLineType = -1;  // SlotLineType of the slot being picked now
+  ObjRef PendingPoint{};    // the free point being placed
   Int16 PolygonSize = 0;
   std::vector<Int16> PolygonVertices;  // entries 0..PolygonSize, from 1
   Int16 VertexCount = 0;               // the vertex being picked now

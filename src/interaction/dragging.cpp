@@ -141,6 +141,10 @@ void DragByKey(App& app, int key) {
   }
   GeoPoint& live = app.store.Objects.Point(m);
   const Int16 marker = live.Marker;
+  // The trace mark of the step covers a single pixel, not a large point.
+  if (app.settings.LargePoints) {
+    DrawWithOverrides(DrawContextOf(app), ObjRef{kPointKind, m}, -1, kEraseColor);
+  }
   // Drawn as a trace mark while the step runs, left out of the draw pass.
   live.Marker = kDoubleRingMarker;
   GeoPoint moved = live;

@@ -1,7 +1,7 @@
 #pragma once
 // The enabled and checked states of the menu items, kept here once; the
 // platforms only show them. Also the states that follow the mode and the
-// switches: which top menus are enabled, and the four check marks.
+// switches: which top menus are enabled, and the check marks.
 #include <functional>
 #include <set>
 #include <string>
@@ -24,6 +24,7 @@ inline constexpr std::string_view mnuLocusOff = "mnuLocusOff";
 inline constexpr std::string_view mnuOption = "mnuOption";
 inline constexpr std::string_view mnuOchrDisp = "mnuOchrDisp";
 inline constexpr std::string_view mnuOAxis = "mnuOAxis";
+inline constexpr std::string_view mnuOPointSize = "mnuOPointSize";
 inline constexpr std::string_view mnuHelp = "mnuHelp";
 }  // namespace menus
 

@@ -49,9 +49,10 @@ void BuildExclusion(App& app, Int16 kind) {
   for (int slot = 1; slot <= kSlotCount; ++slot) {
     if (step.Inputs[slot].kind == kind) Exclude(pick, step.Inputs[slot].index);
   }
-  if (kind == kLineKind && app.store.PickLineType >= 0) {
+  const Int16 line_type = app.command.PickLineType;
+  if (kind == kLineKind && line_type >= 0) {
     for (Int16 i = 1; i <= CountOf(app, kind); ++i) {
-      if (app.store.Objects.Line(i).LineType != app.store.PickLineType) Exclude(pick, i);
+      if (app.store.Objects.Line(i).LineType != line_type) Exclude(pick, i);
     }
   }
 }

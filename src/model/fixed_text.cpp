@@ -12,7 +12,50 @@ std::size_t BytesOfChars(std::string_view text, int count) {
   return pos;
 }
 
+// The code point of the character that starts at byte `pos`; a stray
+// continuation byte counts as itself.
+char32_t CodePointAt(std::string_view text, std::size_t pos) {
+  const auto lead = static_cast<unsigned char>(text[pos]);
+  if (lead < 0x80) return lead;
+  const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+  char32_t code = lead & (0x3F >> extra);
+  for (int k = 1; k <= extra && pos + k < text.size(); ++k) {
+    code = (code << 6) | (static_cast<unsigned char>(text[pos + k]) & 0x3F);
+  }
+  return code;
+}
+
+constexpr char32_t kHalfWidthKatakanaFirst = 0xFF61;
+constexpr char32_t kHalfWidthKatakanaLast = 0xFF9F;
+
+int ColumnsOf(char32_t c) {
+  const bool half = c < 0x80 || (c >= kHalfWidthKatakanaFirst && c <= kHalfWidthKatakanaLast);
+  return half ? 1 : 2;
+}
+
 }  // namespace
+
+int DisplayWidth(std::string_view text) {
+  int columns = 0;
+  for (std::size_t pos = 0; pos < text.size(); pos = NextCharStart(text, pos)) {
+    columns += ColumnsOf(CodePointAt(text, pos));
+  }
+  return columns;
+}
+
+std::string FixedColumns(std::string_view text, int columns) {
+  std::size_t end = 0;
+  int used = 0;
+  while (end < text.size()) {
+    const int next = ColumnsOf(CodePointAt(text, end));
+    if (used + next > columns) break;
+    used += next;
+    end = NextCharStart(text, end);
+  }
+  std::string field(text.substr(0, end));
+  if (used < columns) field.append(static_cast<std::size_t>(columns - used), ' ');
+  return field;
+}
 
 std::size_t NextCharStart(std::string_view text, std::size_t pos) {
   if (pos >= text.size()) return text.size();

@@ -12,6 +12,14 @@ int CharCount(std::string_view text);
 // Left-aligned in a field of `width` characters: cut or padded with blanks.
 std::string FixedText(std::string_view text, int width);
 
+// Columns a text takes in the canvas font: ASCII and half-width katakana
+// take one, every other character two. Every character a figure file can
+// hold is one of these.
+int DisplayWidth(std::string_view text);
+// Left-aligned in a field of `columns` columns: cut before the first
+// character that would pass it, then padded with blanks.
+std::string FixedColumns(std::string_view text, int columns);
+
 std::string TrimRight(std::string_view text);
 std::string TrimLeft(std::string_view text);
 std::string Trim(std::string_view text);

@@ -30,6 +30,9 @@ class Canvas {
   virtual ~Canvas() = default;
   virtual int Width() const = 0;
   virtual int Height() const = 0;
+  // Device pixels per pixel of a screen that shows more than one per
+  // pixel: a surface that draws at that resolution says so.
+  virtual double PixelRatio() const { return 1; }
   virtual void Clear(Rgb background) = 0;
   virtual void SetPixel(double x, double y, Rgb colour, int width) = 0;
   virtual void DrawLine(double x1, double y1, double x2, double y2, Rgb colour, int width,

@@ -12,6 +12,7 @@ class SwitchableCanvas : public Canvas {
 
   int Width() const override { return target_->Width(); }
   int Height() const override { return target_->Height(); }
+  double PixelRatio() const override { return target_->PixelRatio(); }
   void Clear(Rgb background) override { target_->Clear(background); }
   void SetPixel(double x, double y, Rgb colour, int width) override {
     target_->SetPixel(x, y, colour, width);

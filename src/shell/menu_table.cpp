@@ -33,8 +33,8 @@ void AddFreePoints(App& app) {
 }
 
 void LocusOn(App& app) { SetLocusSwitch(app, kTrue); }
-void MakeSegment(App& app) { app.store.SlotOutType[1] = kSegment; }
-void MakeRay(App& app) { app.store.SlotOutType[1] = kRay; }
+void MakeSegment(App& app) { app.command.slot_types.SlotOutType[1] = kSegment; }
+void MakeRay(App& app) { app.command.slot_types.SlotOutType[1] = kRay; }
 void LocusOff(App& app) { SetLocusSwitch(app, kFalse); }
 
 constexpr MenuItem kMenuTable[] = {
@@ -159,6 +159,7 @@ constexpr MenuItem kMenuTable[] = {
     {mnuOption, "ｵﾌﾟｼｮﾝ", "", kOn, kNone},
     {mnuOchrDisp, "文字表示", mnuOption, kTick, ToggleCharDisplay},
     {mnuOAxis, "座標軸の表示", mnuOption, kOn, ToggleAxis},
+    {mnuOPointSize, "点を大きく表示", mnuOption, kOn, ToggleLargePoints},
     {"mnuWidth", "線の幅", mnuOption, kOn, AskPenWidth},
     {"mnuFont", "字の大きさ", mnuOption, kOn, AskFontSize},
     {"mnuKeta", "測定値の桁数", mnuOption, kOn, AskDigits},

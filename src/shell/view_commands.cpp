@@ -54,6 +54,11 @@ void ToggleCharDisplay(App& app) {
   RefreshStatus(app);
 }
 
+void ToggleLargePoints(App& app) {
+  app.settings.LargePoints = !app.settings.LargePoints;
+  RedrawAll(app);
+}
+
 void SetLocusSwitch(App& app, Int16 on) {
   app.locus.LocusSW = on != 0 ? kTrue : kFalse;
   RefreshStatus(app);

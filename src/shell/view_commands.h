@@ -20,6 +20,9 @@ void ToggleAxis(App& app);
 // "文字表示": turns the label switch over; the canvas shows it at the next
 // redraw.
 void ToggleCharDisplay(App& app);
+// "点を大きく表示": free and bound points as discs or single pixels, shown
+// at once.
+void ToggleLargePoints(App& app);
 
 // Menu "軌跡": "On", "Off" and "消去".
 void SetLocusSwitch(App& app, Int16 on);

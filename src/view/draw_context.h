@@ -12,6 +12,8 @@ namespace zuzever {
 struct DisplaySettings {
   Int16 NumOfDigits = 0;
   Int16 NotChrDisp = kFalse;
+  // Free and bound points as discs, to be seen from afar.
+  bool LargePoints = false;
 };
 
 struct DrawContext {

@@ -13,6 +13,7 @@ namespace {
 
 constexpr double kMarkPixels = 5;        // half the size of a mark
 constexpr double kDotCirclePixels = 4;   // radius of mark type 2
+constexpr double kLargePointPixels = 2;  // radius of a large point, at ratio 1
 constexpr double kLineReach = 15;        // whole lines and rays, in MaxOfX
 constexpr Int16 kReversedRay = 3;        // line type: from P2 backwards
 
@@ -101,7 +102,14 @@ void DrawPointMark(const DrawContext& dc, const GeoPoint& p) {
     return;
   }
   switch (p.Marker) {
-    case kDotMarker: canvas.Pixel(x, y, colour); break;
+    case kDotMarker:
+      if (dc.settings.LargePoints && p.Independent != 0) {
+        canvas.Disc(x, y, static_cast<int>(std::lround(kLargePointPixels * canvas.PixelRatio())),
+                    colour);
+      } else {
+        canvas.Pixel(x, y, colour);
+      }
+      break;
     case kCrossMarker:
       canvas.Line(x + a, y + a, x - a, y - a, colour);
       canvas.Line(x + a, y - a, x - a, y + a, colour);

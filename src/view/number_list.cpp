@@ -30,7 +30,7 @@ std::vector<NumberListRow> NumberListRows(const DrawContext& dc) {
   int width = 0;
   std::vector<Int16> listed;
   for (Int16 i = 1; i <= count; ++i) {
-    width = std::max(width, CharCount(ObjName(store, ObjRef{kNumberKind, i})));
+    width = std::max(width, DisplayWidth(ObjName(store, ObjRef{kNumberKind, i})));
     if (Listed(store.Objects.Number(i))) listed.push_back(i);
   }
   const ViewState& view = dc.view;
@@ -39,7 +39,7 @@ std::vector<NumberListRow> NumberListRows(const DrawContext& dc) {
   std::vector<NumberListRow> rows;
   for (std::size_t k = 1; k <= listed.size(); ++k) {
     const Int16 i = listed[k - 1];
-    const std::string field = FixedText(TrimLeft(ObjName(store, ObjRef{kNumberKind, i})), width);
+    const std::string field = FixedColumns(TrimLeft(ObjName(store, ObjRef{kNumberKind, i})), width);
     NumberListRow row;
     row.index = i;
     row.x = -view.MaxOfX;

@@ -26,6 +26,7 @@ class WorldCanvas {
 
   int WidthPixels() const { return pixels_.Width(); }
   int HeightPixels() const { return pixels_.Height(); }
+  double PixelRatio() const { return pixels_.PixelRatio(); }
   // Left edge, top edge, width and height in world units; width or height
   // may be negative. A zero or non-finite extent leaves the canvas drawing
   // nothing until the next scale.
@@ -44,6 +45,9 @@ class WorldCanvas {
   void Line(double x1, double y1, double x2, double y2, Rgb colour);
   void Rectangle(double x1, double y1, double x2, double y2, Rgb colour, bool filled);
   void Circle(double cx, double cy, double radius, Rgb colour);
+  // A filled disc around the pixel of (cx, cy), its radius in pixels,
+  // the same pixels whatever the line width.
+  void Disc(double cx, double cy, int radius_pixels, Rgb colour);
   void Text(double x, double y, std::string_view utf8);
 
   // Retained layers of the surface (see Canvas).

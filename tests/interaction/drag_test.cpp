@@ -1,6 +1,7 @@
 // A drag step erases every object where it was and draws it where it is, so
 // its canvas matches a full redraw of the figure in its new state.
 #include "interaction/dragging.h"
+#include "interaction/keys.h"
 #include "support/drawing_fixture.h"
 #include "view/palette.h"
 
@@ -73,6 +74,83 @@ TEST_F(DragRedraw, WithoutAMovingPointIsAFullRedraw) {
   const QImage drawn = canvas.Image();
   RedrawAll(app);
   EXPECT_EQ(drawn, canvas.Image());
+}
+
+// With large points on, a free point is a disc of radius 2 around its pixel
+// and a point a step computes stays one pixel; the disc goes with the point
+// when it is dragged, by the pointer or by the keys.
+class LargePoints : public DrawingTest {
+ protected:
+  static constexpr Rgb kPointColour{255, 0, 0};  // logical colour 12
+
+  // The pixels of the point's colour, and those a disc around (cx, cy) has.
+  std::vector<PixelPos> Drawn() { return PixelsOf(canvas, kPointColour); }
+  // A point at the origin, pixel (20, 15), without a label to cover it.
+  GeoPoint& AddUnnamedPoint() {
+    const ObjRef p = AddPoint(app.store, 0, 0, kDotMarker, 12);
+    SetObjName(app.store, p, "");
+    return app.store.Objects.Point(p.index);
+  }
+  static std::vector<PixelPos> Disc(int cx, int cy) {
+    std::vector<PixelPos> disc;
+    for (int y = cy - 2; y <= cy + 2; ++y) {
+      for (int x = cx - 2; x <= cx + 2; ++x) {
+        if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= 6) disc.emplace_back(x, y);
+      }
+    }
+    return disc;
+  }
+};
+
+TEST_F(LargePoints, FreeAndBoundPointsAreDiscsComputedOnesAPixel) {
+  struct Case {
+    const char* what;
+    bool large;
+    Int16 independent;
+    Int16 bound_kind;
+    std::vector<PixelPos> drawn;
+  };
+  const std::vector<Case> cases = {
+      {"free, option off", false, kTrue, 0, {{20, 15}}},
+      {"free", true, kTrue, 0, Disc(20, 15)},
+      {"bound", true, kTrue, kLineKind, Disc(20, 15)},
+      {"computed", true, 0, 0, {{20, 15}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetFigure(app.store, kObjCapacity);
+    GeoPoint& p = AddUnnamedPoint();
+    p.Independent = c.independent;
+    if (c.bound_kind != 0) {
+      // A carrier through the point that the draw pass leaves out.
+      const ObjRef carrier = AddLine(app.store, 0, 0, 1, 0);
+      app.store.Objects.Line(carrier.index).Color = 0;
+      p.BoundKind = carrier.kind;
+      p.BoundIndex = carrier.index;
+    }
+    app.settings.LargePoints = c.large;
+    RedrawAll(app);
+    EXPECT_EQ(Drawn(), c.drawn);
+  }
+}
+
+TEST_F(LargePoints, ADraggedDiscLeavesNothingWhereItWas) {
+  AddUnnamedPoint();
+  app.settings.LargePoints = true;
+  RedrawAll(app);
+  app.drag.MovingPoint = 1;
+  DragTo(app, -0.5f, 0.25f);
+  EXPECT_EQ(Drawn(), Disc(10, 10));
+  const QImage dragged = canvas.Image();
+  RedrawAll(app);
+  EXPECT_EQ(canvas.Image(), dragged);
+
+  // The key step marks the point with circles of its own; the disc it
+  // started from is gone.
+  DragByKey(app, kKeyRight);
+  for (const PixelPos& pixel : Disc(10, 10)) {
+    EXPECT_NE(PixelAt(canvas, pixel.first, pixel.second), kPointColour);
+  }
 }
 
 // A bound point follows the pointer along its carrier: on a circle in the

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "model/fixed_text.h"
 #include "model/text_functions.h"
 
 namespace zuzever {
@@ -125,6 +126,32 @@ TEST(NumberText, WritesTheShortestTextToFifteenDigits) {
       {-std::numeric_limits<double>::infinity(), "-Inf"},
   };
   for (const Case& c : cases) EXPECT_EQ(NumberText(c.value), c.text) << c.text;
+}
+
+// Full-width characters take two columns, ASCII and half-width katakana
+// one; a cut never splits a character, the blank it leaves is padded.
+TEST(FixedColumns, PadsAndCutsByDisplayWidth) {
+  struct Case {
+    const char* text;
+    int columns;
+    const char* field;
+    int width;  // of the text
+  };
+  const Case cases[] = {
+      {"AB", 4, "AB  ", 2},
+      {"角度", 6, "角度  ", 4},
+      {"∠ABC", 6, "∠ABC ", 5},
+      {"ｶｸﾄﾞ", 5, "ｶｸﾄﾞ ", 4},
+      {"角度Ａ", 5, "角度 ", 6},
+      {"ABCDEF", 3, "ABC", 6},
+      {"", 2, "  ", 0},
+      {"角", 0, "", 2},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FixedColumns(c.text, c.columns), c.field) << c.text;
+    EXPECT_EQ(DisplayWidth(c.text), c.width) << c.text;
+    EXPECT_EQ(DisplayWidth(FixedColumns(c.text, c.columns)), c.columns) << c.text;
+  }
 }
 
 TEST(DigitsText, CutsOrPadsTheFraction) {

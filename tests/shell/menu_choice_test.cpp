@@ -74,6 +74,11 @@ TEST(MenuChoice, SwitchItemsTurnTheirSwitchAndItsCheckMark) {
   EXPECT_EQ(t.app.settings.NotChrDisp, kTrue);
   EXPECT_FALSE(t.app.menus.Checked("mnuOchrDisp"));
 
+  EXPECT_FALSE(t.app.menus.Checked("mnuOPointSize"));
+  ASSERT_EQ(ChooseMenuItem(t.app, "mnuOPointSize"), MenuChoice::kDone);
+  EXPECT_TRUE(t.app.settings.LargePoints);
+  EXPECT_TRUE(t.app.menus.Checked("mnuOPointSize"));
+
   ASSERT_EQ(ChooseMenuItem(t.app, "mnuZoomIn"), MenuChoice::kDone);
   EXPECT_EQ(t.app.view.dp, kStandardDp / 2);
 }

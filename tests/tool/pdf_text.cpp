@@ -117,6 +117,14 @@ std::map<unsigned, QString> ToUnicode(const QByteArray& cmap) {
 
 }  // namespace
 
+std::string PdfStreams(const std::string& bytes) {
+  std::string streams;
+  for (const auto& [number, object] : Objects(QByteArray::fromStdString(bytes))) {
+    streams += object.stream.toStdString();
+  }
+  return streams;
+}
+
 PdfText ReadPdfText(const std::string& bytes) {
   const QByteArray pdf = QByteArray::fromStdString(bytes);
   const std::map<int, PdfObject> objects = Objects(pdf);

@@ -14,4 +14,8 @@ struct PdfText {
 
 PdfText ReadPdfText(const std::string& bytes);
 
+// Every stream of the file, inflated, one after another: the page's
+// drawing operators among them.
+std::string PdfStreams(const std::string& bytes);
+
 }  // namespace zuzever::testing_view

@@ -98,6 +98,8 @@ TEST_F(Render, BadUsageExitsTwoWithOneLine) {
       {File("figure.dat"), "-o", File("a.png"), "--dp", "0"},
       {File("figure.dat"), "-o", File("a.png"), "--dp", "nan"},
       {File("figure.dat"), "-o", File("a.png"), "--colour"},
+      {File("figure.dat"), "-o", File("a.png"), "--background", "grey"},
+      {File("figure.dat"), "-o", File("a.png"), "--background"},
       {File("figure.dat"), File("other.dat"), "-o", File("a.png")},
   };
   for (const auto& args : cases) {

@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -15,6 +17,7 @@
 
 #include "files/construction_file.h"
 #include "pdf_text.h"
+#include "platform/qt/canvas_font.h"
 #include "platform/qt/text_masks.h"
 #include "raster/shape_bounds.h"
 #include "recording_canvas.h"
@@ -28,6 +31,8 @@ namespace zuzever::testing_view {
 namespace {
 
 constexpr double kHalfUnit = 0.5;
+// The PDF operator that fills in white.
+constexpr const char* kPdfWhiteFill = " 1 1 1 scn";
 
 const std::vector<std::string> kFamilies = {"bound-points.dat",    "intersections.dat",
                                             "measurements.dat",    "tangents.dat",
@@ -101,8 +106,7 @@ double DistanceToSegment(double px, double py, const std::array<double, 4>& s) {
 }
 
 int TextAscent() {
-  QFont font;
-  font.setPointSizeF(kDefaultFontSize);
+  const QFont font = CanvasFont(kDefaultFontSize);
   QImage probe(1, 1, QImage::Format_RGB32);
   probe.setDotsPerMeterX(kDotsPerMeter);
   probe.setDotsPerMeterY(kDotsPerMeter);
@@ -309,6 +313,97 @@ TEST_F(VectorRender, AFigureThatDoesNotLoadOrAnUnwritableFileExitsOneAndWritesNo
     EXPECT_EQ(Errors(),
               "zuzever-tool: " + unwritable + ": cannot write the image: No such file or directory\n");
   }
+}
+
+// Two distances of the same value, one named in ASCII and one in Japanese,
+// listed in the lower left corner; the points lie upper right.
+void WriteMixedNames(const std::string& path) {
+  NullCanvas canvas(401, 301);
+  HeadlessPlatform platform(canvas);
+  App app(platform);
+  const ObjRef a = AddPoint(app.store, 5, 5);
+  const ObjRef b = AddPoint(app.store, 8, 5);
+  const ObjRef mid = AddPoint(app.store, 5, 2);
+  SetObjName(app.store, mid, "中点");
+  AddStep(app.store, "ND2P", {a, b}, {kNumberKind});
+  AddStep(app.store, "ND2P", {a, mid}, {kNumberKind});
+  Int16 data_type = 1;
+  ASSERT_TRUE(WriteConstructionFile(app.store, path, data_type).ok);
+}
+
+// The last dark pixel of the number list's row whose text is vertically
+// centred on `centre`: both rows end in the same value, so their ends lie
+// level exactly when their "=" do.
+int RowEnd(const QImage& image, int centre) {
+  constexpr int kHalfBand = 3;  // rows of the band: within the digits' height
+  int end = -1;
+  for (int y = centre - kHalfBand; y <= centre + kHalfBand; ++y) {
+    for (int x = 0; x < image.width() / 2; ++x) {
+      if (qGray(image.pixel(x, y)) < 96) end = std::max(end, x);
+    }
+  }
+  return end;
+}
+
+TEST_F(VectorRender, NumberListRowsWithAsciiAndJapaneseNamesEndLevelInPngAndSvg) {
+  WriteMixedNames(File("names.dat"));
+  ASSERT_EQ(Render(File("names.dat"), File("n.png"), {"--digits", "2"}), 0) << Errors();
+  ASSERT_EQ(Render(File("names.dat"), File("n.svg"), {"--digits", "2"}), 0) << Errors();
+  const std::string svg_text = Bytes(File("n.svg"));
+  const std::string named = "font-family=\"IPAGothic, monospace\"";
+  ASSERT_NE(svg_text.find(named), std::string::npos);
+  // Qt's SVG renderer takes a list of families for one name; a viewer
+  // that has the first one draws it as this does.
+  QByteArray first_family = QByteArray::fromStdString(svg_text);
+  first_family.replace(named.c_str(), "font-family=\"IPAGothic\"");
+  QImage svg(401, 301, QImage::Format_RGB32);
+  svg.fill(Qt::white);
+  {
+    QSvgRenderer renderer(first_family);
+    ASSERT_TRUE(renderer.isValid());
+    QPainter painter(&svg);
+    renderer.render(&painter);
+  }
+  // Rows 10.8 pixels apart, the last one's top 41 pixels and a row above
+  // the bottom edge.
+  constexpr int kFirstRowCentre = 243;
+  constexpr int kSecondRowCentre = 254;
+  const QImage png(QString::fromStdString(File("n.png")));
+  for (const auto& [what, image] : {std::pair{"png", png}, std::pair{"svg", svg}}) {
+    SCOPED_TRACE(what);
+    const int first = RowEnd(image, kFirstRowCentre);
+    EXPECT_GT(first, 0);
+    EXPECT_NEAR(RowEnd(image, kSecondRowCentre), first, 1);
+  }
+}
+
+TEST_F(VectorRender, WhiteBackgroundTurnsOnlyTheBackgroundWhite) {
+  ASSERT_EQ(Render(Example("measurements.dat"), File("grey.png")), 0) << Errors();
+  ASSERT_EQ(Render(Example("measurements.dat"), File("white.png"), {"--background", "white"}), 0)
+      << Errors();
+  const QImage grey(QString::fromStdString(File("grey.png")));
+  const QImage white(QString::fromStdString(File("white.png")));
+  ASSERT_EQ(grey.size(), white.size());
+  for (int y = 0; y < grey.height(); ++y) {
+    for (int x = 0; x < grey.width(); ++x) {
+      const QRgb expected = grey.pixel(x, y) == qRgb(192, 192, 192) ? qRgb(255, 255, 255)
+                                                                      : grey.pixel(x, y);
+      ASSERT_EQ(white.pixel(x, y), expected) << x << ", " << y;
+    }
+  }
+
+  ASSERT_EQ(Render(Example("measurements.dat"), File("w.svg"), {"--background", "white"}), 0);
+  const SvgPicture svg = ReadSvg(File("w.svg"));
+  ASSERT_FALSE(svg.shapes.empty());
+  EXPECT_EQ(svg.shapes.front().colour, (Rgb{255, 255, 255}));
+  for (const SvgShape& shape : svg.shapes) EXPECT_NE(shape.colour, kBackground) << shape.tag;
+
+  ASSERT_EQ(Render(Example("measurements.dat"), File("w.pdf"), {"--background", "white"}), 0);
+  ASSERT_EQ(Render(Example("measurements.dat"), File("g.pdf")), 0);
+  const std::string white_page = PdfStreams(Bytes(File("w.pdf")));
+  const std::string grey_page = PdfStreams(Bytes(File("g.pdf")));
+  EXPECT_NE(white_page.find(kPdfWhiteFill), std::string::npos);
+  EXPECT_EQ(grey_page.find(kPdfWhiteFill), std::string::npos);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ TEST_F(NumberList, ListsComputedNumbersWithNamesPaddedToTheLongest) {
   AddNumber(app.store, "  C", 2, 0);
   const auto rows = NumberListRows(dc());
   EXPECT_EQ(Texts(rows), (std::vector<std::string>{" 1:AB            =  3.16",
-                                                   " 3:∠ABC          = -45.67",
+                                                   " 3:∠ABC         = -45.67",
                                                    " 5:C             =  2"}));
   EXPECT_EQ(rows[1].index, 3);
 }

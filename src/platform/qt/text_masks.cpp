@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/qt/canvas_font.h"
 #include "platform/qt/qt_text.h"
 
 namespace zuzever {
@@ -26,8 +27,7 @@ QImage BlankImage(QSize size) {
 }
 
 PixelMask Render(const QString& text, double font_size) {
-  QFont font;
-  font.setPointSizeF(font_size);
+  QFont font = CanvasFont(font_size);
   font.setStyleStrategy(QFont::NoAntialias);
   const QImage probe = BlankImage(QSize(1, 1));
   const QFontMetrics metrics(font, &probe);

@@ -20,7 +20,7 @@ constexpr double kLargestFont = 1000;
 
 class TextMasks {
  public:
-  // Mask of a text in the application's default font at a size in points,
+  // Mask of a text in the canvas font at a size in points,
   // relative to the text's top-left corner.
   const PixelMask& Mask(std::string_view utf8, double font_size);
 

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "platform/qt/canvas_font.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/text_masks.h"
 #include "raster/shape_bounds.h"
@@ -116,9 +117,8 @@ void VectorCanvas::DrawText(double x, double y, std::string_view utf8, Rgb colou
   if (x < -kTextReach || y < -kTextReach || x >= width_ || y >= height_) return;
   // The same size in canvas pixels as on the pixel surface, whatever the
   // device's resolution.
-  QFont font;
-  font.setPointSizeF(std::clamp(font_size, kSmallestFont, kLargestFont) * kTextDpi /
-                     painter_.device()->logicalDpiY());
+  const QFont font = CanvasFont(std::clamp(font_size, kSmallestFont, kLargestFont) * kTextDpi /
+                                painter_.device()->logicalDpiY());
   painter_.setFont(font);
   painter_.setPen(ColorOf(colour));
   // Top-left corner at the position: the baseline lies the ascent below.

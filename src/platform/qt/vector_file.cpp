@@ -1,5 +1,7 @@
 #include "platform/qt/vector_file.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
 #include <QPageSize>
@@ -8,6 +10,7 @@
 #include <QString>
 #include <QSvgGenerator>
 
+#include "platform/qt/canvas_font.h"
 #include "platform/qt/text_masks.h"
 #include "platform/qt/vector_canvas.h"
 
@@ -33,15 +36,28 @@ bool Paint(QPaintDevice& device, int width, int height, const std::function<void
   return painter.end();
 }
 
+// The generator names only the font it was given.
+void NameFontFallback(QByteArray& svg) {
+  const QByteArray named = QByteArray("font-family=\"") + kCanvasFontFamily + '"';
+  const QByteArray with_fallback =
+      QByteArray("font-family=\"") + kCanvasFontFamily + ", " + kCanvasFontFallback + '"';
+  svg.replace(named, with_fallback);
+}
+
 bool WriteSvg(QFile& file, int width, int height, const std::function<void(Canvas&)>& draw) {
+  QBuffer drawn;
+  drawn.open(QIODevice::WriteOnly);
   QSvgGenerator svg;
-  svg.setOutputDevice(&file);
+  svg.setOutputDevice(&drawn);
   svg.setSize(QSize(width, height));
   svg.setViewBox(QRect(0, 0, width, height));
   // The size on paper of the PNG of the same figure.
   svg.setResolution(static_cast<int>(kTextDpi));
   svg.setTitle(QFileInfo(file.fileName()).completeBaseName());
-  return Paint(svg, width, height, draw);
+  if (!Paint(svg, width, height, draw)) return false;
+  QByteArray bytes = drawn.buffer();
+  NameFontFallback(bytes);
+  return file.write(bytes) == bytes.size();
 }
 
 bool WritePdf(QFile& file, int width, int height, const std::function<void(Canvas&)>& draw) {
