@@ -58,7 +58,7 @@ struct NextStart {
 void PlacePointA(ShownDesktop& d) {
   d.Menu("mnuPnewFreeP").trigger();
   App& app = d.desktop.app();
-  d.desktop.gate().Run([&app] { CanvasPress(app, 1, 2, kLeftButton, false); });
+  d.desktop.gate().Run([&app] { CanvasPress(app, 1, 2, kLeftButton); });
 }
 
 TEST(UnsavedChanges, TheCloseButtonAsksOnlyWhenThereIsSomethingToLose) {

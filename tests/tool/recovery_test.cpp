@@ -113,7 +113,7 @@ TEST_F(Recovery, TwoProgramsNeverTouchEachOthersCopy) {
   b.Start();
   for (ScenarioSession* session : {&a, &b}) {
     ChooseMenuItem(session->app, "mnuPnewFreeP");
-    CanvasPress(session->app, session == &a ? 1 : 5, 2, kLeftButton, false);
+    CanvasPress(session->app, session == &a ? 1 : 5, 2, kLeftButton);
     KeepRecoveryCopy(session->app);
   }
   EXPECT_EQ(CopyCount(), 2);
