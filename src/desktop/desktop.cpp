@@ -5,11 +5,12 @@
 #include "desktop/canvas_widget.h"
 #include "desktop/status_panels.h"
 #include "shell/file_commands.h"
+#include "shell/recovery.h"
 #include "shell/start_up.h"
 
 namespace zuzever {
 
-Desktop::Desktop()
+Desktop::Desktop(const std::string& recovery_folder)
     : app_(platform_),
       gate_([this] { AfterEvent(); }),
       window_(app_, platform_.Image(), gate_),
@@ -18,6 +19,7 @@ Desktop::Desktop()
       about_(app_, gate_, &window_),
       confirm_(app_, gate_, &window_) {
   platform_.Attach(this);
+  if (!recovery_folder.empty()) UseRecoveryFolder(app_, recovery_folder);
   gate_.Run([this] { StartUp(app_); });
 }
 
@@ -27,6 +29,10 @@ void Desktop::Show() {
   window_.Canvas().setFocus();
 }
 
+void Desktop::OfferRecovery() {
+  gate_.Run([this] { OfferLeftCopies(app_); });
+}
+
 void Desktop::Open(const std::string& path) {
   gate_.Run([this, path] { OpenFigureFile(app_, path); });
 }
@@ -34,6 +40,8 @@ void Desktop::Open(const std::string& path) {
 void Desktop::AfterEvent() {
   window_.ShowMenuStates(app_.menus);
   window_.Canvas().update();
+  KeepRecoveryCopy(app_);
+  window_.setWindowModified(app_.Modified);
   if (app_.ExitRequested) {
     gate_.DropWaiting();
     window_.close();
@@ -55,7 +63,8 @@ QWidget* Desktop::Window(NonModalWindow window) {
   return nullptr;
 }
 
-void Desktop::SetCaption(const QString& caption) { window_.setWindowTitle(caption); }
+// Qt marks unsaved changes at the placeholder.
+void Desktop::SetCaption(const QString& caption) { window_.setWindowTitle(caption + "[*]"); }
 
 void Desktop::SetPanel(int panel, const QString& text) { window_.Panels().SetText(panel, text); }
 

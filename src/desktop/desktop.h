@@ -2,7 +2,8 @@
 // The desktop program on one Qt application: the platform, the core's
 // application object, the main window and the non-modal windows, wired
 // together. Every event reaches the core through one event gate; after
-// each, the canvas is shown again and a chosen exit closes the program.
+// each, the canvas is shown again, the recovery copy kept, the title's
+// unsaved mark set, and a chosen exit closes the program.
 #include <string>
 
 #include "desktop/about_window.h"
@@ -18,11 +19,14 @@ namespace zuzever {
 
 class Desktop : private PlatformWindows {
  public:
-  // Runs the start-up; the window is not shown yet.
-  Desktop();
+  // Runs the start-up; the window is not shown yet. Recovery copies go to
+  // `recovery_folder`; empty keeps none.
+  explicit Desktop(const std::string& recovery_folder = "");
 
   // Shows the main window in the middle of the screen.
   void Show();
+  // Offers back the figures of programs that did not end cleanly.
+  void OfferRecovery();
   // Loads a figure file named on the command line.
   void Open(const std::string& path);
 

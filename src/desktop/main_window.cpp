@@ -1,6 +1,7 @@
 #include "desktop/main_window.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QMenuBar>
 #include <QScreen>
 
@@ -12,6 +13,7 @@
 #include "interaction/menu_state.h"
 #include "shell/menu_choice.h"
 #include "shell/menu_table.h"
+#include "shell/unsaved_changes.h"
 
 namespace zuzever {
 
@@ -39,6 +41,12 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::Choose(std::string_view name) {
   gate_.Run([this, name] { ChooseMenuItem(app_, name); });
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!app_.ExitRequested) gate_.Run([this] { ExitCommand(app_); });
+  // Behind a running handler the exit waits, and closes the window itself.
+  event->setAccepted(app_.ExitRequested);
 }
 
 void MainWindow::ShowMenuStates(const MenuStates& states) {

@@ -32,6 +32,10 @@ class MainWindow : public QMainWindow {
   // Places the window at its size in the middle of the screen.
   void Centre();
 
+ protected:
+  // The window's close button is 終了: the core decides whether it closes.
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   void Choose(std::string_view name);
 

@@ -14,9 +14,10 @@ bool HasLineType(Int16 type) { return type >= 0 && type < kLineTypes; }
 
 }  // namespace
 
-void SetStepRequirements(FigureStore& store, std::string_view code) {
+SlotTypes SetStepRequirements(FigureStore& store, std::string_view code) {
+  SlotTypes types;
   const Construction* construction = FindConstruction(Trim(code));
-  if (construction == nullptr || !construction->requirement.issued_by_command) return;
+  if (construction == nullptr || !construction->requirement.issued_by_command) return types;
   const Requirement& requirement = construction->requirement;
   ConstStep& step = store.Step(store.LMCT);
   for (int i = 1; i <= kSlotCount; ++i) {
@@ -24,9 +25,10 @@ void SetStepRequirements(FigureStore& store, std::string_view code) {
     const OutputSlot& out = requirement.outputs[static_cast<std::size_t>(i - 1)];
     step.Inputs[i] = ObjRef{in.kind, 0};
     step.Outputs[i] = ObjRef{out.kind, out.claimed_in_advance ? store.NumOfObj[out.kind] : Int16{0}};
-    store.SlotLineType[i] = in.line_type;
-    store.SlotOutType[i] = out.out_type;
+    types.SlotLineType[i] = in.line_type;
+    types.SlotOutType[i] = out.out_type;
   }
+  return types;
 }
 
 std::string CodeDescription(std::string_view code) {
@@ -35,14 +37,14 @@ std::string CodeDescription(std::string_view code) {
   return std::string(construction->description);
 }
 
-bool CheckSufficient(const FigureStore& store) {
+bool CheckSufficient(const FigureStore& store, const SlotTypes& types) {
   const ConstStep& step = store.Step(store.LMCT);
   std::array<int, kCircleKind + 1> wanted_kinds{};
   std::array<int, kLineTypes> wanted_types{};
   for (int i = 1; i <= kSlotCount; ++i) {
     const int kind = step.Inputs[i].kind % 100;
     if (kind >= 0 && kind <= kCircleKind) ++wanted_kinds[static_cast<std::size_t>(kind)];
-    const Int16 type = store.SlotLineType[i];
+    const Int16 type = types.SlotLineType[i];
     if (HasLineType(type)) ++wanted_types[static_cast<std::size_t>(type)];
   }
   for (Int16 kind = kPointKind; kind <= kCircleKind; ++kind) {

@@ -1,17 +1,9 @@
 #include "interaction/app.h"
 
+#include "interaction/mode_table.h"
 #include "view/view_transform.h"
 
 namespace zuzever {
-
-namespace {
-
-// Labels stay off the canvas in these modes while the label switch is off.
-bool ModeHidesLabels(Int16 mode) {
-  return mode == kModeStandard || mode == kModeDeform || mode == kModeComputing;
-}
-
-}  // namespace
 
 App::App(Platform& platform_in) : platform(platform_in), canvas(platform_in.canvas()) {
   SetScreen(view, canvas);
@@ -24,10 +16,20 @@ void ResetFigure(App& app) {
   app.drag.MovingPoint = 0;
 }
 
+void FigureChanged(App& app) {
+  app.Modified = true;
+  app.RecoveryStale = true;
+}
+
+void FigureClean(App& app) {
+  app.Modified = false;
+  app.RecoveryStale = false;
+}
+
 Evaluation EvaluationOf(App& app) { return Evaluation{app.store, app.eval, app.platform}; }
 
 DrawContext DrawContextOf(App& app) {
-  const bool labels_hidden = app.settings.NotChrDisp != 0 && ModeHidesLabels(CurrentMode(app));
+  const bool labels_hidden = app.settings.NotChrDisp != 0 && CurrentModeRow(app).hides_labels;
   return DrawContext{app.canvas, app.view, app.store, app.settings, labels_hidden, app.platform};
 }
 

@@ -9,6 +9,7 @@
 #include "interaction/app.h"
 #include "interaction/bound_point.h"
 #include "interaction/keys.h"
+#include "interaction/mode_table.h"
 #include "interaction/number_dialog.h"
 #include "interaction/picking.h"
 #include "interaction/redraw.h"
@@ -63,11 +64,11 @@ const GeoNumber& NumberInSlot(const App& app, int slot) {
   return app.store.Objects.Number(app.store.Step(app.store.LMCT).Inputs[slot].index);
 }
 
-bool WaitsFor(const CommandState& command, std::string_view code) { return command.code == code; }
+bool WaitsFor(const CommandInProgress& command, std::string_view code) { return command.code == code; }
 
 // The waiting command leaves the store as if it had never begun; numbers
 // typed for it stay, as they do after any cancellation.
-void DropCommand(FigureStore& store, const CommandState& command) {
+void DropCommand(FigureStore& store, const CommandInProgress& command) {
   if (WaitsFor(command, "PNEW")) {
     DiscardStep(store);
     GeoPoint& point = store.Objects.Point(command.PendingPoint.index);
@@ -85,14 +86,16 @@ void DropCommand(FigureStore& store, const CommandState& command) {
   DiscardStep(store);
 }
 
+bool AboveBottomMode(const App& app) { return CurrentModeRow(app).ends != ModeEnd::kNever; }
+
 // Every mode a command or a drag pushed goes; mode 2 is left on top.
 void PopToStandardMode(App& app) {
-  while (app.modes.top > 1) PopMode(app);
+  while (app.modes.top > 0 && AboveBottomMode(app)) PopMode(app);
 }
 
 // The command is over: complete, refused or cancelled.
 void CloseCommand(App& app) {
-  app.command = CommandState{};
+  app.command = CommandInProgress{};
   PopToStandardMode(app);
 }
 
@@ -151,6 +154,7 @@ bool FitsOrRefuse(App& app, const Growth& growth) {
 // The compound's closing step, then back to mode 2 with the figure drawn.
 void FinishCompound(App& app, std::string_view code) {
   OpenStep(app, code);
+  FigureChanged(app);
   CloseCommand(app);
   RefreshStatus(app);
   RedrawAll(app);
@@ -235,7 +239,7 @@ void ExpandRegularPolygon(App& app, const ConstStep& m) {
 }
 
 void StartPolygon(App& app) {
-  CommandState& command = app.command;
+  CommandInProgress& command = app.command;
   const double size = RoundHalfEven(NumberInSlot(app, 1).Value);
   // Too few points ends the command without a word, as a polygon of none,
   // and adds nothing.
@@ -273,7 +277,7 @@ void AskInput(App& app, int slot) {
     SelNumSet(app);
     return;
   }
-  app.store.PickLineType = app.store.SlotLineType[static_cast<std::size_t>(slot)];
+  app.command.PickLineType = app.command.slot_types.SlotLineType[static_cast<std::size_t>(slot)];
   RequestPick(app, in.kind);
 }
 
@@ -296,6 +300,8 @@ void HideNumberDialog(App& app) {
   app.platform.HideWindow(NonModalWindow::LMSelNum);
 }
 
+bool PickingStepInputs(const App& app) { return CurrentModeRow(app).picks == Picks::kStepInputs; }
+
 // Input slot 1 asks for `first_input_kind` in place of what the code's
 // entry asks for; -1 keeps the entry's.
 void StartCommandOn(App& app, std::string_view code, Int16 first_input_kind) {
@@ -306,10 +312,9 @@ void StartCommandOn(App& app, std::string_view code, Int16 first_input_kind) {
     PopMode(app);
     return;
   }
-  SetStepRequirements(app.store, code);
+  const SlotTypes slots = SetStepRequirements(app.store, code);
   if (first_input_kind >= 0) app.store.Step(app.store.LMCT).Inputs[1].kind = first_input_kind;
-  app.store.PickLineType = -1;
-  if (!CheckSufficient(app.store)) {
+  if (!CheckSufficient(app.store, slots)) {
     DiscardStep(app.store);
     app.platform.MessageBox(InsufficientMessage(code));
     PopMode(app);
@@ -322,6 +327,7 @@ void StartCommandOn(App& app, std::string_view code, Int16 first_input_kind) {
   }
   app.command.code = StepCode(app.store.Step(app.store.LMCT));
   app.command.FirstInputKind = first_input_kind;
+  app.command.slot_types = slots;
   app.command.NumbersAtStart = app.store.NumOfObj[kNumberKind];
   PushMode(app, kModeSelectForStep);
   AskInput(app, 1);
@@ -338,7 +344,7 @@ void StartCommand(App& app, std::string_view code) { StartCommandOn(app, code, -
 void StartBoundPoint(App& app, Int16 carrier_kind) { StartCommandOn(app, kBoundPointCode, carrier_kind); }
 
 void AcceptInput(App& app, ObjRef ref) {
-  if (CurrentMode(app) != kModeSelectForStep) return;
+  if (!PickingStepInputs(app)) return;
   if (ref.index == 0) {
     EndPendingCommand(app);
     return;
@@ -354,7 +360,7 @@ void AcceptInput(App& app, ObjRef ref) {
     AskInput(app, next.slot);
     return;
   }
-  const Int16 full = CompleteStep(app.store);
+  const Int16 full = CompleteStep(app.store, app.command.slot_types);
   if (full >= 0) {
     app.platform.MessageBox(ObjectLimitMessage(app.store, full));
     RefuseCommand(app);
@@ -363,14 +369,15 @@ void AcceptInput(App& app, ObjRef ref) {
   if (const Construction* made = StepConstruction(app.store.Step(app.store.LMCT)); made && made->binds_point) {
     BindNewPoint(app, app.store.LMCT);
   }
+  FigureChanged(app);
   CloseCommand(app);
   NameMeasuredObjects(app.store);
   RedrawAll(app);
 }
 
 void AcceptVertex(App& app, ObjRef ref) {
-  CommandState& command = app.command;
-  if (CurrentMode(app) != kModeSelectForStep) return;
+  CommandInProgress& command = app.command;
+  if (!PickingStepInputs(app)) return;
   if (ref.index == 0) {
     EndPendingCommand(app);
     return;
@@ -427,6 +434,7 @@ void PlaceFreePoint(App& app, double x, double y) {
   point.Y = y;
   DrawObject(DrawContextOf(app), p, kDefaultColor);
   point.Marker = kDotMarker;
+  FigureChanged(app);
   CloseCommand(app);
   StartFreePoint(app);
 }
@@ -465,7 +473,7 @@ void FreePointKey(App& app, int key) {
 std::string EndPendingCommand(App& app) {
   HideNumberDialog(app);
   const std::string code = app.command.code;
-  const bool waiting = !code.empty() || app.modes.top > 1;
+  const bool waiting = !code.empty() || AboveBottomMode(app);
   if (!waiting) return code;
   if (!code.empty()) DropCommand(app.store, app.command);
   CloseCommand(app);
@@ -507,6 +515,7 @@ void RepeatLastStep(App& app) {
 void UndoLastStep(App& app) {
   // Undo while a command waits ends that command and nothing more.
   if (!EndPendingCommand(app).empty()) return;
+  if (app.store.LMCT > 0) FigureChanged(app);
   UndoStep(app.store);
   RedrawAll(app);
 }

@@ -8,17 +8,23 @@
 #include <string_view>
 #include <vector>
 
+#include "model/construction_list.h"
 #include "model/figure_store.h"
 
 namespace zuzever {
 
 struct App;
 
-struct CommandState {
-  // The code of the command waiting for input ("PNEW" while free points are
-  // placed, "LPGN" while a polygon's vertices are picked); empty when none.
+// The command waiting for input and all it has gathered; EndPendingCommand
+// is the one way to end it unfinished, whatever the route. Its pending step stands in the
+// construction list, where LMCT counts it and the report shows it.
+struct CommandInProgress {
+  // "PNEW" while free points are placed, "LPGN" while a polygon's vertices
+  // are picked; empty when no command waits.
   std::string code;
-  ObjRef PendingPoint{};  // the free point being placed
+  SlotTypes slot_types;     // of the pending step
+  Int16 PickLineType = -1;  // SlotLineType of the slot being picked now
+  ObjRef PendingPoint{};    // the free point being placed
   Int16 PolygonSize = 0;
   std::vector<Int16> PolygonVertices;  // entries 0..PolygonSize, from 1
   Int16 VertexCount = 0;               // the vertex being picked now

@@ -15,5 +15,7 @@ void CanvasPress(App& app, float x, float y, int buttons);
 void CanvasMove(App& app, float x, float y, int buttons);
 void CanvasKey(App& app, int key);
 void PanelClick(App& app, int panel);
+// The load command, which lives above this layer ("例の読み込み").
+void RunLoadCommand(App& app);
 
 }  // namespace zuzever

@@ -43,7 +43,10 @@ void FinishLocusSetting(App& app, ObjRef ref) {
   PopMode(app);
   Int16* colour = LocusColorOf(app.store, ref);
   if (ref.index != 0 && colour != nullptr) {
-    if (const auto chosen = app.platform.ChooseColour(*colour)) *colour = static_cast<Int16>(*chosen);
+    if (const auto chosen = app.platform.ChooseColour(*colour); chosen && *chosen != *colour) {
+      *colour = static_cast<Int16>(*chosen);
+      FigureChanged(app);
+    }
   }
   RedrawAll(app);
 }

@@ -1,6 +1,7 @@
 #include "interaction/menu_state.h"
 
 #include "interaction/app.h"
+#include "interaction/mode_table.h"
 
 namespace zuzever {
 
@@ -29,10 +30,10 @@ void MenuStates::SetEnabled(std::string_view name, bool enabled) {
 void MenuStates::SetChecked(std::string_view name, bool checked) { Mark(checked_, name, checked); }
 
 void MenuEnabledSet(App& app) {
-  const Int16 mode = CurrentMode(app);
-  if (mode != kModeStandard && mode != kModeDeform) return;
+  const TopMenus menus = CurrentModeRow(app).menus;
+  if (menus == TopMenus::kUnchanged) return;
   for (std::string_view name : kFigureMenus) {
-    app.menus.SetEnabled(name, mode == kModeStandard);
+    app.menus.SetEnabled(name, menus == TopMenus::kAll);
   }
   for (std::string_view name : kViewMenus) app.menus.SetEnabled(name, true);
 }

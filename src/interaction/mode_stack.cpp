@@ -4,21 +4,10 @@
 
 #include "interaction/app.h"
 #include "interaction/menu_state.h"
+#include "interaction/mode_table.h"
 #include "interaction/status_line.h"
 
 namespace zuzever {
-
-namespace {
-
-constexpr const char* kModeNames[] = {
-    "",         "スタート", "標準",     "ｵﾌﾟｼｮﾝ",       "補助",     "ヘルプ",     "変形",
-    "ズーム",   "例__読込", "保存中",   "編集",         "軌跡",     "関数選択",   "選択",
-    "複数選択", "選択(作図中)", "計算中", "作図構成",   "作図開始", "測定",       "ﾌｧｲﾙ消去",
-    "数式入力", "数値変化", "ｻﾌﾞﾒﾆｭｰ",  "マクロ",       "図形追加", "回転",       "ﾌｧｲﾙ改名",
-    "点の追加"};
-constexpr Int16 kLastMode = 28;
-
-}  // namespace
 
 ModeStack::ModeStack() {
   entries[0] = kModeStandard;
@@ -27,7 +16,7 @@ ModeStack::ModeStack() {
 }
 
 std::string ModeName(App& app, Int16 mode) {
-  if (mode >= 1 && mode <= kLastMode) return kModeNames[mode];
+  if (const ModeRow* row = ModeRowOf(mode)) return row->name;
   app.platform.Beep();
   return "________";
 }

@@ -7,6 +7,7 @@
 #include "interaction/command_flow.h"
 #include "interaction/keys.h"
 #include "interaction/locus_setting.h"
+#include "interaction/mode_table.h"
 #include "interaction/number_dialog.h"
 #include "interaction/status_line.h"
 #include "model/fixed_text.h"
@@ -44,14 +45,15 @@ void Exclude(PickState& pick, Int16 index) {
 void BuildExclusion(App& app, Int16 kind) {
   PickState& pick = app.pick;
   pick.excluded.assign(static_cast<std::size_t>(CountOf(app, kind)) + 1, 0);
-  if (CurrentMode(app) != kModeSelectForStep || PickingPolygonVertices(app)) return;
+  if (CurrentModeRow(app).picks != Picks::kStepInputs || PickingPolygonVertices(app)) return;
   const ConstStep& step = app.store.Step(app.store.LMCT);
   for (int slot = 1; slot <= kSlotCount; ++slot) {
     if (step.Inputs[slot].kind == kind) Exclude(pick, step.Inputs[slot].index);
   }
-  if (kind == kLineKind && app.store.PickLineType >= 0) {
+  const Int16 line_type = app.command.PickLineType;
+  if (kind == kLineKind && line_type >= 0) {
     for (Int16 i = 1; i <= CountOf(app, kind); ++i) {
-      if (app.store.Objects.Line(i).LineType != app.store.PickLineType) Exclude(pick, i);
+      if (app.store.Objects.Line(i).LineType != line_type) Exclude(pick, i);
     }
   }
 }
@@ -112,7 +114,7 @@ double DistanceTo(const FigureStore& store, ObjRef ref, double x, double y) {
 }
 
 void SetPanelBevelByMode(App& app) {
-  app.platform.SetPanelRaised(kCandidatePanel, CurrentMode(app) == kModeSelect);
+  app.platform.SetPanelRaised(kCandidatePanel, CurrentModeRow(app).raises_candidate_panel);
 }
 
 // The highlighted object is taken. True when the selection went to the
@@ -121,16 +123,16 @@ bool Confirm(App& app, bool vertices_in_any_mode) {
   PickState& pick = app.pick;
   Unhighlight(app, pick.CurrentCandidate);
   ClearCandidateText(app);
-  const Int16 mode = CurrentMode(app);
-  if (PickingPolygonVertices(app) && (vertices_in_any_mode || mode == kModeSelectForStep)) {
+  const Picks picks = CurrentModeRow(app).picks;
+  if (PickingPolygonVertices(app) && (vertices_in_any_mode || picks == Picks::kStepInputs)) {
     AcceptVertex(app, pick.CurrentCandidate);
     return true;
   }
-  if (mode == kModeSelectForStep) {
+  if (picks == Picks::kStepInputs) {
     AcceptInput(app, pick.CurrentCandidate);
     return true;
   }
-  if (mode == kModeSelect || mode == kModeMultiSelect) {
+  if (picks == Picks::kPointToDrag) {
     PopMode(app);
     if (CurrentMode(app) == kModeDeform) {
       app.drag.MovingPoint = pick.CurrentCandidate.index;
@@ -175,7 +177,7 @@ void DrawCrossWithLabel(const DrawContext& dc, ObjRef ref, Int16 colour) {
 // mode 28 as a small circle.
 void DrawOfferMark(App& app, ObjRef ref, Int16 offered, Int16 pending) {
   const DrawContext dc = DrawContextOf(app);
-  if (CurrentMode(app) == kModeAddPoint) {
+  if (CurrentModeRow(app).marks_pending_point) {
     DrawWithOverrides(dc, ref, kCircleMarker, pending);
   } else {
     DrawCrossWithLabel(dc, ref, offered);
@@ -213,7 +215,7 @@ void RequestPick(App& app, Int16 kind) {
 void RequestVertex(App& app) {
   PickState& pick = app.pick;
   pick.excluded.assign(static_cast<std::size_t>(CountOf(app, kPointKind)) + 1, 0);
-  const CommandState& command = app.command;
+  const CommandInProgress& command = app.command;
   for (Int16 k = 1; k < command.VertexCount; ++k) {
     if (static_cast<std::size_t>(k) < command.PolygonVertices.size()) {
       Exclude(pick, command.PolygonVertices[static_cast<std::size_t>(k)]);
@@ -300,8 +302,8 @@ void PickKey(App& app, int key) {
       Unhighlight(app, pick.CurrentCandidate);
       pick.CurrentCandidate.index = 0;
       ClearCandidateText(app);
-      const Int16 mode = CurrentMode(app);
-      if (mode == kModeSelectForStep) {
+      const Picks picks = CurrentModeRow(app).picks;
+      if (picks == Picks::kStepInputs) {
         if (PickingPolygonVertices(app)) {
           AcceptVertex(app, pick.CurrentCandidate);
         } else {
@@ -309,7 +311,7 @@ void PickKey(App& app, int key) {
         }
         return;
       }
-      if (mode == kModeSelect || mode == kModeMultiSelect) PopMode(app);
+      if (picks == Picks::kPointToDrag) PopMode(app);
       if (SettingLocus(app)) {
         FinishLocusSetting(app, pick.CurrentCandidate);
         return;

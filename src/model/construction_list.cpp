@@ -67,8 +67,6 @@ bool AppendStep(FigureStore& store, std::string_view code) {
   ConstStep& step = store.Step(store.LMCT);
   step = ConstStep{};
   step.Code = StoredCode(code);
-  store.SlotLineType.fill(-1);
-  store.SlotOutType.fill(-1);
   return true;
 }
 
@@ -94,7 +92,7 @@ void SetNextInput(FigureStore& store, Int16 index) {
   }
 }
 
-Int16 CompleteStep(FigureStore& store) {
+Int16 CompleteStep(FigureStore& store, const SlotTypes& types) {
   ConstStep& step = store.Step(store.LMCT);
   std::array<int, kCircleKind + 1> wanted{};
   for (int i = 1; i <= kSlotCount; ++i) {
@@ -110,7 +108,7 @@ Int16 CompleteStep(FigureStore& store) {
     slot.index = ++store.NumOfObj[slot.kind];
   }
   for (int i = 1; i <= kSlotCount; ++i) {
-    const Int16 type = store.SlotOutType[i];
+    const Int16 type = types.SlotOutType[i];
     if (type < 0) continue;
     const ObjRef slot = step.Outputs[i];
     if (slot.kind == kPointKind) store.Objects.Point(slot.index).Marker = type;

@@ -89,9 +89,6 @@ void ResetFigure(FigureStore& store, Int16 capacity) {
   store.Steps.assign(static_cast<std::size_t>(2 * capacity) + 1, ConstStep{});
   store.NumOfObj.fill(0);
   store.LMCT = 0;
-  store.SlotLineType.fill(-1);
-  store.SlotOutType.fill(-1);
-  store.PickLineType = -1;
   for (Int16 i = 1; i <= capacity; ++i) {
     store.Objects.Point(i).Name = DefaultName(kPointKind, i);
     store.Objects.Line(i).Name = DefaultName(kLineKind, i);

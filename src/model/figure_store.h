@@ -80,10 +80,6 @@ struct FigureStore {
   // The construction list: steps 1..LMCT of entries 0..2 x capacity.
   std::vector<ConstStep> Steps;
   Int16 LMCT = 0;
-  // Working lists of the pending step, slots 1..5.
-  std::array<Int16, kSlotCount + 1> SlotLineType{};
-  std::array<Int16, kSlotCount + 1> SlotOutType{};
-  Int16 PickLineType = -1;
 
   Int16 StepCapacity() const { return static_cast<Int16>(2 * ObjCapacity); }
   // Step i; an index outside 1..2 x capacity reads as an empty step.

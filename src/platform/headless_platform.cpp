@@ -41,6 +41,21 @@ std::optional<int> HeadlessPlatform::ChooseColour(int current) {
   return std::nullopt;
 }
 
+std::size_t HeadlessPlatform::QuestionBox(const std::string& text,
+                                          const std::vector<std::string>& buttons) {
+  std::string event = "question: " + text + " |";
+  for (std::size_t i = 0; i < buttons.size(); ++i) event += (i == 0 ? " " : " / ") + buttons[i];
+  Report(event);
+  const std::size_t last = buttons.empty() ? 0 : buttons.size() - 1;
+  if (choices_.empty()) return last;
+  const std::string choice = std::move(choices_.front());
+  choices_.pop_front();
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    if (buttons[i] == choice) return i;
+  }
+  return last;
+}
+
 std::optional<std::string> HeadlessPlatform::NextFile(const char* event) {
   Report(event);
   if (files_.empty()) return std::nullopt;

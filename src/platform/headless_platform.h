@@ -2,9 +2,10 @@
 // The platform without a screen: for the tests and the command-line tool.
 // Every event is reported to a listener as one line of text ("message: ...",
 // "beep", "input: ...", "open-dialog", "save-dialog", "show: NAME",
-// "hide: NAME", "colour: CURRENT"); queued replies answer the dialogs, and
-// a dialog with nothing queued is cancelled. The report text and the programs asked to
-// start are kept for reading back. No program is started: a screen-less
+// "hide: NAME", "question: TEXT | BUTTON / ...", "colour: CURRENT"); queued
+// replies answer the dialogs, and a dialog with nothing queued is cancelled.
+// The report text and the programs asked to start are kept for reading back.
+// No program is started: a screen-less
 // machine has none to show, so starting fails unless a test says otherwise.
 #include <array>
 #include <deque>
@@ -26,6 +27,8 @@ class HeadlessPlatform : public Platform {
 
   void QueueInput(std::optional<std::string> reply) { inputs_.push_back(std::move(reply)); }
   void QueueFile(std::optional<std::string> reply) { files_.push_back(std::move(reply)); }
+  // The caption of the button to press; one no question holds presses the last.
+  void QueueChoice(std::string caption) { choices_.push_back(std::move(caption)); }
 
   Canvas& canvas() override { return canvas_; }
   void MessageBox(const std::string& text) override;
@@ -35,6 +38,8 @@ class HeadlessPlatform : public Platform {
   // Takes the next queued input reply: a palette number, anything else
   // cancels.
   std::optional<int> ChooseColour(int current) override;
+  std::size_t QuestionBox(const std::string& text,
+                          const std::vector<std::string>& buttons) override;
   std::optional<std::string> OpenFileDialog() override;
   std::optional<std::string> SaveFileDialog() override;
   void SetStatusPanel(int panel, const std::string& text) override;
@@ -66,6 +71,7 @@ class HeadlessPlatform : public Platform {
   std::deque<std::string> events_;
   std::deque<std::optional<std::string>> inputs_;
   std::deque<std::optional<std::string>> files_;
+  std::deque<std::string> choices_;
   std::string caption_;
   std::array<std::string, kStatusPanels + 1> panels_;
   std::array<bool, kStatusPanels + 1> raised_{};

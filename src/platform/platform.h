@@ -29,6 +29,10 @@ class Platform : public Notices {
   // A palette colour 0 to 15 for an object's locus, `current` marked;
   // empty when the user cancels.
   virtual std::optional<int> ChooseColour(int current) = 0;
+  // A modal question: the index of the button pressed. The last button
+  // changes nothing, and closing the box presses it.
+  virtual std::size_t QuestionBox(const std::string& text,
+                                  const std::vector<std::string>& buttons) = 0;
   virtual std::optional<std::string> OpenFileDialog() = 0;
   virtual std::optional<std::string> SaveFileDialog() = 0;
   virtual void SetStatusPanel(int panel, const std::string& text) = 0;

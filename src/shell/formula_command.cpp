@@ -51,6 +51,7 @@ void AddFormulaNumber(App& app) {
   number.Formula = FixedText(Trim(*typed), kFormulaWidth);
   number.Independent = kFalse;
   number.chk = kTrue;
+  FigureChanged(app);
   NameMeasuredObjects(store);
   RedrawAll(app);
 }

@@ -14,6 +14,7 @@
 #include "shell/new_figure.h"
 #include "shell/option_dialogs.h"
 #include "shell/report_command.h"
+#include "shell/unsaved_changes.h"
 #include "shell/view_commands.h"
 
 namespace zuzever {
@@ -34,9 +35,8 @@ void AddFreePoints(App& app) {
 }
 
 void LocusOn(App& app) { SetLocusSwitch(app, kTrue); }
-void MakeSegment(App& app) { app.store.SlotOutType[1] = kSegment; }
-void MakeRay(App& app) { app.store.SlotOutType[1] = kRay; }
-void Exit(App& app) { app.ExitRequested = true; }
+void MakeSegment(App& app) { app.command.slot_types.SlotOutType[1] = kSegment; }
+void MakeRay(App& app) { app.command.slot_types.SlotOutType[1] = kRay; }
 void LocusOff(App& app) { SetLocusSwitch(app, kFalse); }
 // The "PBND" entry asks for a line; this item asks for a circle instead.
 void PointOnCircle(App& app) { StartBoundPoint(app, kCircleKind); }
@@ -49,7 +49,7 @@ constexpr MenuItem kMenuTable[] = {
     {"mnuNew", "新規作成", mnuFile, kOn, NewFigure},
     {"mnuLoad", "例の読み込み", mnuFile, kOn, LoadCommand},
     {"mnuSave", "保存", mnuFile, kOn, SaveCommand},
-    {"mnuExit", "終了", mnuFile, kOn, Exit},
+    {"mnuExit", "終了", mnuFile, kOn, ExitCommand},
 
     {mnuDeform, "変形", "", kOn, kNone},
     {"mnuDeform1Pt", "1点を動かす", mnuDeform, kOn, StartDrag},

@@ -11,10 +11,9 @@ namespace zuzever {
 namespace {
 
 // The slots a command for `code` would ask for, as the command opens it.
-FigureStore& OpenCommand(FigureStore& store, std::string_view code) {
+SlotTypes OpenCommand(FigureStore& store, std::string_view code) {
   EXPECT_TRUE(AppendStep(store, code));
-  SetStepRequirements(store, code);
-  return store;
+  return SetStepRequirements(store, code);
 }
 
 std::vector<Int16> Kinds(const std::array<ObjRef, kSlotCount + 1>& slots) {
@@ -56,12 +55,12 @@ TEST(ConstructionCodes, RequirementsOfRepresentativeCodes) {
   };
   for (const Case& c : cases) {
     FigureStore store;
-    OpenCommand(store, c.code);
+    const SlotTypes types = OpenCommand(store, c.code);
     const ConstStep& step = store.Step(1);
     EXPECT_EQ(Kinds(step.Inputs), c.inputs) << c.code;
     EXPECT_EQ(Kinds(step.Outputs), c.outputs) << c.code;
-    EXPECT_EQ(Slots(store.SlotLineType), c.line_types) << c.code;
-    EXPECT_EQ(Slots(store.SlotOutType), c.out_types) << c.code;
+    EXPECT_EQ(Slots(types.SlotLineType), c.line_types) << c.code;
+    EXPECT_EQ(Slots(types.SlotOutType), c.out_types) << c.code;
     for (int i = 1; i <= kSlotCount; ++i) EXPECT_EQ(step.Outputs[i].index, 0) << c.code;
   }
 }
@@ -69,15 +68,15 @@ TEST(ConstructionCodes, RequirementsOfRepresentativeCodes) {
 TEST(ConstructionCodes, CodesWithoutARequirementRowLeaveTheStepEmpty) {
   for (const char* code : {"CALC", "LH2", "LPG+", "NA3M", "ZZZ", ""}) {
     FigureStore store;
-    OpenCommand(store, code);
+    const SlotTypes types = OpenCommand(store, code);
     for (int i = 1; i <= kSlotCount; ++i) {
       EXPECT_EQ(store.Step(1).Inputs[i], ObjRef{}) << code;
       EXPECT_EQ(store.Step(1).Outputs[i], ObjRef{}) << code;
-      EXPECT_EQ(store.SlotLineType[i], -1) << code;
-      EXPECT_EQ(store.SlotOutType[i], -1) << code;
+      EXPECT_EQ(types.SlotLineType[i], -1) << code;
+      EXPECT_EQ(types.SlotOutType[i], -1) << code;
     }
     EXPECT_EQ(NextWantedSlot(store).what, WantedSlot::kComplete) << code;
-    EXPECT_TRUE(CheckSufficient(store)) << code;
+    EXPECT_TRUE(CheckSufficient(store, types)) << code;
   }
 }
 
@@ -86,9 +85,9 @@ TEST(ConstructionCodes, NewPointTakesThePointClaimedInAdvance) {
   store.NumOfObj[kPointKind] = 4;
   ASSERT_TRUE(AppendStep(store, "PNEW"));
   ASSERT_EQ(ClaimObject(store, kPointKind), 5);
-  SetStepRequirements(store, "PNEW");
+  const SlotTypes types = SetStepRequirements(store, "PNEW");
   EXPECT_EQ(store.Step(1).Outputs[1], (ObjRef{kPointKind, 5}));
-  EXPECT_EQ(store.SlotOutType[1], 0);
+  EXPECT_EQ(types.SlotOutType[1], 0);
   EXPECT_EQ(NextWantedSlot(store).what, WantedSlot::kComplete);
 }
 
@@ -96,22 +95,22 @@ TEST(ConstructionCodes, CompletedCommandsGiveTheirMarkersAndLineTypes) {
   FigureStore store;
   store.NumOfObj = {0, 3, 1, 1};
   store.Objects.Point(1).Marker = 0;
-  OpenCommand(store, "PC2");
+  const SlotTypes intersection = OpenCommand(store, "PC2");
   SetNextInput(store, 1);
   SetNextInput(store, 1);
-  ASSERT_EQ(CompleteStep(store), -1);
+  ASSERT_EQ(CompleteStep(store, intersection), -1);
   EXPECT_EQ(store.Objects.Point(4).Marker, 1);
   EXPECT_EQ(store.Objects.Point(5).Marker, 1);
 
-  OpenCommand(store, "LH1");
+  const SlotTypes bisector = OpenCommand(store, "LH1");
   for (Int16 i = 1; i <= 3; ++i) SetNextInput(store, i);
-  ASSERT_EQ(CompleteStep(store), -1);
+  ASSERT_EQ(CompleteStep(store, bisector), -1);
   EXPECT_EQ(store.Step(2).Outputs[1], (ObjRef{kLineKind, 2}));
   EXPECT_EQ(store.Objects.Line(2).LineType, kRay);
 
-  OpenCommand(store, "NRC");
+  const SlotTypes radius = OpenCommand(store, "NRC");
   SetNextInput(store, 1);
-  ASSERT_EQ(CompleteStep(store), -1);
+  ASSERT_EQ(CompleteStep(store, radius), -1);
   EXPECT_EQ(store.Step(3).Outputs[1], (ObjRef{kNumberKind, 1}));
 }
 
@@ -163,8 +162,7 @@ bool Sufficient(std::string_view code, const Figure& figure) {
   for (Int16 type : figure.line_types) {
     store.Objects.Line(++store.NumOfObj[kLineKind]).LineType = type;
   }
-  OpenCommand(store, code);
-  return CheckSufficient(store);
+  return CheckSufficient(store, OpenCommand(store, code));
 }
 
 TEST(ConstructionCodes, SufficiencyCountsObjectsOfEachKind) {
@@ -221,12 +219,12 @@ TEST(ConstructionCodes, SegmentSlotsNeedSegments) {
 TEST(ConstructionCodes, EverySlotLineTypeAsksForItsOwnCount) {
   FigureStore store;
   for (Int16 type : {kSegment, kRay}) store.Objects.Line(++store.NumOfObj[kLineKind]).LineType = type;
-  OpenCommand(store, "PC1");
-  store.SlotLineType[1] = kSegment;
-  store.SlotLineType[2] = kSegment;
-  EXPECT_FALSE(CheckSufficient(store));
-  store.SlotLineType[2] = kRay;
-  EXPECT_TRUE(CheckSufficient(store));
+  SlotTypes types = OpenCommand(store, "PC1");
+  types.SlotLineType[1] = kSegment;
+  types.SlotLineType[2] = kSegment;
+  EXPECT_FALSE(CheckSufficient(store, types));
+  types.SlotLineType[2] = kRay;
+  EXPECT_TRUE(CheckSufficient(store, types));
 }
 
 }  // namespace

@@ -37,17 +37,6 @@ TEST(ConstructionList, AppendStoresTheCodeTrimmedAndInUpperCase) {
   EXPECT_EQ(store.Step(3).Code, "TOOLO");
 }
 
-TEST(ConstructionList, AppendResetsTheWorkingLists) {
-  FigureStore store;
-  store.SlotLineType[1] = 1;
-  store.SlotOutType[5] = 2;
-  ASSERT_TRUE(AppendStep(store, "L4"));
-  for (int i = 1; i <= kSlotCount; ++i) {
-    EXPECT_EQ(store.SlotLineType[i], -1);
-    EXPECT_EQ(store.SlotOutType[i], -1);
-  }
-}
-
 TEST(ConstructionList, NextWantedSlotReportsPicksExpansionAndCompletion) {
   FigureStore store;
   OpenStep(store, "PNEQ", {kPointKind, kPointKind, kDialogNumberKind, kExpansionKind}, {});
@@ -71,10 +60,11 @@ TEST(ConstructionList, CompleteClaimsNewIndicesAndGivesMarkers) {
   FigureStore store;
   store.NumOfObj[kPointKind] = 2;
   OpenStep(store, "PC3", {kCircleKind, kCircleKind}, {kPointKind, kPointKind});
-  store.SlotOutType[1] = 1;
-  store.SlotOutType[2] = 1;
+  SlotTypes types;
+  types.SlotOutType[1] = 1;
+  types.SlotOutType[2] = 1;
   FillInputs(store, {1, 2});
-  EXPECT_EQ(CompleteStep(store), -1);
+  EXPECT_EQ(CompleteStep(store, types), -1);
   EXPECT_EQ(store.Step(1).Outputs[1], (ObjRef{kPointKind, 3}));
   EXPECT_EQ(store.Step(1).Outputs[2], (ObjRef{kPointKind, 4}));
   EXPECT_EQ(store.NumOfObj[kPointKind], 4);
@@ -86,8 +76,9 @@ TEST(ConstructionList, CompleteTurnsNumberOutputsIntoNumbersAndSetsLineTypes) {
   FigureStore store;
   store.NumOfObj[kNumberKind] = 1;
   OpenStep(store, "X", {}, {kDialogNumberKind, 0, kLineKind});
-  store.SlotOutType[3] = kSegment;
-  EXPECT_EQ(CompleteStep(store), -1);
+  SlotTypes types;
+  types.SlotOutType[3] = kSegment;
+  EXPECT_EQ(CompleteStep(store, types), -1);
   EXPECT_EQ(store.Step(1).Outputs[1], (ObjRef{kNumberKind, 2}));
   EXPECT_EQ(store.Step(1).Outputs[2], ObjRef{});
   EXPECT_EQ(store.Step(1).Outputs[3], (ObjRef{kLineKind, 1}));
@@ -246,11 +237,9 @@ TEST(ConstructionList, DiscardDropsOnlyThePendingStep) {
 TEST(ConstructionList, SixtyFirstStepIsRefusedAndTheListStaysAsItWas) {
   FigureStore store;
   for (int i = 1; i <= 60; ++i) ASSERT_TRUE(AppendStep(store, "L1"));
-  store.SlotOutType[1] = kSegment;
   EXPECT_FALSE(AppendStep(store, "P1"));
   EXPECT_EQ(store.LMCT, 60);
   EXPECT_EQ(StepCode(store.Step(60)), "L1");
-  EXPECT_EQ(store.SlotOutType[1], kSegment);
   EXPECT_EQ(StepLimitMessage(store), "作図手続きは60までです。これ以上は作図できません。");
 }
 
@@ -259,9 +248,10 @@ TEST(ConstructionList, ThirtyFirstObjectIsRefusedAndTheFigureStaysAsItWas) {
   store.NumOfObj[kPointKind] = 29;
   store.NumOfObj[kLineKind] = 30;
   OpenStep(store, "PC2", {kLineKind, kCircleKind}, {kPointKind, kPointKind});
-  store.SlotOutType[1] = 1;
+  SlotTypes types;
+  types.SlotOutType[1] = 1;
 
-  EXPECT_EQ(CompleteStep(store), kPointKind);
+  EXPECT_EQ(CompleteStep(store, types), kPointKind);
   EXPECT_EQ(store.NumOfObj[kPointKind], 29);
   EXPECT_EQ(store.Step(1).Outputs[1], (ObjRef{kPointKind, 0}));
   EXPECT_EQ(store.Step(1).Outputs[2], (ObjRef{kPointKind, 0}));

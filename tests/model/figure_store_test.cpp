@@ -29,7 +29,6 @@ TEST(FigureStore, ResetEmptiesAFilledFigureAndItsList) {
   store.FigureSnapshot.Point(2).X = 5;
   ASSERT_TRUE(AppendStep(store, "P1"));
   store.Step(1).Outputs[1] = {kPointKind, 3};
-  store.SlotLineType[2] = 1;
 
   ResetFigure(store, kObjCapacity);
 
@@ -40,7 +39,6 @@ TEST(FigureStore, ResetEmptiesAFilledFigureAndItsList) {
   EXPECT_EQ(store.FigureSnapshot.Point(2).X, 0);
   EXPECT_EQ(StepCode(store.Step(1)), "");
   EXPECT_EQ(store.Step(1).Outputs[1], ObjRef{});
-  EXPECT_EQ(store.SlotLineType[2], -1);
   EXPECT_EQ(store.StepCapacity(), 60);
 }
 

@@ -15,6 +15,7 @@
 #include "interaction/app.h"
 #include "interaction/command_flow.h"
 #include "interaction/events.h"
+#include "interaction/mode_table.h"
 #include "interaction/number_dialog.h"
 #include "interaction/picking.h"
 #include "shell/about_box.h"
@@ -68,20 +69,21 @@ std::string ObjectNoStepMade(const FigureStore& store) {
   return "";
 }
 
-bool OnStack(const App& app, Int16 mode) {
-  for (Int16 i = 0; i <= app.modes.top; ++i) {
-    if (app.modes.entries[static_cast<std::size_t>(i)] == mode) return true;
+// Between events the stack holds what the mode table allows: no mode its
+// handler should have popped, and the modes of a command exactly while it
+// waits.
+std::string BrokenModes(const App& app) {
+  bool command_modes = false;
+  for (Int16 i = 1; i <= app.modes.top; ++i) {
+    const Int16 mode = app.modes.entries[static_cast<std::size_t>(i)];
+    const ModeRow* row = ModeRowOf(mode);
+    if (row == nullptr || row->ends == ModeEnd::kNotPushed || row->ends == ModeEnd::kInHandler) {
+      return "mode " + std::to_string(mode) + " on the stack";
+    }
+    if (row->ends == ModeEnd::kWithCommand) command_modes = true;
   }
-  return false;
-}
-
-// The modes of a command are on the stack exactly while it waits.
-std::string BrokenCommandModes(const App& app) {
-  const bool waits = !app.command.code.empty();
-  const bool command_modes =
-      OnStack(app, kModeConstructing) || OnStack(app, kModeSelectForStep) || OnStack(app, kModeAddPoint);
-  if (waits != command_modes) return "command " + app.command.code + " and its modes disagree";
-  if (app.numdlg.visible && CurrentMode(app) != kModeSelectForStep) return "number dialog without a step";
+  if (command_modes == app.command.code.empty()) return "command " + app.command.code + " and its modes disagree";
+  if (app.numdlg.visible && CurrentModeRow(app).picks != Picks::kStepInputs) return "number dialog without a step";
   return "";
 }
 
@@ -139,7 +141,7 @@ std::string BrokenInvariant(const App& app) {
   if (app.modes.entries[0] != kModeStandard) return "mode stack entry 0";
   if (app.modes.top < 0 || app.modes.top > kModeStackTop) return "mode stack top";
   if (const std::string orphan = ObjectNoStepMade(store); !orphan.empty()) return orphan;
-  return BrokenCommandModes(app);
+  return BrokenModes(app);
 }
 
 // The figure as saved, read back into a store of its own, gives the same

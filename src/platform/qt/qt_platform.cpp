@@ -5,6 +5,8 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
+#include <algorithm>
 
 #include "platform/qt/colour_dialog.h"
 #include "platform/qt/program_info.h"
@@ -36,6 +38,24 @@ void QtPlatform::MessageBox(const std::string& text) {
   box.exec();
 }
 
+std::size_t QtPlatform::QuestionBox(const std::string& text,
+                                    const std::vector<std::string>& buttons) {
+  QMessageBox box(QMessageBox::Question, kProgramTitle, QtText(text), QMessageBox::NoButton,
+                  DialogParent());
+  std::vector<QPushButton*> pressed;
+  for (const std::string& caption : buttons) {
+    pressed.push_back(box.addButton(QtText(caption), QMessageBox::AcceptRole));
+  }
+  if (pressed.empty()) return 0;
+  // Escape and the window's close button change nothing.
+  box.setEscapeButton(pressed.back());
+  box.setDefaultButton(pressed.front());
+  box.exec();
+  const auto found = std::find(pressed.begin(), pressed.end(), box.clickedButton());
+  return found != pressed.end() ? static_cast<std::size_t>(found - pressed.begin())
+                                : pressed.size() - 1;
+}
+
 std::optional<std::string> QtPlatform::InputBox(const std::string& prompt,
                                                 const std::string& title,
                                                 const std::string& default_text) {
@@ -55,6 +75,7 @@ std::optional<std::string> QtPlatform::OpenFileDialog() {
   return ChosenFile(QFileDialog::getOpenFileName(DialogParent()));
 }
 
+// Qt's dialog asks before replacing an existing file, and keeps asking.
 std::optional<std::string> QtPlatform::SaveFileDialog() {
   return ChosenFile(QFileDialog::getSaveFileName(DialogParent()));
 }
