@@ -13,11 +13,12 @@ namespace zuzever {
 
 namespace {
 
-constexpr const char* kUsage = "usage: zuzever-tool play SCRIPT [--size WxH]";
+constexpr const char* kUsage = "usage: zuzever-tool play SCRIPT [--size WxH] [--recovery DIR]";
 
 struct PlayOptions {
   std::string script;
   CanvasSize size;
+  std::string recovery;  // none without --recovery
 };
 
 // The options, or the reason they cannot be used.
@@ -39,6 +40,12 @@ std::optional<PlayOptions> ParseOptions(const std::vector<std::string>& args,
         return std::nullopt;
       }
       options.size = *size;
+    } else if (arg == "--recovery") {
+      if (i + 1 == args.size() || args[i + 1].empty()) {
+        reason = "--recovery needs a folder";
+        return std::nullopt;
+      }
+      options.recovery = args[++i];
     } else if (arg.starts_with("-") && arg.size() > 1) {
       reason = "unknown option \"" + arg + "\"";
       return std::nullopt;
@@ -72,7 +79,7 @@ int RunPlayCommand(const std::vector<std::string>& args, std::ostream& out, std:
     return kInputError;
   }
   const auto gui = EnsureGuiApplication();
-  return RunScenario(script, options->script, options->size, out, err);
+  return RunScenario(script, options->script, options->size, options->recovery, out, err);
 }
 
 }  // namespace zuzever

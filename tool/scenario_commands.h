@@ -20,6 +20,7 @@ ScenarioError Answer(ScenarioSession& session, const ScenarioArgs& args);
 ScenarioError AnswerCancel(ScenarioSession& session, const ScenarioArgs& args);
 ScenarioError File(ScenarioSession& session, const ScenarioArgs& args);
 ScenarioError FileCancel(ScenarioSession& session, const ScenarioArgs& args);
+ScenarioError Choose(ScenarioSession& session, const ScenarioArgs& args);
 ScenarioError NumberDialog(ScenarioSession& session, const ScenarioArgs& args);
 ScenarioError Confirm(ScenarioSession& session, const ScenarioArgs& args);
 ScenarioError About(ScenarioSession& session, const ScenarioArgs& args);

@@ -91,6 +91,13 @@ ScenarioError FileCancel(ScenarioSession& session, const ScenarioArgs& args) {
   return std::nullopt;
 }
 
+ScenarioError Choose(ScenarioSession& session, const ScenarioArgs& args) {
+  const std::string caption(args.RestAfter(0));
+  if (caption.empty()) return Missing("button caption");
+  session.platform.QueueChoice(caption);
+  return std::nullopt;
+}
+
 ScenarioError NumberDialog(ScenarioSession& session, const ScenarioArgs& args) {
   if (args.size() < 1) return Missing("list, new, cancel or close");
   for (const auto& [name, press] : kNumberDialogButtons) {

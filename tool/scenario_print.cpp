@@ -35,7 +35,8 @@ void PrintStatus(ScenarioSession& session) {
     session.out << "panel" << panel << ": " << platform.Panel(panel) << '\n';
   }
   session.out << "panel4-bevel: " << (platform.PanelRaised(kCandidatePanel) ? "raised" : "flat")
-              << '\n';
+              << '\n'
+              << "modified: " << (session.app.Modified ? "yes" : "no") << '\n';
 }
 
 void PrintMode(ScenarioSession& session) {

@@ -1,9 +1,12 @@
 #include "scenario_runner.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "model/escaped_text.h"
 #include "scenario_commands.h"
+#include "shell/recovery.h"
 #include "tool_support.h"
 
 namespace zuzever {
@@ -22,6 +25,7 @@ constexpr std::pair<std::string_view, Command> kCommands[] = {
     {"answer-cancel", scenario::AnswerCancel},
     {"file", scenario::File},
     {"file-cancel", scenario::FileCancel},
+    {"choose", scenario::Choose},
     {"numdlg", scenario::NumberDialog},
     {"confirm", scenario::Confirm},
     {"about", scenario::About},
@@ -32,15 +36,26 @@ constexpr std::pair<std::string_view, Command> kCommands[] = {
 
 constexpr char kCommentMark = '#';
 
+// Lines that queue a reply for a dialog still to come.
+constexpr std::string_view kReplies[] = {"answer", "answer-cancel", "file", "file-cancel",
+                                         "choose"};
+
 // Neither blank nor a comment: then it has a first word.
 bool IsCommand(std::string_view line) {
   const std::string_view text = TrimBlanks(line);
   return !text.empty() && text.front() != kCommentMark;
 }
 
+std::string_view CommandWord(std::string_view line) { return SplitWords(TrimBlanks(line)).front(); }
+
+bool IsReply(std::string_view line) {
+  return std::find(std::begin(kReplies), std::end(kReplies), CommandWord(line)) !=
+         std::end(kReplies);
+}
+
 ScenarioError RunLine(ScenarioSession& session, std::string_view line) {
   const std::string_view text = TrimBlanks(line);
-  const std::string_view word = SplitWords(text).front();
+  const std::string_view word = CommandWord(line);
   for (const auto& [name, command] : kCommands) {
     if (word == name) return command(session, ScenarioArgs(text.substr(word.size())));
   }
@@ -50,20 +65,23 @@ ScenarioError RunLine(ScenarioSession& session, std::string_view line) {
 }  // namespace
 
 int RunScenario(std::istream& script, const std::string& name, CanvasSize size,
-                std::ostream& out, std::ostream& err) {
-  ScenarioSession session(size, out);
+                const std::string& recovery_folder, std::ostream& out, std::ostream& err) {
+  ScenarioSession session(size, recovery_folder, out);
   int status = 0;
   std::string line;
   for (int number = 1; !session.app.ExitRequested && std::getline(script, line); ++number) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (!IsCommand(line)) continue;
+    if (!session.started && !IsReply(line)) session.Start();
     out << "> " << EscapedText(line) << '\n';
     if (const ScenarioError error = RunLine(session, line)) {
       err << "zuzever-tool: " << EscapedText(name) << ':' << number << ": " << EscapedText(*error)
           << '\n';
       status = kInputError;
     }
+    KeepRecoveryCopy(session.app);
   }
+  if (!session.started) session.Start();
   return status;
 }
 

@@ -12,8 +12,9 @@ namespace zuzever {
 // Lines that cannot be used are reported on `err` as
 // "zuzever-tool: NAME:LINE: reason" and skipped. Returns 0, or kInputError
 // when a line could not be used. Reading stops once the program is told to
-// end.
+// end. Replies that stand before every other command answer start-up's own
+// questions. An empty `recovery_folder` keeps no recovery copy.
 int RunScenario(std::istream& script, const std::string& name, CanvasSize size,
-                std::ostream& out, std::ostream& err);
+                const std::string& recovery_folder, std::ostream& out, std::ostream& err);
 
 }  // namespace zuzever

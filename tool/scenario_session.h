@@ -2,6 +2,7 @@
 // One application run by a scenario: started up on an image canvas, with
 // every event of its platform printed to the transcript as it happens.
 #include <ostream>
+#include <string>
 
 #include "canvas_size.h"
 #include "interaction/app.h"
@@ -12,16 +13,23 @@
 namespace zuzever {
 
 struct ScenarioSession {
-  // Start-up, then the first showing's resize handling.
-  ScenarioSession(CanvasSize size, std::ostream& transcript);
+  // Not started yet: replies queued now answer what start-up asks. An
+  // empty `recovery_folder` keeps no recovery copy and offers none.
+  ScenarioSession(CanvasSize size, const std::string& recovery_folder, std::ostream& transcript);
   ScenarioSession(const ScenarioSession&) = delete;
   ScenarioSession& operator=(const ScenarioSession&) = delete;
+
+  // Start-up, the first showing's resize handling, then the offer of the
+  // recovery copies left behind.
+  void Start();
 
   ImageCanvas canvas;
   QtPictures pictures;
   HeadlessPlatform platform;
   App app;
   std::ostream& out;
+  std::string recovery_folder;
+  bool started = false;
 };
 
 }  // namespace zuzever

@@ -6,6 +6,7 @@
 #include "desktop/status_panels.h"
 #include "shell/file_commands.h"
 #include "shell/recent_files.h"
+#include "shell/recovery.h"
 #include "shell/start_up.h"
 
 namespace zuzever {
@@ -16,7 +17,7 @@ const QString kGeometryKey = QStringLiteral("window/geometry");
 
 }  // namespace
 
-Desktop::Desktop(QSettings* settings)
+Desktop::Desktop(const std::string& recovery_folder, QSettings* settings)
     : app_(platform_),
       gate_([this] { AfterEvent(); }),
       window_(app_, platform_.Image(), gate_),
@@ -33,8 +34,9 @@ Desktop::Desktop(QSettings* settings)
                 });
               }) {
   platform_.Attach(this);
+  if (!recovery_folder.empty()) UseRecoveryFolder(app_, recovery_folder);
   window_.OnDroppedFile([this](const std::string& path) {
-    gate_.Run([this, path] { LoadChosenFile(app_, path); });
+    gate_.Run([this, path] { OpenFigureFile(app_, path); });
   });
   gate_.Run([this] { StartUp(app_); });
 }
@@ -51,6 +53,10 @@ void Desktop::Show() {
   window_.Canvas().setFocus();
 }
 
+void Desktop::OfferRecovery() {
+  gate_.Run([this] { OfferLeftCopies(app_); });
+}
+
 void Desktop::Open(const std::string& path) {
   gate_.Run([this, path] { OpenFigureFile(app_, path); });
 }
@@ -63,6 +69,8 @@ void Desktop::FileUsed(const QString& path) {
 void Desktop::AfterEvent() {
   window_.ShowMenuStates(app_.menus);
   window_.Canvas().update();
+  KeepRecoveryCopy(app_);
+  window_.setWindowModified(app_.Modified);
   if (app_.ExitRequested) {
     gate_.DropWaiting();
     window_.close();
@@ -84,7 +92,8 @@ QWidget* Desktop::Window(NonModalWindow window) {
   return nullptr;
 }
 
-void Desktop::SetCaption(const QString& caption) { window_.setWindowTitle(caption); }
+// Qt marks unsaved changes at the placeholder.
+void Desktop::SetCaption(const QString& caption) { window_.setWindowTitle(caption + "[*]"); }
 
 void Desktop::SetPanel(int panel, const QString& text) { window_.Panels().SetText(panel, text); }
 

@@ -2,7 +2,8 @@
 // The desktop program on one Qt application: the platform, the core's
 // application object, the main window and the non-modal windows, wired
 // together. Every event reaches the core through one event gate; after
-// each, the canvas is shown again and a chosen exit closes the program.
+// each, the canvas is shown again, the recovery copy kept, the title's
+// unsaved mark set, and a chosen exit closes the program.
 #include <QSettings>
 #include <string>
 
@@ -20,15 +21,17 @@ namespace zuzever {
 
 class Desktop : private PlatformWindows {
  public:
-  // Runs the start-up; the window is not shown yet. The settings keep the
-  // window's place and the recent files between runs; without them
-  // nothing is kept.
-  explicit Desktop(QSettings* settings = nullptr);
+  // Runs the start-up; the window is not shown yet. Recovery copies go to
+  // `recovery_folder`; empty keeps none. The settings keep the window's
+  // place and the recent files between runs; without them nothing is kept.
+  explicit Desktop(const std::string& recovery_folder = "", QSettings* settings = nullptr);
   ~Desktop() override;
 
   // Shows the main window where it was last, or at its first size in the
   // middle of the screen.
   void Show();
+  // Offers back the figures of programs that did not end cleanly.
+  void OfferRecovery();
   // Loads a figure file named on the command line.
   void Open(const std::string& path);
 

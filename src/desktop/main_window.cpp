@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QCloseEvent>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
@@ -18,6 +19,7 @@
 #include "interaction/menu_state.h"
 #include "shell/menu_choice.h"
 #include "shell/menu_table.h"
+#include "shell/unsaved_changes.h"
 
 namespace zuzever {
 
@@ -57,6 +59,12 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::Choose(std::string_view name) {
   gate_.Run([this, name] { ChooseMenuItem(app_, name); });
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!app_.ExitRequested) gate_.Run([this] { ExitCommand(app_); });
+  // Behind a running handler the exit waits, and closes the window itself.
+  event->setAccepted(app_.ExitRequested);
 }
 
 void MainWindow::ShowMenuStates(const MenuStates& states) {

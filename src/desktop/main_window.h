@@ -43,6 +43,10 @@ class MainWindow : public QMainWindow {
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
+ protected:
+  // The window's close button is 終了: the core decides whether it closes.
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   void Choose(std::string_view name);
 

@@ -43,17 +43,25 @@ FileResult ReadFigureText(std::string_view bytes, FigureStore& store, Int16& Dat
 
 }  // namespace
 
-FileResult WriteConstructionFile(FigureStore& store, const std::string& path, Int16& DataType) {
+FileResult ConstructionFileBytes(FigureStore& store, std::string& bytes, Int16& DataType) {
   NameMeasuredObjects(store);
   DataType = kCurrentLayout;
   std::string text;
-  FileResult result = ConstructionFileText(store, text);
+  const FileResult result = ConstructionFileText(store, text);
   if (!result.ok) return result;
-  const ConvertedText converted = Utf8ToShiftJis(text);
+  ConvertedText converted = Utf8ToShiftJis(text);
   if (!converted.text) {
     return FileResult{false, 0, "the figure cannot be converted to Shift_JIS", FileFailure::kContent};
   }
-  result = WriteFileBytes(path, *converted.text);
+  bytes = std::move(*converted.text);
+  return result;
+}
+
+FileResult WriteConstructionFile(FigureStore& store, const std::string& path, Int16& DataType) {
+  std::string bytes;
+  FileResult result = ConstructionFileBytes(store, bytes, DataType);
+  if (!result.ok) return result;
+  result = WriteFileBytes(path, bytes);
   // A save that fails without a word would leave the user believing the
   // figure is safe: a missing folder gets a message too.
   if (result.failure == FileFailure::kMissing) result.failure = FileFailure::kOther;
@@ -66,10 +74,7 @@ FileResult ReadConstructionFile(FigureStore& store, const std::string& path, Int
   FileResult result = ReadFileBytes(path, bytes);
   if (result.ok) result = ReadFigureText(bytes, store, DataType);
   DataType = kCurrentLayout;
-  if (!result.ok) {
-    ResetFigure(store, kObjCapacity);
-    return result;
-  }
+  if (!result.ok) return result;
   NameMeasuredObjects(store);
   return result;
 }

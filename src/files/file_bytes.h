@@ -11,8 +11,14 @@ namespace zuzever {
 // A construction file is a few kilobytes; anything past this is no figure.
 constexpr std::size_t kMaxFigureFileBytes = 16 * 1024 * 1024;
 
+// Only a regular file is read: a named pipe or a device would keep the
+// program waiting, or feed it without end.
 FileResult ReadFileBytes(const std::string& path, std::string& bytes);
-// Replaces an existing file.
+// Writes a new file beside `path`, flushes it to the disk and renames it
+// over `path`, so that `path` holds either its old bytes or all the new
+// ones. A failure leaves nothing behind. An existing file the user may not
+// write is refused as the system refuses it; a symbolic link keeps pointing
+// at the file it names, which is the one replaced.
 FileResult WriteFileBytes(const std::string& path, std::string_view bytes);
 
 }  // namespace zuzever

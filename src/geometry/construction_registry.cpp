@@ -24,6 +24,7 @@ constexpr InputSlot X{kExpansionKind};
 // Output slot kinds.
 constexpr OutputSlot Pcross{kPointKind, kCrossMarker};
 constexpr OutputSlot Pfree{kPointKind, kDotMarker, true};
+constexpr OutputSlot Pdot{kPointKind, kDotMarker};
 constexpr OutputSlot Lout{kLineKind};
 constexpr OutputSlot Ray{kLineKind, kRay};
 constexpr OutputSlot Cout{kCircleKind};
@@ -59,7 +60,8 @@ constexpr Construction kConstructions[] = {
     // The free-point command claims its point before it places it.
     {"PNEW", Asks({}, {Pfree}), "新しい点を取る"},
     // A bound point is placed on its carrier by the passes, not by its step.
-    {"PBND", kFromFilesOnly, "図形上に点を取る"},
+    // Its command asks for a line; "円上" asks for a circle in its place.
+    {"PBND", Asks({L}, {Pdot}), "図形上に点を取る", kComputesNothing, kNoLabel, {}, Expansion::kNone, true},
     {"PXY", Asks({N, N}, {Pcross}), "x,y座標から点を作る", EvalCoordinates},
     {"PO+", Asks({P, P}, {Pcross}), "(複素数としての)和", EvalComplexSum},
     {"PO-", Asks({P, P}, {Pcross}), "(複素数としての)差", EvalComplexDifference},

@@ -60,6 +60,9 @@ struct Construction {
   std::string_view label = {};
   DialogOpening dialog = {};
   Expansion expansion = Expansion::kNone;
+  // The output is a new point bound to the carrier in input slot 1, placed
+  // by the command that completes the step.
+  bool binds_point = false;
 };
 
 std::span<const Construction> Constructions();

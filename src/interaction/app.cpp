@@ -16,6 +16,16 @@ void ResetFigure(App& app) {
   app.drag.MovingPoint = 0;
 }
 
+void FigureChanged(App& app) {
+  app.Modified = true;
+  app.RecoveryStale = true;
+}
+
+void FigureClean(App& app) {
+  app.Modified = false;
+  app.RecoveryStale = false;
+}
+
 Evaluation EvaluationOf(App& app) { return Evaluation{app.store, app.eval, app.platform}; }
 
 DrawContext DrawContextOf(App& app) {

@@ -1,8 +1,10 @@
 #pragma once
 // The application state: one of everything, owned here, so that tests and
 // the tool can run as many independent applications as they like.
+#include <memory>
 #include <string>
 
+#include "files/recovery_folder.h"
 #include "geometry/evaluation.h"
 #include "interaction/command_flow.h"
 #include "interaction/dragging.h"
@@ -44,6 +46,12 @@ struct App {
   void (*LoadCommand)(App&) = nullptr;
   // "終了" was chosen: the program ends once the running handler returns.
   bool ExitRequested = false;
+  // The figure has changes that no save holds.
+  bool Modified = false;
+  // It changed since its recovery copy was written.
+  bool RecoveryStale = false;
+  // Where the recovery copy goes; none keeps no copy.
+  std::unique_ptr<RecoveryFolder> recovery;
   // The About box is open; the new-figure confirmation is shown.
   bool AboutShown = false;
   bool ConfirmShown = false;
@@ -53,6 +61,10 @@ struct App {
 // Empties the figure: store, construction list, locus traces and the point
 // to drag.
 void ResetFigure(App& app);
+// A change the user made to the figure: it now has something to lose.
+void FigureChanged(App& app);
+// Saved, loaded or new: the figure has nothing unsaved.
+void FigureClean(App& app);
 
 // What evaluation and the painters are given of the application.
 Evaluation EvaluationOf(App& app);

@@ -7,6 +7,7 @@
 #include "geometry/construction_registry.h"
 #include "geometry/measured_names.h"
 #include "interaction/app.h"
+#include "interaction/bound_point.h"
 #include "interaction/keys.h"
 #include "interaction/mode_table.h"
 #include "interaction/number_dialog.h"
@@ -153,6 +154,7 @@ bool FitsOrRefuse(App& app, const Growth& growth) {
 // The compound's closing step, then back to mode 2 with the figure drawn.
 void FinishCompound(App& app, std::string_view code) {
   OpenStep(app, code);
+  FigureChanged(app);
   CloseCommand(app);
   RefreshStatus(app);
   RedrawAll(app);
@@ -300,13 +302,9 @@ void HideNumberDialog(App& app) {
 
 bool PickingStepInputs(const App& app) { return CurrentModeRow(app).picks == Picks::kStepInputs; }
 
-}  // namespace
-
-bool PickingPolygonVertices(const App& app) {
-  return StepCode(app.store.Step(app.store.LMCT)) == kVertexStepCode;
-}
-
-void StartCommand(App& app, std::string_view code) {
+// Input slot 1 asks for `first_input_kind` in place of what the code's
+// entry asks for; -1 keeps the entry's.
+void StartCommandOn(App& app, std::string_view code, Int16 first_input_kind) {
   EndPendingCommand(app);
   PushMode(app, kModeConstructing);
   if (!AppendStep(app.store, code)) {
@@ -315,6 +313,7 @@ void StartCommand(App& app, std::string_view code) {
     return;
   }
   const SlotTypes slots = SetStepRequirements(app.store, code);
+  if (first_input_kind >= 0) app.store.Step(app.store.LMCT).Inputs[1].kind = first_input_kind;
   if (!CheckSufficient(app.store, slots)) {
     DiscardStep(app.store);
     app.platform.MessageBox(InsufficientMessage(code));
@@ -327,11 +326,22 @@ void StartCommand(App& app, std::string_view code) {
     return;
   }
   app.command.code = StepCode(app.store.Step(app.store.LMCT));
+  app.command.FirstInputKind = first_input_kind;
   app.command.slot_types = slots;
   app.command.NumbersAtStart = app.store.NumOfObj[kNumberKind];
   PushMode(app, kModeSelectForStep);
   AskInput(app, 1);
 }
+
+}  // namespace
+
+bool PickingPolygonVertices(const App& app) {
+  return StepCode(app.store.Step(app.store.LMCT)) == kVertexStepCode;
+}
+
+void StartCommand(App& app, std::string_view code) { StartCommandOn(app, code, -1); }
+
+void StartBoundPoint(App& app, Int16 carrier_kind) { StartCommandOn(app, kBoundPointCode, carrier_kind); }
 
 void AcceptInput(App& app, ObjRef ref) {
   if (!PickingStepInputs(app)) return;
@@ -356,6 +366,10 @@ void AcceptInput(App& app, ObjRef ref) {
     RefuseCommand(app);
     return;
   }
+  if (const Construction* made = StepConstruction(app.store.Step(app.store.LMCT)); made && made->binds_point) {
+    BindNewPoint(app, app.store.LMCT);
+  }
+  FigureChanged(app);
   CloseCommand(app);
   NameMeasuredObjects(app.store);
   RedrawAll(app);
@@ -420,6 +434,7 @@ void PlaceFreePoint(App& app, double x, double y) {
   point.Y = y;
   DrawObject(DrawContextOf(app), p, kDefaultColor);
   point.Marker = kDotMarker;
+  FigureChanged(app);
   CloseCommand(app);
   StartFreePoint(app);
 }
@@ -480,19 +495,27 @@ bool RoomForTypedNumber(App& app) {
 }
 
 void RepeatLastStep(App& app) {
+  Int16 first_input_kind = app.command.FirstInputKind;
   std::string code = EndPendingCommand(app);
-  if (code.empty() && app.store.LMCT > 0) code = StepCode(app.store.Step(app.store.LMCT));
+  if (code.empty() && app.store.LMCT > 0) {
+    const ConstStep& last = app.store.Step(app.store.LMCT);
+    code = StepCode(last);
+    first_input_kind = last.Inputs[1].kind;
+  }
   if (code == "PNEW") {
     StartFreePoint(app);
     return;
   }
   const Construction* construction = FindConstruction(code);
-  if (construction != nullptr && construction->requirement.issued_by_command) StartCommand(app, code);
+  if (construction == nullptr || !construction->requirement.issued_by_command) return;
+  // A point on a carrier asks for the same kind of carrier again.
+  StartCommandOn(app, code, construction->binds_point ? first_input_kind : Int16{-1});
 }
 
 void UndoLastStep(App& app) {
   // Undo while a command waits ends that command and nothing more.
   if (!EndPendingCommand(app).empty()) return;
+  if (app.store.LMCT > 0) FigureChanged(app);
   UndoStep(app.store);
   RedrawAll(app);
 }

@@ -30,9 +30,13 @@ struct CommandInProgress {
   Int16 VertexCount = 0;               // the vertex being picked now
   Int16 PolygonStep = 0;               // the polygon's "LPGN" step
   Int16 NumbersAtStart = 0;  // numbers the figure held when the command began
+  Int16 FirstInputKind = -1;  // what input slot 1 asks for in place of the entry's; -1 none
 };
 
 void StartCommand(App& app, std::string_view code);
+// A point bound to a carrier of this kind: "円上" asks for a circle where
+// the "PBND" entry asks for a line.
+void StartBoundPoint(App& app, Int16 carrier_kind);
 // An object chosen by picking, or (0, n) for number n of the number dialog;
 // an index of 0 cancels the command.
 void AcceptInput(App& app, ObjRef ref);

@@ -90,7 +90,11 @@ void FinishStep(App& app, Int16 m, const GeoPoint& moved) {
   DrawTracedPoints(dc);
   DrawLabel(dc, moving, kEraseColor, kSnapshotTables);
   LocusStep(dc, app.locus, moving);
-  app.store.Objects.Point(m) = moved;
+  GeoPoint& point = app.store.Objects.Point(m);
+  if (moved.X != point.X || moved.Y != point.Y || moved.Parameter != point.Parameter) {
+    FigureChanged(app);
+  }
+  point = moved;
   RedrawMoved(app);
 }
 

@@ -69,7 +69,8 @@ constexpr std::array<ModeRow, 29> kModes = {
     {.name = "例__読込", .ends = ModeEnd::kInHandler},
     {.name = "保存中", .ends = ModeEnd::kInHandler},
     Named("編集"),
-    Named("軌跡"),
+    // Under the choice of the object whose locus colour is set.
+    {.name = "軌跡", .ends = ModeEnd::kByChoice},
     Named("関数選択"),
     {.name = "選択",
      .press = PressWhilePicking,

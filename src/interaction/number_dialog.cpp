@@ -99,6 +99,7 @@ void PressNewNumberOK(App& app) {
   number.Independent = kTrue;
   number.Value = TypedValue(app);
   number.chk = kTrue;
+  FigureChanged(app);
   Close(app, n, true);
 }
 

@@ -6,6 +6,7 @@
 #include "interaction/app.h"
 #include "interaction/command_flow.h"
 #include "interaction/keys.h"
+#include "interaction/locus_setting.h"
 #include "interaction/mode_table.h"
 #include "interaction/number_dialog.h"
 #include "interaction/status_line.h"
@@ -137,6 +138,10 @@ bool Confirm(App& app, bool vertices_in_any_mode) {
       app.drag.MovingPoint = pick.CurrentCandidate.index;
       MarkCandidates(app, kEraseColor);
     }
+    if (SettingLocus(app)) {
+      FinishLocusSetting(app, pick.CurrentCandidate);
+      return true;
+    }
   }
   return false;
 }
@@ -184,12 +189,17 @@ bool WaitingForNumber(const App& app) { return app.numdlg.visible; }
 
 }  // namespace
 
+std::string_view KindWord(Int16 kind) {
+  static constexpr std::string_view kWords[] = {"変数", "点", "直線", "円"};
+  if (kind < 0 || kind > kCircleKind) return "";
+  return kWords[kind];
+}
+
 void ClearCandidateText(App& app) { app.platform.SetStatusPanel(kCandidatePanel, ""); }
 
 std::string CandidateText(const FigureStore& store, ObjRef ref) {
-  static const char* const kWords[] = {"変数", "点", "直線", "円"};
   if (ref.kind < 0 || ref.kind > kCircleKind) return "";
-  return std::string(kWords[ref.kind]) + TrimRight(ObjName(store, ref));
+  return std::string(KindWord(ref.kind)) + TrimRight(ObjName(store, ref));
 }
 
 void RequestPick(App& app, Int16 kind) {
@@ -258,6 +268,7 @@ void PickAt(App& app, double x, double y) {
   // Nothing valid is offered: the highlight stays where it is.
   if (nearest.position == 0) return;
   if (nearest.ref.index == pick.CurrentCandidate.index) {
+    pick.ConfirmedAt = Vec2{x, y};
     if (Confirm(app, false)) return;
   } else {
     MoveHighlightTo(app, nearest.ref, nearest.position);
@@ -277,6 +288,7 @@ void PickKey(App& app, int key) {
     case kKeyEnter:
       Unhighlight(app, pick.CurrentCandidate);
       pick.CurrentCandidate = pick.Candidates[static_cast<std::size_t>(pick.position)];
+      pick.ConfirmedAt.reset();
       if (Confirm(app, true)) return;
       break;
     case kKeyUp:
@@ -300,6 +312,10 @@ void PickKey(App& app, int key) {
         return;
       }
       if (picks == Picks::kPointToDrag) PopMode(app);
+      if (SettingLocus(app)) {
+        FinishLocusSetting(app, pick.CurrentCandidate);
+        return;
+      }
       break;
     }
     default:

@@ -4,9 +4,12 @@
 // on the highlighted object or Enter. No tolerance: a press always
 // designates the nearest offered object.
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "geometry/kernels.h"
 #include "model/figure_store.h"
 
 namespace zuzever {
@@ -22,6 +25,8 @@ struct PickState {
   Int16 position = 0;  // of CurrentCandidate in Candidates
   // -1 for an object index that may not be taken, 0 otherwise.
   std::vector<Int16> excluded;
+  // Where the press that confirmed the last choice was; none after Enter.
+  std::optional<Vec2> ConfirmedAt;
 };
 
 // Construction inputs; a number kind opens the number dialog instead.
@@ -48,6 +53,8 @@ void Unhighlight(App& app, ObjRef ref);
 void MarkChosen(App& app, ObjRef ref);
 void MarkCandidates(App& app, Int16 colour);
 
+// "変数", "点", "直線" or "円"; empty for any other kind.
+std::string_view KindWord(Int16 kind);
 // Status panel 4: the kind word and the name of the object, or empty.
 std::string CandidateText(const FigureStore& store, ObjRef ref);
 void ClearCandidateText(App& app);

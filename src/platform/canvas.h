@@ -17,6 +17,9 @@ struct Rgb {
   friend bool operator==(const Rgb&, const Rgb&) = default;
 };
 
+// Objects are drawn in logical colours 0 to 15 of a palette.
+constexpr int kPaletteColours = 16;
+
 // The canvas background, light grey: drawing in it erases.
 constexpr Rgb kBackground{192, 192, 192};
 

@@ -23,10 +23,39 @@ std::optional<std::string> HeadlessPlatform::InputBox(const std::string& prompt,
                                                       const std::string& title,
                                                       const std::string& default_text) {
   Report("input: " + prompt + " | " + title + " | " + default_text);
+  return NextInput();
+}
+
+std::optional<std::string> HeadlessPlatform::NextInput() {
   if (inputs_.empty()) return std::nullopt;
   auto reply = std::move(inputs_.front());
   inputs_.pop_front();
   return reply;
+}
+
+std::optional<int> HeadlessPlatform::ChooseColour(int current) {
+  Report("colour: " + std::to_string(current));
+  const auto reply = NextInput();
+  if (!reply) return std::nullopt;
+  for (int colour = 0; colour < kPaletteColours; ++colour) {
+    if (*reply == std::to_string(colour)) return colour;
+  }
+  return std::nullopt;
+}
+
+std::size_t HeadlessPlatform::QuestionBox(const std::string& text,
+                                          const std::vector<std::string>& buttons) {
+  std::string event = "question: " + text + " |";
+  for (std::size_t i = 0; i < buttons.size(); ++i) event += (i == 0 ? " " : " / ") + buttons[i];
+  Report(event);
+  const std::size_t last = buttons.empty() ? 0 : buttons.size() - 1;
+  if (choices_.empty()) return last;
+  const std::string choice = std::move(choices_.front());
+  choices_.pop_front();
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    if (buttons[i] == choice) return i;
+  }
+  return last;
 }
 
 std::optional<std::string> HeadlessPlatform::NextFile(const char* event) {

@@ -2,12 +2,13 @@
 // The platform without a screen: for the tests and the command-line tool.
 // Every event is reported to a listener as one line of text ("message: ...",
 // "beep", "input: ...", "open-dialog", "save-dialog", "show: NAME",
-// "hide: NAME", "print-dialog"); queued replies answer the dialogs, and a
-// dialog with nothing queued is cancelled; a print dialog's reply is the PDF
-// file the page goes to. Pictures are made by the picture maker it is
-// given; without one none can be written. The report text, the clipboard
-// and the programs asked to start are kept for reading back. No program is
-// started: a screen-less
+// "hide: NAME", "question: TEXT | BUTTON / ...", "colour: CURRENT",
+// "print-dialog"); queued replies answer the dialogs, and a dialog with
+// nothing queued is cancelled; a print dialog's reply is the PDF file the
+// page goes to. Pictures are made by the picture maker it is given; without
+// one none can be written. The report text, the clipboard and the programs
+// asked to start are kept for reading back. No program is started: a
+// screen-less
 // machine has none to show, so starting fails unless a test says otherwise.
 #include <array>
 #include <deque>
@@ -29,12 +30,19 @@ class HeadlessPlatform : public Platform {
 
   void QueueInput(std::optional<std::string> reply) { inputs_.push_back(std::move(reply)); }
   void QueueFile(std::optional<std::string> reply) { files_.push_back(std::move(reply)); }
+  // The caption of the button to press; one no question holds presses the last.
+  void QueueChoice(std::string caption) { choices_.push_back(std::move(caption)); }
 
   Canvas& canvas() override { return canvas_; }
   void MessageBox(const std::string& text) override;
   void Beep() override;
   std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
                                       const std::string& default_text) override;
+  // Takes the next queued input reply: a palette number, anything else
+  // cancels.
+  std::optional<int> ChooseColour(int current) override;
+  std::size_t QuestionBox(const std::string& text,
+                          const std::vector<std::string>& buttons) override;
   std::optional<std::string> OpenFileDialog() override;
   std::optional<std::string> SaveFileDialog(FileKind kind) override;
   void SetStatusPanel(int panel, const std::string& text) override;
@@ -66,12 +74,14 @@ class HeadlessPlatform : public Platform {
  private:
   void Report(const std::string& event);
   std::optional<std::string> NextFile(const char* event);
+  std::optional<std::string> NextInput();
 
   Canvas& canvas_;
   Listener listener_;
   std::deque<std::string> events_;
   std::deque<std::optional<std::string>> inputs_;
   std::deque<std::optional<std::string>> files_;
+  std::deque<std::string> choices_;
   std::string caption_;
   std::array<std::string, kStatusPanels + 1> panels_;
   std::array<bool, kStatusPanels + 1> raised_{};

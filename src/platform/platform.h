@@ -32,6 +32,13 @@ class Platform : public Notices {
   // Empty when the user cancels.
   virtual std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
                                               const std::string& default_text) = 0;
+  // A palette colour 0 to 15 for an object's locus, `current` marked;
+  // empty when the user cancels.
+  virtual std::optional<int> ChooseColour(int current) = 0;
+  // A modal question: the index of the button pressed. The last button
+  // changes nothing, and closing the box presses it.
+  virtual std::size_t QuestionBox(const std::string& text,
+                                  const std::vector<std::string>& buttons) = 0;
   virtual std::optional<std::string> OpenFileDialog() = 0;
   virtual std::optional<std::string> SaveFileDialog(FileKind kind) = 0;
   virtual void SetStatusPanel(int panel, const std::string& text) = 0;

@@ -9,6 +9,8 @@
 #include "interaction/status_line.h"
 #include "model/escaped_text.h"
 #include "model/fixed_text.h"
+#include "shell/system_reason.h"
+#include "shell/unsaved_changes.h"
 
 namespace zuzever {
 
@@ -25,43 +27,78 @@ std::string FailureText(const FileResult& result, std::string_view direction) {
   std::string where;
   if (result.line > 0) where = std::to_string(result.line) + "行目: ";
   const bool writing = direction == kWrite;
-  if (result.failure == FileFailure::kContent) {
-    return where + (writing ? "名前か数式に,ファイルに書けない文字があるので保存できません。"
-                            : "作図データとして読めません。");
+  switch (result.failure) {
+    case FileFailure::kContent:
+      return where + (writing ? "名前か数式に,ファイルに書けない文字があるので保存できません。"
+                              : "作図データとして読めません。");
+    case FileFailure::kNotRegular:
+      return "普通のファイルではないので開けません(フォルダ,名前付きパイプ,装置など)。";
+    default:
+      return writing ? "ファイルに書き込めません。保存先のフォルダを確かめてください。"
+                     : "ファイルを読めません。";
   }
-  return writing ? "ファイルに書き込めません。保存先のフォルダを確かめてください。"
-                 : "ファイルを読めません。";
+}
+
+std::string WithReason(std::string text, const FileResult& result) {
+  if (result.error != 0) text += "(" + SystemReasonText(result.error) + ")";
+  return text;
+}
+
+// The figure without the command that waits for input.
+FileResult WriteFigure(App& app, const std::string& path) {
+  FigureStore figure = FigureToSave(app);
+  const FileResult result = WriteConstructionFile(figure, path, app.DataType);
+  if (result.ok) FigureClean(app);
+  return result;
+}
+
+// The figure of the file, or nothing after the failure has been shown.
+std::optional<FigureStore> ReadFigure(App& app, const std::string& path) {
+  FigureStore loaded;
+  const FileResult result = ReadConstructionFile(loaded, path, app.DataType);
+  if (result.ok) return loaded;
+  ShowFileFailure(app, result, path, kRead);
+  return std::nullopt;
+}
+
+// The loaded figure replaces the one there was, drawn under its file name.
+// A command waiting for input would go on in a figure it never saw; a
+// cancelled dialog or a failed load leaves it waiting.
+void TakeFigure(App& app, FigureStore&& loaded, const std::string& path) {
+  EndPendingCommand(app);
+  ResetFigure(app);
+  app.store = std::move(loaded);
+  app.CurrentFile = path;
+  FigureClean(app);
+  RedrawAll(app);
+  app.platform.FileUsed(path);
 }
 
 }  // namespace
 
 FileResult FileOperation(App& app, std::string_view direction) {
   FileResult result;
-  if (direction == kWrite) {
-    FigureStore figure = FigureToSave(app);
-    result = WriteConstructionFile(figure, app.CurrentFile, app.DataType);
-  }
-  if (direction == kRead) {
-    result = ReadConstructionFile(app.store, app.CurrentFile, app.DataType);
-    if (!result.ok) ResetFigure(app);
-  }
-  if (result.ok) app.platform.FileUsed(app.CurrentFile);
-  if (!result.ok) ShowFileFailure(app, result, direction);
+  if (direction == kWrite) result = WriteFigure(app, app.CurrentFile);
+  if (direction == kRead) result = LoadFigure(app, app.CurrentFile);
+  if (!result.ok) ShowFileFailure(app, result, app.CurrentFile, direction);
   return result;
 }
 
-void ShowFileFailure(App& app, const FileResult& result, std::string_view direction) {
+void ShowFileFailure(App& app, const FileResult& result, const std::string& path,
+                     std::string_view direction) {
   app.platform.Beep();
   switch (result.failure) {
     case FileFailure::kMissing:
     case FileFailure::kNone:
       return;
     case FileFailure::kAccessRefused:
-      app.platform.MessageBox(kReadOnlyMessage);
+      app.platform.MessageBox(WithReason(kReadOnlyMessage, result));
       return;
+    case FileFailure::kNotRegular:
     case FileFailure::kOther:
     case FileFailure::kContent:
-      app.platform.MessageBox(EscapedText(app.CurrentFile) + ": " + FailureText(result, direction));
+      app.platform.MessageBox(EscapedText(path) + ": " +
+                              WithReason(FailureText(result, direction), result));
       return;
   }
 }
@@ -77,53 +114,48 @@ std::optional<std::string> ChosenName(std::optional<std::string> name) {
 }  // namespace
 
 void LoadCommand(App& app) {
+  if (!MayDiscardChanges(app)) return;
   PushMode(app, kModeLoading);
   const auto name = ChosenName(app.platform.OpenFileDialog());
+  std::optional<FigureStore> loaded;
+  if (name) loaded = ReadFigure(app, *name);
   PopMode(app);
-  // A cancelled dialog leaves a waiting command waiting.
-  if (name) {
-    LoadChosenFile(app, *name);
-  } else {
-    RefreshStatus(app);
-  }
-}
-
-void LoadChosenFile(App& app, const std::string& path) {
-  // A command waiting for input would go on in a figure it never saw.
-  EndPendingCommand(app);
-  PushMode(app, kModeLoading);
-  app.CurrentFile = path;
-  ResetFigure(app);
-  FileOperation(app, kRead);
-  RedrawAll(app);
-  PopMode(app);
+  if (loaded) TakeFigure(app, std::move(*loaded), *name);
   RefreshStatus(app);
 }
 
-void SaveCommand(App& app) {
+bool SaveFigure(App& app) {
   PushMode(app, kModeSaving);
+  bool saved = false;
   if (const auto name = ChosenName(app.platform.SaveFileDialog(FileKind::kFigure))) {
-    app.CurrentFile = *name;
-    FileOperation(app, kWrite);
+    // A failed save leaves the figure with the file that still holds it.
+    const FileResult result = WriteFigure(app, *name);
+    if (result.ok) {
+      app.CurrentFile = *name;
+      app.platform.FileUsed(*name);
+    }
+    if (!result.ok) ShowFileFailure(app, result, *name, kWrite);
+    saved = result.ok;
   }
   PopMode(app);
   RedrawAll(app);
   RefreshStatus(app);
+  return saved;
 }
+
+void SaveCommand(App& app) { SaveFigure(app); }
 
 FileResult LoadFigure(App& app, const std::string& path) {
-  app.CurrentFile = path;
-  ResetFigure(app);
-  const FileResult result = ReadConstructionFile(app.store, app.CurrentFile, app.DataType);
-  if (result.ok) app.platform.FileUsed(path);
-  if (!result.ok) ResetFigure(app);
-  RedrawAll(app);
+  FigureStore loaded;
+  const FileResult result = ReadConstructionFile(loaded, path, app.DataType);
+  if (result.ok) TakeFigure(app, std::move(loaded), path);
   return result;
 }
 
 void OpenFigureFile(App& app, const std::string& path) {
+  if (!MayDiscardChanges(app)) return;
   const FileResult result = LoadFigure(app, path);
-  if (!result.ok) ShowFileFailure(app, result, kRead);
+  if (!result.ok) ShowFileFailure(app, result, path, kRead);
   RefreshStatus(app);
 }
 

@@ -16,23 +16,28 @@ extern const char* const kReadOnlyMessage;
 // direction does nothing; a failure is shown with ShowFileFailure.
 FileResult FileOperation(App& app, std::string_view direction);
 // The beep, then: nothing more for a missing file to read, the read-only
-// message when access was refused, otherwise a message box saying why.
-void ShowFileFailure(App& app, const FileResult& result, std::string_view direction);
+// message when access was refused, otherwise a message box saying why, each
+// with the system's reason where it gave one.
+void ShowFileFailure(App& app, const FileResult& result, const std::string& path,
+                     std::string_view direction);
 
 // "例の読み込み" (also status panel 2 and a press on an empty figure) and
-// "保存": the file dialog, then the file operation, in modes 8 and 9.
+// "保存": the file dialog, then the file operation, in modes 8 and 9. The
+// load asks first about unsaved changes.
 void LoadCommand(App& app);
 void SaveCommand(App& app);
-// The load command once a file is chosen, in whatever way: a file dropped
-// on the window, one of the recent files.
-void LoadChosenFile(App& app, const std::string& path);
+// The save command; true when the figure was written.
+bool SaveFigure(App& app);
 
-// CurrentFile := path, empty the figure, read the file, name the measured
-// objects, redraw. A failed load leaves an empty figure; it sounds no beep
-// and shows no message (the load command does that with ShowFileFailure).
+// Reads `path` into a scratch figure and takes it only when it loaded:
+// then CurrentFile := path, the measured objects named, the figure drawn.
+// A failed load changes nothing; it sounds no beep and shows no message
+// (the load command does that with ShowFileFailure).
 FileResult LoadFigure(App& app, const std::string& path);
-// A file named when the program starts: loaded as the load command loads
-// the file chosen in its dialog, failures shown as it shows them.
+// A file named when the program starts, dropped on the window or chosen
+// among the recent files: loaded as the load command loads
+// the file chosen in its dialog, failures shown as it shows them; a
+// restored figure is asked about first.
 void OpenFigureFile(App& app, const std::string& path);
 
 }  // namespace zuzever

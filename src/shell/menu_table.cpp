@@ -5,14 +5,17 @@
 #include "interaction/app.h"
 #include "interaction/command_flow.h"
 #include "interaction/dragging.h"
+#include "interaction/locus_setting.h"
 #include "interaction/menu_state.h"
 #include "model/records.h"
 #include "shell/about_box.h"
 #include "shell/file_commands.h"
+#include "shell/formula_command.h"
 #include "shell/new_figure.h"
 #include "shell/option_dialogs.h"
 #include "shell/picture_commands.h"
 #include "shell/report_command.h"
+#include "shell/unsaved_changes.h"
 #include "shell/view_commands.h"
 
 namespace zuzever {
@@ -35,8 +38,12 @@ void AddFreePoints(App& app) {
 void LocusOn(App& app) { SetLocusSwitch(app, kTrue); }
 void MakeSegment(App& app) { app.command.slot_types.SlotOutType[1] = kSegment; }
 void MakeRay(App& app) { app.command.slot_types.SlotOutType[1] = kRay; }
-void Exit(App& app) { app.ExitRequested = true; }
 void LocusOff(App& app) { SetLocusSwitch(app, kFalse); }
+// The "PBND" entry asks for a line; this item asks for a circle instead.
+void PointOnCircle(App& app) { StartBoundPoint(app, kCircleKind); }
+void SetPointLocus(App& app) { StartLocusSetting(app, kPointKind); }
+void SetLineLocus(App& app) { StartLocusSetting(app, kLineKind); }
+void SetCircleLocus(App& app) { StartLocusSetting(app, kCircleKind); }
 
 constexpr MenuItem kMenuTable[] = {
     {mnuFile, "ﾌｧｲﾙ", "", kOn, kNone},
@@ -45,7 +52,7 @@ constexpr MenuItem kMenuTable[] = {
     {"mnuSave", "保存", mnuFile, kOn, SaveCommand, {}, "Ctrl+S"},
     {"mnuExport", "画像として書き出す...", mnuFile, kOn, ExportPicture, {}, "Ctrl+E"},
     {"mnuPrint", "印刷...", mnuFile, kOn, PrintFigure, {}, "Ctrl+P"},
-    {"mnuExit", "終了", mnuFile, kOn, Exit, {}, "Ctrl+Q"},
+    {"mnuExit", "終了", mnuFile, kOn, ExitCommand, {}, "Ctrl+Q"},
 
     {mnuDeform, "変形", "", kOn, kNone},
     {"mnuDeform1Pt", "1点を動かす", mnuDeform, kOn, StartDrag},
@@ -77,8 +84,8 @@ constexpr MenuItem kMenuTable[] = {
     {"mnuPnew", "新しい点の追加", "mnuConstPoint", kOn, kNone},
     {"mnuPnewFreeP", "自由な新しい点", "mnuPnew", kOn, AddFreePoints},
     {"mnuPnewBounded", "図形上の新しい点", "mnuPnew", kOn, kNone},
-    {"mnuPboundL", "直線上", "mnuPnewBounded", kOn, kNone},
-    {"mnuPboundC", "円上", "mnuPnewBounded", kOn, kNone},
+    {"mnuPboundL", "直線上", "mnuPnewBounded", kOn, kNone, "PBND"},
+    {"mnuPboundC", "円上", "mnuPnewBounded", kOn, PointOnCircle},
     {"mnuPextra", "その他", "mnuConstPoint", kOn, kNone},
     {"mnuPxy", "xy座標を与える", "mnuPextra", kOn, kNone, "PXY"},
     {"mnuConstLine", "直線", mnuConstruction, kOn, kNone},
@@ -136,7 +143,7 @@ constexpr MenuItem kMenuTable[] = {
     {"mnuMlength", "長さ", mnuMeasure, kOn, kNone},
     {"mnuMlengthCenshu", "円周", "mnuMlength", kOn, kNone, "NLC"},
     {"mnuMlengthCradius", "円の半径", "mnuMlength", kOn, kNone, "NRC"},
-    {"mnuMcalc", "数式", mnuMeasure, kOff, kNone},
+    {"mnuMcalc", "数式", mnuMeasure, kOn, AddFormulaNumber},
     {"mnuMfunc", "関数", mnuMeasure, kOn, kNone},
     {"mnuMFsin", "SIN", "mnuMfunc", kOn, kNone, "NSIN"},
     {"mnuMFcos", "COS", "mnuMfunc", kOn, kNone, "NCOS"},
@@ -153,11 +160,12 @@ constexpr MenuItem kMenuTable[] = {
     {mnuLocusOn, "On", mnuLocus, kOn, LocusOn},
     {mnuLocusOff, "Off", mnuLocus, kTick, LocusOff},
     {"mnuLocusReset", "消去", mnuLocus, kOn, ClearLocus},
-    {"mnuLocusSet", "設定", mnuLocus, kOff, kNone},
-    {"mnuLocusSetP", "点", "mnuLocusSet", kOn, kNone},
-    {"mnuLocusSetL", "直線", "mnuLocusSet", kOn, kNone},
-    {"mnuLocusSetC", "円", "mnuLocusSet", kOn, kNone},
-    {"mnuLocusSetN", "変数", "mnuLocusSet", kOn, kNone},
+    {"mnuLocusSet", "設定", mnuLocus, kOn, kNone},
+    {"mnuLocusSetP", "点", "mnuLocusSet", kOn, SetPointLocus},
+    {"mnuLocusSetL", "直線", "mnuLocusSet", kOn, SetLineLocus},
+    {"mnuLocusSetC", "円", "mnuLocusSet", kOn, SetCircleLocus},
+    // Numbers have no locus colour in the file.
+    {"mnuLocusSetN", "変数", "mnuLocusSet", kOff, kNone},
 
     {mnuOption, "ｵﾌﾟｼｮﾝ", "", kOn, kNone},
     {mnuOchrDisp, "文字表示", mnuOption, kTick, ToggleCharDisplay},

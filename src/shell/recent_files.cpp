@@ -26,7 +26,7 @@ void OpenRecentFile(App& app, std::vector<std::string>& recent, const std::strin
     app.platform.MessageBox(kRecentFileGoneMessage + EscapedText(path));
     return;
   }
-  LoadChosenFile(app, path);
+  OpenFigureFile(app, path);
 }
 
 }  // namespace zuzever

@@ -14,7 +14,7 @@ extern const char* const kRecentFileGoneMessage;
 
 // `path` goes first, once; the oldest beyond the count drop out.
 void RememberFile(std::vector<std::string>& recent, const std::string& path);
-// Loads a file of the list as the load command loads a chosen one. A file
+// Loads a file of the list as a file named at start-up is loaded. A file
 // that is no longer there is dropped from the list, with a message.
 void OpenRecentFile(App& app, std::vector<std::string>& recent, const std::string& path);
 

@@ -13,7 +13,7 @@ class Notices;
 constexpr Int16 kEraseColor = 0;  // logical colour of the background
 constexpr Int16 kBackgroundEntry = 7;
 
-constexpr std::array<Rgb, 16> kPalette = {{
+constexpr std::array<Rgb, kPaletteColours> kPalette = {{
     {0, 0, 0},       {0, 0, 128},   {0, 128, 0},   {0, 128, 128},
     {128, 0, 0},     {128, 0, 128}, {128, 128, 0}, {192, 192, 192},
     {128, 128, 128}, {0, 0, 255},   {0, 255, 0},   {0, 255, 255},

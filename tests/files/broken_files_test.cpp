@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <random>
 #include <vector>
@@ -76,20 +77,22 @@ std::vector<Broken> BrokenFiles() {
   };
 }
 
-TEST(BrokenFiles, EachFailsWithItsLineAndLeavesAnEmptyFigure) {
+TEST(BrokenFiles, EachFailsWithItsLineAndLeavesTheFigureAsItWas) {
   ScratchFolder folder;
+  FileFigure before;
+  ASSERT_TRUE(before.Load(Fixture("point_a.dat")).ok);
   for (const Broken& c : BrokenFiles()) {
     SCOPED_TRACE(c.what);
     const std::string path = folder.File("broken.dat");
     WriteBytes(path, c.bytes);
     FileFigure t;
     ASSERT_TRUE(t.Load(Fixture("point_a.dat")).ok);
-    const FileResult result = t.Load(path);
+    t.CurrentFile = path;
+    const FileResult result = t.Read();
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.line, c.line);
     EXPECT_EQ(result.message, c.message);
-    EXPECT_TRUE(IsEmptyFigure(t.store));
-    EXPECT_EQ(t.CurrentFile, path);
+    EXPECT_EQ(FigureText(t.store), FigureText(before.store));
     EXPECT_EQ(t.DataType, 1);
     EXPECT_TRUE(t.platform.Events().empty());
   }
@@ -142,17 +145,30 @@ TEST(BrokenFiles, AnErrorInAnOldLayoutFileIsReportedWhereThatLayoutFails) {
   EXPECT_TRUE(IsEmptyFigure(t.store));
 }
 
-TEST(BrokenFiles, AFolderOrAMissingFileIsNoFigure) {
+// A named pipe with no writer would keep the reader waiting for ever, a
+// device would feed it without end: both are refused before any reading.
+TEST(BrokenFiles, OnlyARegularFileIsRead) {
   ScratchFolder folder;
-  FileFigure t;
-  FileResult result = t.Load(folder.File("none.dat"));
-  EXPECT_FALSE(result.ok);
-  EXPECT_EQ(result.failure, FileFailure::kMissing);
-  EXPECT_EQ(result.line, 0);
-  result = t.Load(folder.File(""));
-  EXPECT_FALSE(result.ok);
-  EXPECT_EQ(result.failure, FileFailure::kOther);
-  EXPECT_TRUE(IsEmptyFigure(t.store));
+  const std::string pipe = folder.File("pipe.dat");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const struct {
+    std::string path;
+    FileFailure failure;
+  } cases[] = {
+      {folder.File("none.dat"), FileFailure::kMissing},
+      {folder.File(""), FileFailure::kNotRegular},
+      {pipe, FileFailure::kNotRegular},
+      {"/dev/zero", FileFailure::kNotRegular},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    FileFigure t;
+    const FileResult result = t.Load(c.path);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.failure, c.failure);
+    EXPECT_EQ(result.line, 0);
+    EXPECT_TRUE(IsEmptyFigure(t.store));
+  }
 }
 
 // Figures garbled at random either load whole or fail cleanly, and a figure

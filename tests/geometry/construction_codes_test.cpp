@@ -40,6 +40,7 @@ TEST(ConstructionCodes, RequirementsOfRepresentativeCodes) {
       {"P1", {P, P, P, 0, 0}, {P, 0, 0, 0, 0}, {-1, -1, -1, -1, -1}, {1, -1, -1, -1, -1}},
       {"PC2", {L, C, 0, 0, 0}, {P, P, 0, 0, 0}, {-1, -1, -1, -1, -1}, {1, 1, -1, -1, -1}},
       {"PN", {P, P, N, N, 0}, {P, 0, 0, 0, 0}, {-1, -1, -1, -1, -1}, {1, -1, -1, -1, -1}},
+      {"PBND", {L, 0, 0, 0, 0}, {P, 0, 0, 0, 0}, {-1, -1, -1, -1, -1}, {0, -1, -1, -1, -1}},
       {"PNEQ", {P, P, N, X, 0}, {0, 0, 0, 0, 0}, {-1, -1, -1, -1, -1}, {-1, -1, -1, -1, -1}},
       {"LH2+", {P, P, P, N, X}, {0, 0, 0, 0, 0}, {-1, -1, -1, -1, -1}, {-1, -1, -1, -1, -1}},
       {"LRGN", {N, P, P, X, 0}, {0, 0, 0, 0, 0}, {-1, -1, -1, -1, -1}, {-1, -1, -1, -1, -1}},
@@ -65,7 +66,7 @@ TEST(ConstructionCodes, RequirementsOfRepresentativeCodes) {
 }
 
 TEST(ConstructionCodes, CodesWithoutARequirementRowLeaveTheStepEmpty) {
-  for (const char* code : {"PBND", "CALC", "LH2", "LPG+", "NA3M", "ZZZ", ""}) {
+  for (const char* code : {"CALC", "LH2", "LPG+", "NA3M", "ZZZ", ""}) {
     FigureStore store;
     const SlotTypes types = OpenCommand(store, code);
     for (int i = 1; i <= kSlotCount; ++i) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,20 @@ TEST(HeadlessPlatform, ReportsEveryNonModalWindowShownOrHiddenByItsName) {
       "show: LMfrmAbout", "hide: LMfrmAbout", "show: TextViewer",  "hide: TextViewer"};
   EXPECT_EQ(heard, expected);
   EXPECT_EQ(h.platform.Events(), std::deque<std::string>(expected.begin(), expected.end()));
+}
+
+// The colour choice shares the queue of input replies; a reply that is no
+// palette number cancels, as nothing queued does.
+TEST(HeadlessPlatform, ColourChoiceShowsTheCurrentColourAndTakesAPaletteNumber) {
+  Headless h;
+  for (const char* reply : {"0", "15", "16", "-1", "red", " 3"}) h.platform.QueueInput(reply);
+  h.platform.QueueInput(std::nullopt);
+  const std::vector<std::optional<int>> expected = {0, 15, std::nullopt, std::nullopt, std::nullopt,
+                                                    std::nullopt, std::nullopt, std::nullopt};
+  std::vector<std::optional<int>> chosen;
+  for (std::size_t i = 0; i < expected.size(); ++i) chosen.push_back(h.platform.ChooseColour(4));
+  EXPECT_EQ(chosen, expected);
+  EXPECT_EQ(h.platform.Events(), std::deque<std::string>(expected.size(), "colour: 4"));
 }
 
 TEST(HeadlessPlatform, StartsNoProgramUnlessToldToButRecordsEachRequest) {

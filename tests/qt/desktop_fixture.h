@@ -16,7 +16,7 @@ inline std::string Example(const std::string& name) {
 }
 
 struct ShownDesktop {
-  ShownDesktop() {
+  explicit ShownDesktop(const std::string& recovery_folder = "") : desktop(recovery_folder) {
     desktop.Show();
     QApplication::processEvents();
   }

@@ -143,14 +143,14 @@ TEST(DesktopHabits, TheNextRunRemembersThePlaceAndTheRecentFiles) {
   const std::string figure = Example("intersections.dat");
   QRect place;
   {
-    Desktop first(&settings);
+    Desktop first("", &settings);
     first.Show();
     EXPECT_GE(first.window().width(), 600);
     first.window().setGeometry(first.window().geometry().adjusted(10, 20, -30, -40));
     place = first.window().geometry();
     first.Open(figure);
   }
-  Desktop second(&settings);
+  Desktop second("", &settings);
   second.Show();
   EXPECT_EQ(second.window().geometry(), place);
   EXPECT_EQ(second.recentFiles().Files(), std::vector<std::string>{figure});

@@ -11,7 +11,8 @@ namespace {
 
 TEST(MainWindow, StartsWithCaptionPanelsAndTheWholeMenuTree) {
   ShownDesktop d;
-  EXPECT_EQ(d.desktop.window().windowTitle(), "Zuzever - untitled");
+  // Qt shows the unsaved-changes mark at the placeholder.
+  EXPECT_EQ(d.desktop.window().windowTitle(), "Zuzever - untitled[*]");
   EXPECT_EQ(d.Panel(1), "標準");
   EXPECT_EQ(d.Panel(2), "untitled");
   EXPECT_EQ(d.Panel(3), "×軌");

@@ -227,8 +227,9 @@ class RandomSession {
   float Coordinate() { return std::uniform_real_distribution<float>(-12, 12)(random_); }
 
   void QueueAnswers() {
-    static const char* const kAnswers[] = {"3", "2.5", "-1", "0", "1/2", "abc", "12", "1e400", ""};
-    if (Pick(2) == 0) t_.platform.QueueInput(std::string(kAnswers[Pick(9)]));
+    // Also formulas over the first numbers; palette numbers answer colour choices.
+    static const char* const kAnswers[] = {"3", "2.5", "-1", "0", "1/2", "abc", "12", "1e400", "", "x1+x2*x1"};
+    if (Pick(2) == 0) t_.platform.QueueInput(std::string(kAnswers[Pick(std::size(kAnswers))]));
     if (Pick(3) == 0) t_.platform.QueueFile(folder_ + "/figure.dat");
   }
 

@@ -43,15 +43,15 @@ TEST(FileCommands, FailuresToOpenAreShownAsTheCommandShowsThem) {
   ASSERT_EQ(t.platform.Events().size(), 2u);
   EXPECT_EQ(t.platform.Events()[0], "beep");
   EXPECT_EQ(t.platform.Events()[1], "message: " + t.app.CurrentFile +
-                                        ": ファイルに書き込めません。保存先のフォルダを確かめてください。");
+                                        ": ファイルに書き込めません。保存先のフォルダを確かめてください。"
+                                        "(ファイルかフォルダがありません)");
 
   t.platform.ClearEvents();
   t.app.CurrentFile = folder.File("missing.dat");
   result = FileOperation(t.app, "R");
   EXPECT_EQ(result.failure, FileFailure::kMissing);
   EXPECT_EQ(t.platform.Events(), std::deque<std::string>{"beep"});
-  EXPECT_TRUE(IsEmptyFigure(t.app.store));
-  EXPECT_EQ(t.app.CurrentFile, folder.File("missing.dat"));
+  EXPECT_EQ(t.app.store.NumOfObj[kPointKind], 1);
 
   t.platform.ClearEvents();
   EXPECT_TRUE(FileOperation(t.app, "X").ok);
@@ -71,8 +71,11 @@ TEST(FileCommands, RefusedAccessGetsTheReadOnlyMessage) {
   const bool may_write_anything = ::access(locked.c_str(), W_OK) == 0;
   t.app.CurrentFile = may_write_anything ? "/sys/zuzever-test.dat" : locked;
   EXPECT_EQ(FileOperation(t.app, "W").failure, FileFailure::kAccessRefused);
-  EXPECT_EQ(t.platform.Events(),
-            (std::deque<std::string>{"beep", std::string("message: ") + kReadOnlyMessage}));
+  ASSERT_EQ(t.platform.Events().size(), 2u);
+  EXPECT_EQ(t.platform.Events()[0], "beep");
+  // The system's reason follows the message.
+  EXPECT_TRUE(t.platform.Events()[1].starts_with(std::string("message: ") + kReadOnlyMessage + "("))
+      << t.platform.Events()[1];
   EXPECT_EQ(ReadBytes(locked), "0\r\n");
 }
 
@@ -106,21 +109,20 @@ TEST(FileCommands, FailuresAreShownInJapanese) {
 }
 
 // A file named at start-up: loaded, named in the status bar, and a failure
-// shown as the load command shows it, leaving an empty figure.
+// shown as the load command shows it, leaving the figure as it was.
 TEST(FileCommands, FileNamedAtStartOpensAsTheLoadCommandOpensIt) {
-  TestApp good;
-  OpenFigureFile(good.app, Fixture("point_a.dat"));
-  EXPECT_EQ(good.app.store.NumOfObj[kPointKind], 1);
-  EXPECT_EQ(good.platform.Panel(2), "point_a.dat");
-  EXPECT_TRUE(good.platform.Events().empty());
+  TestApp t;
+  OpenFigureFile(t.app, Fixture("point_a.dat"));
+  EXPECT_EQ(t.app.store.NumOfObj[kPointKind], 1);
+  EXPECT_EQ(t.platform.Panel(2), "point_a.dat");
+  EXPECT_TRUE(t.platform.Events().empty());
 
-  TestApp broken;
-  OpenFigureFile(broken.app, Fixture("truncated.dat"));
-  EXPECT_TRUE(IsEmptyFigure(broken.app.store));
-  ASSERT_EQ(broken.platform.Events().size(), 2u);
-  EXPECT_EQ(broken.platform.Events()[0], "beep");
-  EXPECT_TRUE(broken.platform.Events()[1].starts_with("message: " + Fixture("truncated.dat")));
-  EXPECT_EQ(broken.platform.Panel(2), "truncated.dat");
+  OpenFigureFile(t.app, Fixture("truncated.dat"));
+  EXPECT_EQ(t.app.store.NumOfObj[kPointKind], 1);
+  ASSERT_EQ(t.platform.Events().size(), 2u);
+  EXPECT_EQ(t.platform.Events()[0], "beep");
+  EXPECT_TRUE(t.platform.Events()[1].starts_with("message: " + Fixture("truncated.dat")));
+  EXPECT_EQ(t.platform.Panel(2), "point_a.dat");
 }
 
 // A file name is shown, never obeyed, by the message box.

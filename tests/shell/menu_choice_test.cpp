@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ChoiceCase{"mnuPboundL", 0, MenuChoice::kDone},
                       ChoiceCase{"mnuConstPoint", 0, MenuChoice::kDone},
                       ChoiceCase{"mnuVar", 0, MenuChoice::kDisabled},
-                      ChoiceCase{"mnuLocusSetP", 0, MenuChoice::kDisabled},
+                      ChoiceCase{"mnuLocusSetN", 0, MenuChoice::kDisabled},
                       ChoiceCase{"mnuPgaishin", 0, MenuChoice::kDone},
                       ChoiceCase{"mnuPgaishin", kModeDeform, MenuChoice::kDisabled},
                       ChoiceCase{"mnuZoomIn", kModeDeform, MenuChoice::kDone},
@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MenuChoice, ItemsThatDoNothingLeaveTheApplicationAsItWas) {
   StartedApp t;
   AddFreePoint(t.app.store, 1, 2);
-  for (const char* name : {"mnuPboundL", "mnuPboundC", "mnuPnewBounded", "mnuFile"}) {
+  for (const char* name : {"mnuPnewBounded", "mnuLocusSet", "mnuFile"}) {
     EXPECT_EQ(ChooseMenuItem(t.app, name), MenuChoice::kDone) << name;
   }
   EXPECT_EQ(t.app.store.NumOfObj[1], 1);

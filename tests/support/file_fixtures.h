@@ -78,6 +78,14 @@ struct FileFigure {
   Evaluation ev{store, state, platform};
 };
 
+// The figure as its file holds it, to compare two figures whole.
+inline std::string FigureText(FigureStore store) {
+  std::string bytes;
+  Int16 data_type = 1;
+  EXPECT_TRUE(ConstructionFileBytes(store, bytes, data_type).ok);
+  return bytes;
+}
+
 inline bool IsEmptyFigure(const FigureStore& store) {
   for (Int16 count : store.NumOfObj) {
     if (count != 0) return false;

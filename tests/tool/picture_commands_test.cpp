@@ -23,7 +23,8 @@ const std::string kFigure = std::string(ZUZEVER_EXAMPLES) + "/triangle-centres.d
 
 // The figure loaded with axes on and two digits, the way the tool is told to.
 struct Worksheet {
-  Worksheet() : session({401, 301}, transcript) {
+  Worksheet() : session({401, 301}, "", transcript) {
+    session.Start();
     OpenFigureFile(session.app, kFigure);
     ChooseMenuItem(session.app, "mnuOAxis");
     session.platform.QueueInput("2");

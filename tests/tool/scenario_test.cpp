@@ -106,7 +106,7 @@ Transcript PlayScenario(const std::string& name) {
   std::istringstream script(ReadText(kScenarios / script_name));
   std::ostringstream out, err;
   const ScenarioFolder folder(name);
-  const int status = RunScenario(script, script_name, CanvasSize{}, out, err);
+  const int status = RunScenario(script, script_name, CanvasSize{}, "", out, err);
   return {status, out.str(), err.str(), FilesUnlikeSaved(name)};
 }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <sstream>
@@ -10,6 +11,7 @@ namespace zuzever {
 namespace {
 
 using testing_files::Fixture;
+using testing_files::ScratchFolder;
 
 struct ToolRun {
   int status = 0;
@@ -117,15 +119,23 @@ TEST(ToolCheck, CountsTheObjectsOfAGoodFile) {
   EXPECT_EQ(run.out, "ok: 4 steps, 2 numbers, 2 points, 0 lines, 1 circles\n");
 }
 
+// A named pipe or a device is refused at once: reading one would wait for
+// ever or without end.
 TEST(ToolCheck, ABrokenFileGivesOneLineNamingFileAndLine) {
   struct Case {
     std::string file;
     std::string where_and_why;
   };
+  ScratchFolder folder;
+  const std::string pipe = folder.File("pipe.dat");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const std::string not_regular = ": not a regular file (a folder, a named pipe or a device)";
   const Case cases[] = {
       {Fixture("truncated.dat"), ":29: unexpected end of file in point 1"},
       {Fixture("garbled.dat"), ":32: the text is not valid Shift_JIS"},
       {Fixture("no-such-file.dat"), ": cannot open the file: "},
+      {pipe, not_regular},
+      {"/dev/zero", not_regular},
   };
   for (const Case& c : cases) {
     for (const char* command : {"check", "report"}) {

@@ -9,7 +9,10 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
+#include <algorithm>
 
+#include "platform/qt/colour_dialog.h"
 #include "platform/qt/program_info.h"
 #include "platform/qt/qt_text.h"
 
@@ -54,6 +57,24 @@ void QtPlatform::MessageBox(const std::string& text) {
   box.exec();
 }
 
+std::size_t QtPlatform::QuestionBox(const std::string& text,
+                                    const std::vector<std::string>& buttons) {
+  QMessageBox box(QMessageBox::Question, kProgramTitle, QtText(text), QMessageBox::NoButton,
+                  DialogParent());
+  std::vector<QPushButton*> pressed;
+  for (const std::string& caption : buttons) {
+    pressed.push_back(box.addButton(QtText(caption), QMessageBox::AcceptRole));
+  }
+  if (pressed.empty()) return 0;
+  // Escape and the window's close button change nothing.
+  box.setEscapeButton(pressed.back());
+  box.setDefaultButton(pressed.front());
+  box.exec();
+  const auto found = std::find(pressed.begin(), pressed.end(), box.clickedButton());
+  return found != pressed.end() ? static_cast<std::size_t>(found - pressed.begin())
+                                : pressed.size() - 1;
+}
+
 std::optional<std::string> QtPlatform::InputBox(const std::string& prompt,
                                                 const std::string& title,
                                                 const std::string& default_text) {
@@ -65,10 +86,15 @@ std::optional<std::string> QtPlatform::InputBox(const std::string& prompt,
   return dialog.textValue().toStdString();
 }
 
+std::optional<int> QtPlatform::ChooseColour(int current) {
+  return RunColourDialog(DialogParent(), *this, current);
+}
+
 std::optional<std::string> QtPlatform::OpenFileDialog() {
   return ChosenFile(DialogParent(), QFileDialog::AcceptOpen, FileKind::kFigure);
 }
 
+// Qt's dialog asks before replacing an existing file, and keeps asking.
 std::optional<std::string> QtPlatform::SaveFileDialog(FileKind kind) {
   return ChosenFile(DialogParent(), QFileDialog::AcceptSave, kind);
 }

@@ -37,6 +37,9 @@ class QtPlatform : public Platform {
   void MessageBox(const std::string& text) override;
   std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
                                       const std::string& default_text) override;
+  std::optional<int> ChooseColour(int current) override;
+  std::size_t QuestionBox(const std::string& text,
+                          const std::vector<std::string>& buttons) override;
   std::optional<std::string> OpenFileDialog() override;
   std::optional<std::string> SaveFileDialog(FileKind kind) override;
   void SetStatusPanel(int panel, const std::string& text) override;

@@ -1,0 +1,54 @@
+#include "interaction/locus_setting.h"
+
+#include <string>
+
+#include "interaction/app.h"
+#include "interaction/command_flow.h"
+#include "interaction/picking.h"
+#include "interaction/redraw.h"
+
+namespace zuzever {
+
+namespace {
+
+Int16* LocusColorOf(FigureStore& store, ObjRef ref) {
+  switch (ref.kind) {
+    case kPointKind: return &store.Objects.Point(ref.index).LocusColor;
+    case kLineKind: return &store.Objects.Line(ref.index).LocusColor;
+    case kCircleKind: return &store.Objects.Circle(ref.index).LocusColor;
+    default: return nullptr;
+  }
+}
+
+std::string NoneToSetMessage(Int16 kind) {
+  return "軌跡を設定する" + std::string(KindWord(kind)) + "がありません。まず,それを作ってください。";
+}
+
+}  // namespace
+
+void StartLocusSetting(App& app, Int16 kind) {
+  EndPendingCommand(app);
+  if (app.store.NumOfObj[kind] <= 0) {
+    app.platform.MessageBox(NoneToSetMessage(kind));
+    return;
+  }
+  PushMode(app, kModeLocus);
+  PushMode(app, kModeSelect);
+  RequestPick(app, kind);
+}
+
+bool SettingLocus(const App& app) { return CurrentMode(app) == kModeLocus; }
+
+void FinishLocusSetting(App& app, ObjRef ref) {
+  PopMode(app);
+  Int16* colour = LocusColorOf(app.store, ref);
+  if (ref.index != 0 && colour != nullptr) {
+    if (const auto chosen = app.platform.ChooseColour(*colour); chosen && *chosen != *colour) {
+      *colour = static_cast<Int16>(*chosen);
+      FigureChanged(app);
+    }
+  }
+  RedrawAll(app);
+}
+
+}  // namespace zuzever

@@ -1,0 +1,98 @@
+#include "shell/recovery.h"
+
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+#include "files/construction_file.h"
+#include "files/construction_file_reader.h"
+#include "interaction/app.h"
+#include "interaction/command_flow.h"
+#include "interaction/mode_stack.h"
+#include "interaction/status_line.h"
+#include "model/escaped_text.h"
+#include "shell/file_commands.h"
+
+namespace zuzever {
+
+namespace {
+
+constexpr const char* kProgramFolder = "/zuzever";
+
+enum LeftCopyButton : std::size_t { kRestore, kDiscard, kLater };
+
+// The figure as a save would hold it, or nothing while a drag runs: the
+// drag step stays as quick as it is, and the copy is written at its end.
+std::optional<std::string> SettledFigureBytes(App& app) {
+  if (CurrentMode(app) == kModeDeform) return std::nullopt;
+  FigureStore figure = FigureToSave(app);
+  std::string bytes;
+  Int16 data_type = kCurrentLayout;
+  if (!ConstructionFileBytes(figure, bytes, data_type).ok) return std::nullopt;
+  return bytes;
+}
+
+std::string LeftCopyQuestion(const LeftCopy& copy) {
+  const std::string name = copy.FileName();
+  return "前回正しく終了しなかったときの図(" + EscapedText(name.empty() ? kNewFileName : name) +
+         ")が残っています。復元しますか。";
+}
+
+}  // namespace
+
+std::string DefaultRecoveryFolder() {
+  if (const char* state = std::getenv("XDG_STATE_HOME"); state != nullptr && *state == '/') {
+    return std::string(state) + kProgramFolder;
+  }
+  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+    return std::string(home) + "/.local/state" + kProgramFolder;
+  }
+  return {};
+}
+
+void UseRecoveryFolder(App& app, const std::string& folder) {
+  app.recovery = std::make_unique<RecoveryFolder>(folder);
+}
+
+void KeepRecoveryCopy(App& app) {
+  if (!app.recovery) return;
+  if (!app.Modified) {
+    app.recovery->Remove();
+    return;
+  }
+  if (!app.RecoveryStale) return;
+  const auto bytes = SettledFigureBytes(app);
+  if (!bytes) return;
+  // A copy that cannot be written is no reason to interrupt the user; the
+  // next change tries again.
+  app.RecoveryStale = !app.recovery->Write(*bytes, app.CurrentFile).ok;
+}
+
+void OfferLeftCopies(App& app) {
+  if (!app.recovery) return;
+  const std::vector<std::string> buttons = {"復元する", "破棄する", "後で"};
+  for (LeftCopy& copy : app.recovery->ClaimLeftCopies()) {
+    const std::size_t button = app.platform.QuestionBox(LeftCopyQuestion(copy), buttons);
+    if (button == kDiscard) copy.Discard();
+    if (button != kRestore) continue;
+    const FileResult result = LoadFigure(app, copy.CopyPath());
+    if (!result.ok) {
+      ShowFileFailure(app, result, copy.CopyPath(), "R");
+      continue;
+    }
+    const std::string name = copy.FileName();
+    app.CurrentFile = name.empty() ? kNewFileName : name;
+    FigureChanged(app);
+    // The figure is in this program's copy before the old one goes.
+    KeepRecoveryCopy(app);
+    if (!app.RecoveryStale) copy.Discard();
+    RefreshStatus(app);
+    return;
+  }
+}
+
+void EndRecovery(App& app) {
+  if (app.recovery) app.recovery->End();
+}
+
+}  // namespace zuzever
