@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "raster/ellipse_sweep.h"
 #include "raster/pixel_raster.h"
 #include "raster/pixel_steps.h"
 #include "raster/shape_bounds.h"
@@ -11,114 +12,6 @@ namespace zuzever {
 using namespace raster;
 
 namespace {
-
-constexpr int kSweepBlock = 16;
-
-// How far from its centre line an outline of radius r, scaled, crosses the
-// middle of a pixel column or row that lies u from the centre.
-template <typename Real>
-Real OffsetAt(Real u, Real r, Real scale) {
-  return scale * std::sqrt(std::max(Real(0), (r - u) * (r + u)));
-}
-
-// Where the outline of an ellipse is swept: columns sweep the flat parts
-// (slope up to 1), rows the steep parts; they meet where the slope is 1.
-// Offsets and the positions they give are worked out in Real.
-template <typename Real>
-struct EllipseSweeps {
-  EllipseSweeps(double cx, double cy, double rx, double ry)
-      : cx(cx),
-        cy(cy),
-        rx(rx),
-        ry(ry),
-        y_per_x(ry / rx),
-        x_per_y(rx / ry),
-        cx_less_half(cx - 0.5),
-        cy_less_half(cy - 0.5) {
-    // Radii are at most 1e12 here: their squares are far from overflowing.
-    const double norm = std::sqrt(rx * rx + ry * ry);
-    const double half_x = rx * rx / norm;
-    const double half_y = ry * ry / norm;
-    first_column = std::ceil(cx - half_x - 0.5);
-    last_column = std::floor(cx + half_x - 0.5);
-    first_row = std::ceil(cy - half_y - 0.5);
-    last_row = std::floor(cy + half_y - 0.5);
-  }
-  Real DyAtColumn(double i) const { return OffsetAt(Real(i) - cx_less_half, rx, y_per_x); }
-  Real DxAtRow(double j) const { return OffsetAt(Real(j) - cy_less_half, ry, x_per_y); }
-
-  Real cx, cy, rx, ry;
-  Real y_per_x, x_per_y;
-  // From these to a column or row index is how far its middle lies from
-  // the centre.
-  Real cx_less_half, cy_less_half;
-  double first_column, last_column, first_row, last_row;
-};
-
-// Calls offset(k, its offset) for k from first to last. The roots are taken
-// a fixed block at a time, so that the compiler takes several side by side.
-template <typename Offset>
-void SweepOffsets(int first, int last, double centre_less_half, double r, double scale,
-                  Offset offset) {
-  double offsets[kSweepBlock];
-  for (int block = first; block <= last; block += kSweepBlock) {
-    for (int k = 0; k < kSweepBlock; ++k) {
-      offsets[k] = OffsetAt(block + k - centre_less_half, r, scale);
-    }
-    const int count = std::min(kSweepBlock, last - block + 1);
-    for (int k = 0; k < count; ++k) offset(block + k, offsets[k]);
-  }
-}
-
-// Where the two sweeps meet their end pixels can stand two pixels apart,
-// so each pair is joined by plot(x, y) to keep the outline closed.
-template <typename Real, typename Pixel, typename Plot>
-void JoinSweeps(const PixelTarget<Pixel>& target, const EllipseSweeps<Real>& e, double reach,
-                Plot plot) {
-  if (e.first_column > e.last_column) return;
-  auto join = [&](double x1, double y1, double x2, double y2) {
-    JoinPixels(target, x1, y1, x2, y2, reach, plot);
-  };
-  const Real left_dy = e.DyAtColumn(e.first_column);
-  const Real right_dy = e.DyAtColumn(e.last_column);
-  if (e.first_row > e.last_row) {
-    // So flat that no row is swept: the end columns join top and bottom.
-    join(e.first_column, e.cy - left_dy, e.first_column, e.cy + left_dy);
-    join(e.last_column, e.cy - right_dy, e.last_column, e.cy + right_dy);
-    return;
-  }
-  const Real top_dx = e.DxAtRow(e.first_row);
-  const Real bottom_dx = e.DxAtRow(e.last_row);
-  join(e.first_column, e.cy - left_dy, e.cx - top_dx, e.first_row);
-  join(e.last_column, e.cy - right_dy, e.cx + top_dx, e.first_row);
-  join(e.first_column, e.cy + left_dy, e.cx - bottom_dx, e.last_row);
-  join(e.last_column, e.cy + right_dy, e.cx + bottom_dx, e.last_row);
-}
-
-// A sweep's first or last index, clamped to `reach` beyond 0 .. size - 1.
-int SweepIndexInReach(double index, int size, double reach) {
-  return FloorInt(std::clamp(index, -reach - 1, size + reach));
-}
-
-// Calls plot(x, y) for the outline's pixels within `reach` of the canvas.
-template <typename Pixel, typename Plot>
-void SweepEllipse(const PixelTarget<Pixel>& target, double cx, double cy, double rx, double ry,
-                  double reach, Plot plot) {
-  const EllipseSweeps<double> e(cx, cy, rx, ry);
-  SweepOffsets(SweepIndexInReach(e.first_column, target.width, reach),
-               SweepIndexInReach(e.last_column, target.width, reach), e.cx_less_half, rx, e.y_per_x,
-               [&](int i, double dy) {
-                 plot(i, cy - dy);
-                 plot(i, cy + dy);
-               });
-  SweepOffsets(SweepIndexInReach(e.first_row, target.height, reach),
-               SweepIndexInReach(e.last_row, target.height, reach), e.cy_less_half, ry, e.x_per_y,
-               [&](int j, double dx) {
-                 plot(cx - dx, j);
-                 plot(cx + dx, j);
-               });
-  JoinSweeps(target, e, reach, plot);
-}
 
 // Thin outlines of the sizes a figure shows are swept in float, four
 // pixels side by side. Within these limits float is off by less than a
@@ -249,6 +142,87 @@ void ThinEllipse(const PixelTarget<Pixel>& t, double cx, double cy, double rx, d
   JoinSweeps(t, e, 0, plot);
 }
 
+// The pen squares at a side of a sweep, given one column (or row) after
+// another; squares at the same place across the sweep in neighbouring
+// columns (rows) are filled together as one rectangle, as they come in
+// the flat (steep) parts.
+template <bool kColumns, typename Pixel>
+class SquareRuns {
+ public:
+  SquareRuns(const PixelTarget<Pixel>& t, int pen, Pixel colour)
+      : t_(t), pen_(pen), lo_(-(pen - 1) / 2), hi_(pen / 2), colour_(colour) {}
+  ~SquareRuns() { Fill(); }
+  SquareRuns(const SquareRuns&) = delete;
+  SquareRuns& operator=(const SquareRuns&) = delete;
+
+  // The square at `along` and the position `across`, if StampAt would set it.
+  [[gnu::always_inline]] void Add(int along, double across) {
+    const int size = kColumns ? t_.height : t_.width;
+    if (!(across >= -pen_ && across < size + pen_)) return;
+    const int pixel = FloorInt(across);
+    if (pixel == across_ && along == last_ + 1) {
+      last_ = along;
+      return;
+    }
+    Fill();
+    first_ = last_ = along;
+    across_ = pixel;
+  }
+
+ private:
+  void Fill() const {
+    if (first_ > last_) return;
+    if constexpr (kColumns) {
+      for (int y = across_ + lo_; y <= across_ + hi_; ++y) {
+        FillSpan(t_, y, first_ + lo_, last_ + hi_, colour_);
+      }
+    } else {
+      for (int y = first_ + lo_; y <= last_ + hi_; ++y) {
+        FillSpan(t_, y, across_ + lo_, across_ + hi_, colour_);
+      }
+    }
+  }
+
+  const PixelTarget<Pixel>& t_;
+  const int pen_, lo_, hi_;
+  const Pixel colour_;
+  int first_ = 0;
+  int last_ = -1;
+  int across_ = 0;
+};
+
+// What StampAt sets at each position of the double sweep, for pens wider
+// than 1.
+template <typename Pixel>
+void WideEllipse(const PixelTarget<Pixel>& t, double cx, double cy, double rx, double ry,
+                 Pixel colour, int pen) {
+  const EllipseSweeps<double> e(cx, cy, rx, ry);
+  const double reach = pen;
+  {
+    SquareRuns<true, Pixel> near(t, pen, colour);
+    SquareRuns<true, Pixel> far(t, pen, colour);
+    SweepOffsets(SweepIndexInReach(e.first_column, t.width, reach),
+                 SweepIndexInReach(e.last_column, t.width, reach), e.cx_less_half, rx, e.y_per_x,
+                 [&](int i, double dy) [[gnu::always_inline]] {
+                   if (i < -pen || i >= t.width + pen) return;
+                   near.Add(i, cy - dy);
+                   far.Add(i, cy + dy);
+                 });
+  }
+  {
+    SquareRuns<false, Pixel> near(t, pen, colour);
+    SquareRuns<false, Pixel> far(t, pen, colour);
+    SweepOffsets(SweepIndexInReach(e.first_row, t.height, reach),
+                 SweepIndexInReach(e.last_row, t.height, reach), e.cy_less_half, ry, e.x_per_y,
+                 [&](int j, double dx) [[gnu::always_inline]] {
+                   if (j < -pen || j >= t.height + pen) return;
+                   near.Add(j, cx - dx);
+                   far.Add(j, cx + dx);
+                 });
+  }
+  JoinSweeps(t, e, reach, [&](double x, double y) { StampAt(t, x, y, colour, pen); });
+}
+
 }  // namespace
 
 template <typename Pixel>
@@ -271,8 +245,7 @@ void RasterEllipse(const PixelTarget<Pixel>& target, double cx, double cy, doubl
     ThinEllipse(target, cx, cy, rx, ry, colour);
     return;
   }
-  SweepEllipse(target, cx, cy, rx, ry, reach,
-               [&](double x, double y) [[gnu::always_inline]] { StampAt(target, x, y, colour, pen); });
+  WideEllipse(target, cx, cy, rx, ry, colour, pen);
 }
 
 template void RasterEllipse(const PixelTarget<std::uint8_t>&, double, double, double, double,

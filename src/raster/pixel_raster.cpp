@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
-#include <iterator>
 #include <utility>
 
 #include "raster/pixel_steps.h"
@@ -20,37 +18,6 @@ int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 bool DotOn(int major, int pen) {
   const int cell = FloorDiv(major, pen);
   return cell - FloorDiv(cell, kDotPeriod) * kDotPeriod == 0;
-}
-
-// Sets `count` pixels, at least kSize, kSize at a store; the last store may
-// cover some of the one before.
-template <int kSize, typename Pixel>
-void CoverRow(Pixel* at, int count, const Pixel* pattern) {
-  for (int k = 0; k + kSize < count; k += kSize)
-    std::memcpy(at + k, pattern, sizeof(Pixel) * kSize);
-  std::memcpy(at + count - kSize, pattern, sizeof(Pixel) * kSize);
-}
-
-// Several pixels a store: a flat line is mostly runs, a steep one's runs
-// too short to be worth a call.
-template <typename Pixel>
-[[gnu::always_inline]] inline void FillRow(Pixel* at, int count, Pixel colour) {
-  constexpr int kCallWorth = 64;
-  if (count >= kCallWorth && sizeof(Pixel) == 1) {
-    std::memset(at, colour, static_cast<std::size_t>(count));
-    return;
-  }
-  Pixel pattern[8];
-  std::fill(std::begin(pattern), std::end(pattern), colour);
-  if (count >= 8) {
-    CoverRow<8>(at, count, pattern);
-  } else if (count >= 4) {
-    CoverRow<4>(at, count, pattern);
-  } else if (count >= 2) {
-    CoverRow<2>(at, count, pattern);
-  } else if (count == 1) {
-    *at = colour;
-  }
 }
 
 template <bool kFlat, typename Pixel>
@@ -123,6 +90,109 @@ void FillThinLine(const PixelTarget<Pixel>& t, int x0, int y0, int x1, int y1, P
   }
 }
 
+// Calls run(length) for each run of pixels that Walk sets along the longer
+// axis between steps of the shorter one, in order.
+template <typename Run>
+void WalkRuns(int major, int minor, Run run) {
+  int left = major + 1;
+  if (minor == 0) {
+    run(left);
+    return;
+  }
+  const int shortest = major / minor;
+  int err = major / 2;
+  int length = std::min(err / minor + 1, left);
+  for (;;) {
+    run(length);
+    left -= length;
+    if (left == 0) return;
+    err += major - length * minor;
+    length = std::min(err >= shortest * minor ? shortest + 1 : shortest, left);
+  }
+}
+
+// The pen squares around the pixels of a walk, given a row of the walk at
+// a time, filled a canvas row at a time. The walk moves one way along the
+// rows, so the squares that reach a canvas row come from the walk rows
+// next to it and cover one span: from the outermost ends of those rows.
+template <typename Pixel>
+class WideRows {
+ public:
+  // Walk rows follow each other `step` (1 or -1) apart from `first_row`.
+  WideRows(const PixelTarget<Pixel>& t, int pen, int first_row, int step, Pixel colour)
+      : t_(t),
+        pen_(pen),
+        lo_(-(pen - 1) / 2),
+        hi_(pen / 2),
+        first_row_(first_row + (step > 0 ? lo_ : hi_)),
+        step_(step),
+        colour_(colour) {}
+
+  // The walk's pixels in its next row, from left to right.
+  [[gnu::always_inline]] void Add(int left, int right) {
+    lefts_[count_ & kRingMask] = left;
+    rights_[count_ & kRingMask] = right;
+    FillReached(count_, count_);
+    ++count_;
+  }
+
+  // The rows below (or above) the last walk row that its squares reach.
+  void Finish() {
+    for (int k = count_; k < count_ + pen_ - 1; ++k) FillReached(k, count_ - 1);
+  }
+
+ private:
+  static constexpr int kRing = 64;
+  static constexpr int kRingMask = kRing - 1;
+  static_assert(kRing >= kLargestPen && (kRing & kRingMask) == 0);
+
+  // The canvas row reached from walk rows k - pen + 1 to `last`.
+  [[gnu::always_inline]] void FillReached(int k, int last) {
+    const int first = std::max(0, k - pen_ + 1) & kRingMask;
+    last &= kRingMask;
+    FillSpan(t_, first_row_ + step_ * k, std::min(lefts_[first], lefts_[last]) + lo_,
+             std::max(rights_[first], rights_[last]) + hi_, colour_);
+  }
+
+  const PixelTarget<Pixel>& t_;
+  const int pen_, lo_, hi_, first_row_, step_;
+  const Pixel colour_;
+  int count_ = 0;
+  int lefts_[kRing];
+  int rights_[kRing];
+};
+
+// What Walk and Stamp set for a solid line of a pen wider than 1, set a
+// span of a canvas row at a time.
+template <typename Pixel>
+void FillWideLine(const PixelTarget<Pixel>& t, int x0, int y0, int x1, int y1, Pixel colour,
+                  int pen) {
+  const int dx = std::abs(x1 - x0);
+  const int dy = std::abs(y1 - y0);
+  const bool flat = dx >= dy;
+  if (flat ? x0 > x1 : y0 > y1) {
+    std::swap(x0, x1);
+    std::swap(y0, y1);
+  }
+  int x = x0;
+  if (flat) {
+    WideRows<Pixel> rows(t, pen, y0, y1 >= y0 ? 1 : -1, colour);
+    WalkRuns(dx, dy, [&](int length) {
+      rows.Add(x, x + length - 1);
+      x += length;
+    });
+    rows.Finish();
+    return;
+  }
+  const int sx = x1 >= x0 ? 1 : -1;
+  WideRows<Pixel> rows(t, pen, y0, 1, colour);
+  WalkRuns(dy, dx, [&](int length) {
+    for (int k = 0; k < length; ++k) rows.Add(x, x);
+    x += sx;
+  });
+  rows.Finish();
+}
+
 }  // namespace
 
 template <typename Pixel>
@@ -155,9 +225,13 @@ void RasterLine(const PixelTarget<Pixel>& target, double x1, double y1, double x
     return;
   }
   if (!ClipSegment(x1, y1, x2, y2, LineBox(target.width, target.height, pen))) return;
+  if (!dotted) {
+    FillWideLine(target, FloorInt(x1), FloorInt(y1), FloorInt(x2), FloorInt(y2), colour, pen);
+    return;
+  }
   Walk(FloorInt(x1), FloorInt(y1), FloorInt(x2), FloorInt(y2),
        [&](int x, int y, int major) [[gnu::always_inline]] {
-         if (!dotted || DotOn(major, pen)) Stamp(target, x, y, colour, pen);
+         if (DotOn(major, pen)) Stamp(target, x, y, colour, pen);
        });
 }
 

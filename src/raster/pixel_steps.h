@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <iterator>
 #include <initializer_list>
 #include <utility>
 
@@ -29,6 +31,47 @@ inline int FloorInt(double v) { return static_cast<int>(std::floor(v)); }
 template <typename Pixel>
 void Put(const PixelTarget<Pixel>& t, int x, int y, Pixel colour) {
   if (x >= 0 && x < t.width && y >= 0 && y < t.height) t.bits[y * t.stride + x] = colour;
+}
+
+// Sets `count` pixels, at least kSize, kSize at a store; the last store may
+// cover some of the one before.
+template <int kSize, typename Pixel>
+void CoverRow(Pixel* at, int count, const Pixel* pattern) {
+  for (int k = 0; k + kSize < count; k += kSize)
+    std::memcpy(at + k, pattern, sizeof(Pixel) * kSize);
+  std::memcpy(at + count - kSize, pattern, sizeof(Pixel) * kSize);
+}
+
+// Several pixels a store: a flat line is mostly runs, a steep one's runs
+// too short to be worth a call.
+template <typename Pixel>
+[[gnu::always_inline]] inline void FillRow(Pixel* at, int count, Pixel colour) {
+  constexpr int kCallWorth = 64;
+  if (count >= kCallWorth && sizeof(Pixel) == 1) {
+    std::memset(at, colour, static_cast<std::size_t>(count));
+    return;
+  }
+  Pixel pattern[8];
+  std::fill(std::begin(pattern), std::end(pattern), colour);
+  if (count >= 8) {
+    CoverRow<8>(at, count, pattern);
+  } else if (count >= 4) {
+    CoverRow<4>(at, count, pattern);
+  } else if (count >= 2) {
+    CoverRow<2>(at, count, pattern);
+  } else if (count == 1) {
+    *at = colour;
+  }
+}
+
+// The pixels from left to right of a row, as far as they lie on the canvas.
+template <typename Pixel>
+[[gnu::always_inline]] inline void FillSpan(const PixelTarget<Pixel>& t, int y, int left,
+                                            int right, Pixel colour) {
+  if (y < 0 || y >= t.height) return;
+  left = std::max(left, 0);
+  right = std::min(right, t.width - 1);
+  if (left <= right) FillRow(t.bits + static_cast<std::ptrdiff_t>(y) * t.stride + left, right - left + 1, colour);
 }
 
 // The pen's square around pixel (x, y). Inlined, and one square that lies
