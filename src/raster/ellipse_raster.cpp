@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "raster/ellipse_sweep.h"
 #include "raster/pixel_raster.h"
@@ -142,84 +143,64 @@ void ThinEllipse(const PixelTarget<Pixel>& t, double cx, double cy, double rx, d
   JoinSweeps(t, e, 0, plot);
 }
 
-// The pen squares at a side of a sweep, given one column (or row) after
-// another; squares at the same place across the sweep in neighbouring
-// columns (rows) are filled together as one rectangle, as they come in
-// the flat (steep) parts.
+// Where StampAt leaves a position out.
+constexpr int kLeftOut = std::numeric_limits<int>::min();
+
+// The pixel of a position between low and high, as StampAt takes it; no
+// call to floor, so that a block of them is worked out side by side.
+inline int PixelWithin(double v, double low, double high) {
+  const bool within = v >= low && v < high;
+  const double safe = within ? v : 0;
+  const int whole = static_cast<int>(safe);
+  return within ? whole - (whole > safe) : kLeftOut;
+}
+
+// What StampAt sets at the positions of a sweep of columns (or rows) first
+// to last, `other` being the centre across it: the pixels of a block are
+// worked out first, the squares stamped after.
 template <bool kColumns, typename Pixel>
-class SquareRuns {
- public:
-  SquareRuns(const PixelTarget<Pixel>& t, int pen, Pixel colour)
-      : t_(t), pen_(pen), lo_(-(pen - 1) / 2), hi_(pen / 2), colour_(colour) {}
-  ~SquareRuns() { Fill(); }
-  SquareRuns(const SquareRuns&) = delete;
-  SquareRuns& operator=(const SquareRuns&) = delete;
-
-  // The square at `along` and the position `across`, if StampAt would set it.
-  [[gnu::always_inline]] void Add(int along, double across) {
-    const int size = kColumns ? t_.height : t_.width;
-    if (!(across >= -pen_ && across < size + pen_)) return;
-    const int pixel = FloorInt(across);
-    if (pixel == across_ && along == last_ + 1) {
-      last_ = along;
-      return;
-    }
-    Fill();
-    first_ = last_ = along;
-    across_ = pixel;
-  }
-
- private:
-  void Fill() const {
-    if (first_ > last_) return;
+void StampSweep(const PixelTarget<Pixel>& t, const EllipseSweeps<double>& e, int first, int last,
+                Pixel colour, int pen) {
+  const int along_size = kColumns ? t.width : t.height;
+  const double other = kColumns ? e.cy : e.cx;
+  const double low = -pen;
+  const double high = (kColumns ? t.height : t.width) + pen;
+  auto stamp = [&](int along, int across) [[gnu::always_inline]] {
+    if (across == kLeftOut) return;
     if constexpr (kColumns) {
-      for (int y = across_ + lo_; y <= across_ + hi_; ++y) {
-        FillSpan(t_, y, first_ + lo_, last_ + hi_, colour_);
-      }
+      Stamp(t, along, across, colour, pen);
     } else {
-      for (int y = first_ + lo_; y <= last_ + hi_; ++y) {
-        FillSpan(t_, y, across_ + lo_, across_ + hi_, colour_);
-      }
+      Stamp(t, across, along, colour, pen);
     }
-  }
+  };
+  SweepBlocks(first, last, kColumns ? e.cx_less_half : e.cy_less_half, kColumns ? e.rx : e.ry,
+              kColumns ? e.y_per_x : e.x_per_y,
+              [&](int block, const double* offsets, int count) {
+                int near[kSweepBlock];
+                int far[kSweepBlock];
+                for (int k = 0; k < kSweepBlock; ++k) {
+                  near[k] = PixelWithin(other - offsets[k], low, high);
+                  far[k] = PixelWithin(other + offsets[k], low, high);
+                }
+                for (int k = 0; k < count; ++k) {
+                  const int along = block + k;
+                  if (along < -pen || along >= along_size + pen) continue;
+                  stamp(along, near[k]);
+                  stamp(along, far[k]);
+                }
+              });
+}
 
-  const PixelTarget<Pixel>& t_;
-  const int pen_, lo_, hi_;
-  const Pixel colour_;
-  int first_ = 0;
-  int last_ = -1;
-  int across_ = 0;
-};
-
-// What StampAt sets at each position of the double sweep, for pens wider
-// than 1.
+// The double sweep, a pen square at each position, for pens wider than 1.
 template <typename Pixel>
 void WideEllipse(const PixelTarget<Pixel>& t, double cx, double cy, double rx, double ry,
                  Pixel colour, int pen) {
   const EllipseSweeps<double> e(cx, cy, rx, ry);
   const double reach = pen;
-  {
-    SquareRuns<true, Pixel> near(t, pen, colour);
-    SquareRuns<true, Pixel> far(t, pen, colour);
-    SweepOffsets(SweepIndexInReach(e.first_column, t.width, reach),
-                 SweepIndexInReach(e.last_column, t.width, reach), e.cx_less_half, rx, e.y_per_x,
-                 [&](int i, double dy) [[gnu::always_inline]] {
-                   if (i < -pen || i >= t.width + pen) return;
-                   near.Add(i, cy - dy);
-                   far.Add(i, cy + dy);
-                 });
-  }
-  {
-    SquareRuns<false, Pixel> near(t, pen, colour);
-    SquareRuns<false, Pixel> far(t, pen, colour);
-    SweepOffsets(SweepIndexInReach(e.first_row, t.height, reach),
-                 SweepIndexInReach(e.last_row, t.height, reach), e.cy_less_half, ry, e.x_per_y,
-                 [&](int j, double dx) [[gnu::always_inline]] {
-                   if (j < -pen || j >= t.height + pen) return;
-                   near.Add(j, cx - dx);
-                   far.Add(j, cx + dx);
-                 });
-  }
+  StampSweep<true>(t, e, SweepIndexInReach(e.first_column, t.width, reach),
+                   SweepIndexInReach(e.last_column, t.width, reach), colour, pen);
+  StampSweep<false>(t, e, SweepIndexInReach(e.first_row, t.height, reach),
+                    SweepIndexInReach(e.last_row, t.height, reach), colour, pen);
   JoinSweeps(t, e, reach, [&](double x, double y) { StampAt(t, x, y, colour, pen); });
 }
 

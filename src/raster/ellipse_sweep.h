@@ -52,19 +52,29 @@ struct EllipseSweeps {
   double first_column, last_column, first_row, last_row;
 };
 
-// Calls offset(k, its offset) for k from first to last. The roots are taken
-// a fixed block at a time, so that the compiler takes several side by side.
+// Calls offsets(first k of the block, its offsets, how many of them count)
+// for the blocks of k from first to last. The roots are taken a fixed
+// block at a time, so that the compiler takes several side by side.
+template <typename Offsets>
+void SweepBlocks(int first, int last, double centre_less_half, double r, double scale,
+                 Offsets offsets) {
+  double block_offsets[kSweepBlock];
+  for (int block = first; block <= last; block += kSweepBlock) {
+    for (int k = 0; k < kSweepBlock; ++k) {
+      block_offsets[k] = OffsetAt(block + k - centre_less_half, r, scale);
+    }
+    offsets(block, block_offsets, std::min(kSweepBlock, last - block + 1));
+  }
+}
+
+// Calls offset(k, its offset) for k from first to last.
 template <typename Offset>
 void SweepOffsets(int first, int last, double centre_less_half, double r, double scale,
                   Offset offset) {
-  double offsets[kSweepBlock];
-  for (int block = first; block <= last; block += kSweepBlock) {
-    for (int k = 0; k < kSweepBlock; ++k) {
-      offsets[k] = OffsetAt(block + k - centre_less_half, r, scale);
-    }
-    const int count = std::min(kSweepBlock, last - block + 1);
-    for (int k = 0; k < count; ++k) offset(block + k, offsets[k]);
-  }
+  SweepBlocks(first, last, centre_less_half, r, scale,
+              [&](int block, const double* offsets, int count) {
+                for (int k = 0; k < count; ++k) offset(block + k, offsets[k]);
+              });
 }
 
 // Where the two sweeps meet their end pixels can stand two pixels apart,

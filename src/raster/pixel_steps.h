@@ -89,7 +89,9 @@ template <typename Pixel>
   if (x + lo >= 0 && y + lo >= 0 && x + hi < t.width && y + hi < t.height) {
     Pixel* row = t.bits + static_cast<std::ptrdiff_t>(y + lo) * t.stride + (x + lo);
     if (pen == 2) {  // a line one pixel wide at ratio 2: too short a row for a call
-      row[0] = row[1] = row[t.stride] = row[t.stride + 1] = colour;
+      const Pixel pair[2] = {colour, colour};
+      std::memcpy(row, pair, sizeof pair);
+      std::memcpy(row + t.stride, pair, sizeof pair);
       return;
     }
     for (int dy = 0; dy < pen; ++dy, row += t.stride) std::fill_n(row, pen, colour);
