@@ -143,52 +143,112 @@ void ThinEllipse(const PixelTarget<Pixel>& t, double cx, double cy, double rx, d
   JoinSweeps(t, e, 0, plot);
 }
 
-// Where StampAt leaves a position out.
-constexpr int kLeftOut = std::numeric_limits<int>::min();
+// Where StampAt leaves a position out; far enough from any pixel for sums
+// with a pen.
+constexpr int kLeftOut = std::numeric_limits<int>::min() / 2;
 
-// The pixel of a position between low and high, as StampAt takes it; no
-// call to floor, so that a block of them is worked out side by side.
-inline int PixelWithin(double v, double low, double high) {
-  const bool within = v >= low && v < high;
-  const double safe = within ? v : 0;
-  const int whole = static_cast<int>(safe);
-  return within ? whole - (whole > safe) : kLeftOut;
+using Doubles = double __attribute__((vector_size(16)));
+using Longs = std::int64_t __attribute__((vector_size(16)));
+using IntPair = std::int32_t __attribute__((vector_size(8)));
+
+// The pixels of two positions between low and high as StampAt takes them,
+// kLeftOut for others; side by side, without a call to floor.
+inline IntPair PixelsWithin(Doubles v, double low, double high) {
+  const Longs within = (v >= low) & (v < high);
+  const Doubles safe = within ? v : 0;
+  const IntPair whole = __builtin_convertvector(safe, IntPair);
+  const Longs above = __builtin_convertvector(whole, Doubles) > safe;
+  const IntPair floor = whole + __builtin_convertvector(above, IntPair);
+  return __builtin_convertvector(within, IntPair) ? floor : kLeftOut;
 }
 
 // What StampAt sets at the positions of a sweep of columns (or rows) first
 // to last, `other` being the centre across it: the pixels of a block are
-// worked out first, the squares stamped after.
-template <bool kColumns, typename Pixel>
-void StampSweep(const PixelTarget<Pixel>& t, const EllipseSweeps<double>& e, int first, int last,
-                Pixel colour, int pen) {
+// worked out first, the squares stamped after. A side is tested against
+// the canvas only when kCheckNear or kCheckFar says it may leave it, and
+// columns (rows) off the canvas or at its edge only when kCheckAlong. The
+// target is a copy: stores of 8-bit pixels could otherwise change it, for
+// all the compiler knows, and it would be read again after each.
+template <bool kColumns, bool kCheckNear, bool kCheckFar, bool kCheckAlong, typename Pixel>
+void StampSweep(const PixelTarget<Pixel> t, const EllipseSweeps<double>& e, int first, int last,
+                const Pixel colour, const int pen) {
   const int along_size = kColumns ? t.width : t.height;
+  const int across_size = kColumns ? t.height : t.width;
   const double other = kColumns ? e.cy : e.cx;
   const double low = -pen;
-  const double high = (kColumns ? t.height : t.width) + pen;
-  auto stamp = [&](int along, int across) [[gnu::always_inline]] {
-    if (across == kLeftOut) return;
-    if constexpr (kColumns) {
-      Stamp(t, along, across, colour, pen);
-    } else {
-      Stamp(t, across, along, colour, pen);
+  const double high = across_size + pen;
+  const int lo = -(pen - 1) / 2;
+  auto stamp = [=](int along, int across, bool check, bool along_inside) [[gnu::always_inline]] {
+    const int x = kColumns ? along : across;
+    const int y = kColumns ? across : along;
+    if (!check || (along_inside && static_cast<unsigned>(across + lo) <=
+                                       static_cast<unsigned>(across_size - pen))) {
+      StampInside(t, x, y, colour, pen);
+    } else if (across != kLeftOut) {
+      Stamp(t, x, y, colour, pen);
     }
   };
   SweepBlocks(first, last, kColumns ? e.cx_less_half : e.cy_less_half, kColumns ? e.rx : e.ry,
               kColumns ? e.y_per_x : e.x_per_y,
               [&](int block, const double* offsets, int count) {
-                int near[kSweepBlock];
-                int far[kSweepBlock];
-                for (int k = 0; k < kSweepBlock; ++k) {
-                  near[k] = PixelWithin(other - offsets[k], low, high);
-                  far[k] = PixelWithin(other + offsets[k], low, high);
+                IntPair near[kSweepBlock / 2];
+                IntPair far[kSweepBlock / 2];
+                for (int g = 0; g < kSweepBlock / 2; ++g) {
+                  const Doubles offset = {offsets[2 * g], offsets[2 * g + 1]};
+                  near[g] = PixelsWithin(other - offset, low, high);
+                  far[g] = PixelsWithin(other + offset, low, high);
                 }
                 for (int k = 0; k < count; ++k) {
                   const int along = block + k;
-                  if (along < -pen || along >= along_size + pen) continue;
-                  stamp(along, near[k]);
-                  stamp(along, far[k]);
+                  const bool along_inside = along + lo >= 0 && along + pen + lo <= along_size;
+                  if (kCheckAlong && (along < -pen || along >= along_size + pen)) continue;
+                  stamp(along, near[k / 2][k % 2], kCheckNear || kCheckAlong, along_inside);
+                  stamp(along, far[k / 2][k % 2], kCheckFar || kCheckAlong, along_inside);
                 }
               });
+}
+
+template <bool kColumns, bool kCheckNear, typename Pixel>
+void StampSweep(const PixelTarget<Pixel>& t, const EllipseSweeps<double>& e, int first, int last,
+                bool check_far, Pixel colour, int pen) {
+  if (check_far) {
+    StampSweep<kColumns, kCheckNear, true, false>(t, e, first, last, colour, pen);
+  } else {
+    StampSweep<kColumns, kCheckNear, false, false>(t, e, first, last, colour, pen);
+  }
+}
+
+// Only the columns (rows) at the canvas edges and beyond are tested, and a
+// side across the sweep only if it may leave the canvas.
+template <bool kColumns, typename Pixel>
+void StampSweep(const PixelTarget<Pixel>& t, const EllipseSweeps<double>& e, Pixel colour,
+                int pen) {
+  const int along_size = kColumns ? t.width : t.height;
+  const int across_size = kColumns ? t.height : t.width;
+  const double reach = pen;
+  const int first = SweepIndexInReach(kColumns ? e.first_column : e.first_row, along_size, reach);
+  const int last = SweepIndexInReach(kColumns ? e.last_column : e.last_row, along_size, reach);
+  const int lo = -(pen - 1) / 2;
+  const int inner_first = std::max(first, -lo);
+  const int inner_last = std::min(last, along_size - pen - lo);
+  if (inner_first > inner_last) {
+    StampSweep<kColumns, true, true, true>(t, e, first, last, colour, pen);
+    return;
+  }
+  StampSweep<kColumns, true, true, true>(t, e, first, inner_first - 1, colour, pen);
+  StampSweep<kColumns, true, true, true>(t, e, inner_last + 1, last, colour, pen);
+  // Across the sweep each side stays between the centre line and the
+  // radius, give or take rounding: with a pen's width and a pixel to
+  // spare it cannot leave the canvas.
+  const double other = kColumns ? e.cy : e.cx;
+  const double radius = kColumns ? e.ry : e.rx;
+  auto inside = [&](double from, double to) { return from >= pen && to < across_size - pen; };
+  const bool check_far = !inside(other, other + radius);
+  if (!inside(other - radius, other)) {
+    StampSweep<kColumns, true>(t, e, inner_first, inner_last, check_far, colour, pen);
+  } else {
+    StampSweep<kColumns, false>(t, e, inner_first, inner_last, check_far, colour, pen);
+  }
 }
 
 // The double sweep, a pen square at each position, for pens wider than 1.
@@ -196,12 +256,9 @@ template <typename Pixel>
 void WideEllipse(const PixelTarget<Pixel>& t, double cx, double cy, double rx, double ry,
                  Pixel colour, int pen) {
   const EllipseSweeps<double> e(cx, cy, rx, ry);
-  const double reach = pen;
-  StampSweep<true>(t, e, SweepIndexInReach(e.first_column, t.width, reach),
-                   SweepIndexInReach(e.last_column, t.width, reach), colour, pen);
-  StampSweep<false>(t, e, SweepIndexInReach(e.first_row, t.height, reach),
-                    SweepIndexInReach(e.last_row, t.height, reach), colour, pen);
-  JoinSweeps(t, e, reach, [&](double x, double y) { StampAt(t, x, y, colour, pen); });
+  StampSweep<true>(t, e, colour, pen);
+  StampSweep<false>(t, e, colour, pen);
+  JoinSweeps(t, e, pen, [&](double x, double y) { StampAt(t, x, y, colour, pen); });
 }
 
 }  // namespace

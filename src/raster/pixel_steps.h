@@ -74,6 +74,21 @@ template <typename Pixel>
   if (left <= right) FillRow(t.bits + static_cast<std::ptrdiff_t>(y) * t.stride + left, right - left + 1, colour);
 }
 
+// The pen's square around pixel (x, y), known to lie on the canvas.
+template <typename Pixel>
+[[gnu::always_inline]] inline void StampInside(const PixelTarget<Pixel>& t, int x, int y,
+                                               Pixel colour, int pen) {
+  const int lo = -(pen - 1) / 2;
+  Pixel* row = t.bits + static_cast<std::ptrdiff_t>(y + lo) * t.stride + (x + lo);
+  if (pen == 2) {  // a line one pixel wide at ratio 2: too short a row for a call
+    const Pixel pair[2] = {colour, colour};
+    std::memcpy(row, pair, sizeof pair);
+    std::memcpy(row + t.stride, pair, sizeof pair);
+    return;
+  }
+  for (int dy = 0; dy < pen; ++dy, row += t.stride) std::fill_n(row, pen, colour);
+}
+
 // The pen's square around pixel (x, y). Inlined, and one square that lies
 // on the canvas is set without a test per pixel: wide pens draw a screen
 // of twice the pixels, where this is most of the drawing.
@@ -87,14 +102,7 @@ template <typename Pixel>
   const int lo = -(pen - 1) / 2;
   const int hi = pen / 2;
   if (x + lo >= 0 && y + lo >= 0 && x + hi < t.width && y + hi < t.height) {
-    Pixel* row = t.bits + static_cast<std::ptrdiff_t>(y + lo) * t.stride + (x + lo);
-    if (pen == 2) {  // a line one pixel wide at ratio 2: too short a row for a call
-      const Pixel pair[2] = {colour, colour};
-      std::memcpy(row, pair, sizeof pair);
-      std::memcpy(row + t.stride, pair, sizeof pair);
-      return;
-    }
-    for (int dy = 0; dy < pen; ++dy, row += t.stride) std::fill_n(row, pen, colour);
+    StampInside(t, x, y, colour, pen);
     return;
   }
   for (int dy = lo; dy <= hi; ++dy) {
