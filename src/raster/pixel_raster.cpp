@@ -93,7 +93,7 @@ void FillThinLine(const PixelTarget<Pixel>& t, int x0, int y0, int x1, int y1, P
 // Calls run(length) for each run of pixels that Walk sets along the longer
 // axis between steps of the shorter one, in order.
 template <typename Run>
-void WalkRuns(int major, int minor, Run run) {
+[[gnu::always_inline]] inline void WalkRuns(int major, int minor, Run run) {
   int left = major + 1;
   if (minor == 0) {
     run(left);
@@ -111,62 +111,15 @@ void WalkRuns(int major, int minor, Run run) {
   }
 }
 
-// The pen squares around the pixels of a walk, given a row of the walk at
-// a time, filled a canvas row at a time. The walk moves one way along the
-// rows, so the squares that reach a canvas row come from the walk rows
-// next to it and cover one span: from the outermost ends of those rows.
-template <typename Pixel>
-class WideRows {
- public:
-  // Walk rows follow each other `step` (1 or -1) apart from `first_row`.
-  WideRows(const PixelTarget<Pixel>& t, int pen, int first_row, int step, Pixel colour)
-      : t_(t),
-        pen_(pen),
-        lo_(-(pen - 1) / 2),
-        hi_(pen / 2),
-        first_row_(first_row + (step > 0 ? lo_ : hi_)),
-        step_(step),
-        colour_(colour) {}
-
-  // The walk's pixels in its next row, from left to right.
-  [[gnu::always_inline]] void Add(int left, int right) {
-    lefts_[count_ & kRingMask] = left;
-    rights_[count_ & kRingMask] = right;
-    FillReached(count_, count_);
-    ++count_;
-  }
-
-  // The rows below (or above) the last walk row that its squares reach.
-  void Finish() {
-    for (int k = count_; k < count_ + pen_ - 1; ++k) FillReached(k, count_ - 1);
-  }
-
- private:
-  static constexpr int kRing = 64;
-  static constexpr int kRingMask = kRing - 1;
-  static_assert(kRing >= kLargestPen && (kRing & kRingMask) == 0);
-
-  // The canvas row reached from walk rows k - pen + 1 to `last`.
-  [[gnu::always_inline]] void FillReached(int k, int last) {
-    const int first = std::max(0, k - pen_ + 1) & kRingMask;
-    last &= kRingMask;
-    FillSpan(t_, first_row_ + step_ * k, std::min(lefts_[first], lefts_[last]) + lo_,
-             std::max(rights_[first], rights_[last]) + hi_, colour_);
-  }
-
-  const PixelTarget<Pixel>& t_;
-  const int pen_, lo_, hi_, first_row_, step_;
-  const Pixel colour_;
-  int count_ = 0;
-  int lefts_[kRing];
-  int rights_[kRing];
-};
-
 // What Walk and Stamp set for a solid line of a pen wider than 1, set a
-// span of a canvas row at a time.
+// span of a canvas row at a time. The walk moves one way along the rows,
+// so the squares that reach a canvas row come from the walk rows next to
+// it and cover one span: from the outermost ends of those rows. Everything
+// is local: stores of 8-bit pixels would otherwise make the compiler read
+// it all again after each.
 template <typename Pixel>
-void FillWideLine(const PixelTarget<Pixel>& t, int x0, int y0, int x1, int y1, Pixel colour,
-                  int pen) {
+void FillWideLine(const PixelTarget<Pixel> t, int x0, int y0, int x1, int y1, const Pixel colour,
+                  const int pen) {
   const int dx = std::abs(x1 - x0);
   const int dy = std::abs(y1 - y0);
   const bool flat = dx >= dy;
@@ -174,23 +127,45 @@ void FillWideLine(const PixelTarget<Pixel>& t, int x0, int y0, int x1, int y1, P
     std::swap(x0, x1);
     std::swap(y0, y1);
   }
+  const int lo = -(pen - 1) / 2;
+  const int hi = pen / 2;
+  // Walk rows follow each other `step` apart; the last pen of them are kept.
+  const int step = !flat || y1 >= y0 ? 1 : -1;
+  const int first_row = y0 + (step > 0 ? lo : hi);
+  constexpr int kKept = 64;
+  constexpr int kKeptMask = kKept - 1;
+  static_assert(kKept >= kLargestPen && (kKept & kKeptMask) == 0);
+  int lefts[kKept];
+  int rights[kKept];
+  int count = 0;
+  // The canvas row reached from walk rows k - pen + 1 to `last`.
+  auto fill_reached = [&](int k, int last) __attribute__((always_inline)) {
+    const int first = std::max(0, k - pen + 1) & kKeptMask;
+    last &= kKeptMask;
+    FillSpan(t, first_row + step * k, std::min(lefts[first], lefts[last]) + lo,
+             std::max(rights[first], rights[last]) + hi, colour);
+  };
+  auto add_row = [&](int left, int right) __attribute__((always_inline)) {
+    lefts[count & kKeptMask] = left;
+    rights[count & kKeptMask] = right;
+    fill_reached(count, count);
+    ++count;
+  };
   int x = x0;
   if (flat) {
-    WideRows<Pixel> rows(t, pen, y0, y1 >= y0 ? 1 : -1, colour);
-    WalkRuns(dx, dy, [&](int length) {
-      rows.Add(x, x + length - 1);
+    WalkRuns(dx, dy, [&](int length) __attribute__((always_inline)) {
+      add_row(x, x + length - 1);
       x += length;
     });
-    rows.Finish();
-    return;
+  } else {
+    const int sx = x1 >= x0 ? 1 : -1;
+    WalkRuns(dy, dx, [&](int length) __attribute__((always_inline)) {
+      for (int k = 0; k < length; ++k) add_row(x, x);
+      x += sx;
+    });
   }
-  const int sx = x1 >= x0 ? 1 : -1;
-  WideRows<Pixel> rows(t, pen, y0, 1, colour);
-  WalkRuns(dy, dx, [&](int length) {
-    for (int k = 0; k < length; ++k) rows.Add(x, x);
-    x += sx;
-  });
-  rows.Finish();
+  // The rows beyond the last walk row that its squares reach.
+  for (int k = count; k < count + pen - 1; ++k) fill_reached(k, count - 1);
 }
 
 }  // namespace
