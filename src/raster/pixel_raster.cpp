@@ -73,8 +73,15 @@ void FillRuns(Pixel* at, std::ptrdiff_t across, int major, int minor, Pixel colo
   }
 }
 
-template <typename Pixel>
-void FillThinLine(const PixelTarget<Pixel>& t, int x0, int y0, int x1, int y1, Pixel colour) {
+// A line's end pixels in the order Walk takes them: from the lower end of
+// the longer axis.
+struct WalkEnds {
+  int x0, y0, x1, y1;
+  int dx, dy;  // how far apart along each axis
+  bool flat;   // the longer axis is x
+};
+
+WalkEnds OrderedEnds(int x0, int y0, int x1, int y1) {
   const int dx = std::abs(x1 - x0);
   const int dy = std::abs(y1 - y0);
   const bool flat = dx >= dy;
@@ -82,11 +89,16 @@ void FillThinLine(const PixelTarget<Pixel>& t, int x0, int y0, int x1, int y1, P
     std::swap(x0, x1);
     std::swap(y0, y1);
   }
-  Pixel* start = t.bits + y0 * t.stride + x0;
-  if (flat) {
-    FillRuns<true>(start, y1 >= y0 ? t.stride : -t.stride, dx, dy, colour, t.stride);
+  return {x0, y0, x1, y1, dx, dy, flat};
+}
+
+template <typename Pixel>
+void FillThinLine(const PixelTarget<Pixel>& t, const WalkEnds& w, Pixel colour) {
+  Pixel* start = t.bits + w.y0 * t.stride + w.x0;
+  if (w.flat) {
+    FillRuns<true>(start, w.y1 >= w.y0 ? t.stride : -t.stride, w.dx, w.dy, colour, t.stride);
   } else {
-    FillRuns<false>(start, x1 >= x0 ? 1 : -1, dy, dx, colour, t.stride);
+    FillRuns<false>(start, w.x1 >= w.x0 ? 1 : -1, w.dy, w.dx, colour, t.stride);
   }
 }
 
@@ -118,20 +130,13 @@ template <typename Run>
 // is local: stores of 8-bit pixels would otherwise make the compiler read
 // it all again after each.
 template <typename Pixel>
-void FillWideLine(const PixelTarget<Pixel> t, int x0, int y0, int x1, int y1, const Pixel colour,
+void FillWideLine(const PixelTarget<Pixel> t, const WalkEnds w, const Pixel colour,
                   const int pen) {
-  const int dx = std::abs(x1 - x0);
-  const int dy = std::abs(y1 - y0);
-  const bool flat = dx >= dy;
-  if (flat ? x0 > x1 : y0 > y1) {
-    std::swap(x0, x1);
-    std::swap(y0, y1);
-  }
   const int lo = -(pen - 1) / 2;
   const int hi = pen / 2;
   // Walk rows follow each other `step` apart; the last pen of them are kept.
-  const int step = !flat || y1 >= y0 ? 1 : -1;
-  const int first_row = y0 + (step > 0 ? lo : hi);
+  const int step = !w.flat || w.y1 >= w.y0 ? 1 : -1;
+  const int first_row = w.y0 + (step > 0 ? lo : hi);
   constexpr int kKept = 64;
   constexpr int kKeptMask = kKept - 1;
   static_assert(kKept >= kLargestPen && (kKept & kKeptMask) == 0);
@@ -151,15 +156,15 @@ void FillWideLine(const PixelTarget<Pixel> t, int x0, int y0, int x1, int y1, co
     fill_reached(count, count);
     ++count;
   };
-  int x = x0;
-  if (flat) {
-    WalkRuns(dx, dy, [&](int length) __attribute__((always_inline)) {
+  int x = w.x0;
+  if (w.flat) {
+    WalkRuns(w.dx, w.dy, [&](int length) __attribute__((always_inline)) {
       add_row(x, x + length - 1);
       x += length;
     });
   } else {
-    const int sx = x1 >= x0 ? 1 : -1;
-    WalkRuns(dy, dx, [&](int length) __attribute__((always_inline)) {
+    const int sx = w.x1 >= w.x0 ? 1 : -1;
+    WalkRuns(w.dy, w.dx, [&](int length) __attribute__((always_inline)) {
       for (int k = 0; k < length; ++k) add_row(x, x);
       x += sx;
     });
@@ -195,13 +200,14 @@ void RasterLine(const PixelTarget<Pixel>& target, double x1, double y1, double x
         if (major % kDotPeriod == 0) bits[y * stride + x] = colour;
       });
     } else {
-      FillThinLine(target, ix1, iy1, ix2, iy2, colour);
+      FillThinLine(target, OrderedEnds(ix1, iy1, ix2, iy2), colour);
     }
     return;
   }
   if (!ClipSegment(x1, y1, x2, y2, LineBox(target.width, target.height, pen))) return;
   if (!dotted) {
-    FillWideLine(target, FloorInt(x1), FloorInt(y1), FloorInt(x2), FloorInt(y2), colour, pen);
+    FillWideLine(target, OrderedEnds(FloorInt(x1), FloorInt(y1), FloorInt(x2), FloorInt(y2)),
+                 colour, pen);
     return;
   }
   Walk(FloorInt(x1), FloorInt(y1), FloorInt(x2), FloorInt(y2),

@@ -71,7 +71,8 @@ template <typename Pixel>
   if (y < 0 || y >= t.height) return;
   left = std::max(left, 0);
   right = std::min(right, t.width - 1);
-  if (left <= right) FillRow(t.bits + static_cast<std::ptrdiff_t>(y) * t.stride + left, right - left + 1, colour);
+  if (left > right) return;
+  FillRow(t.bits + static_cast<std::ptrdiff_t>(y) * t.stride + left, right - left + 1, colour);
 }
 
 // The pen's square around pixel (x, y), known to lie on the canvas.

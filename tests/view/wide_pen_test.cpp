@@ -67,6 +67,10 @@ void ReferenceEllipse(const PixelTarget<Pixel>& t, double cx, double cy, double 
   raster::SweepEllipse(t, cx, cy, rx, ry, pen, stamp);
 }
 
+double Uniform(std::mt19937& rng, double from, double to) {
+  return from + (to - from) * (rng() / 4294967296.0);
+}
+
 struct Shape {
   double a, b, c, d;  // a line's ends, or an ellipse's centre and radii
 };
@@ -80,12 +84,11 @@ std::vector<Shape> Lines() {
       {5.5, 0.5, 58.5, 1.5},       {5.5, 46.5, 6.5, 0.5},       {-1.5, -1.5, 65.5, 49.5},
   };
   std::mt19937 rng(20);
-  auto coordinate = [&](double from, double to) { return from + (to - from) * (rng() / 4294967296.0); };
   for (int k = 0; k < 400; ++k) {
-    const double x = coordinate(-20, 84);
-    const double y = coordinate(-20, 68);
+    const double x = Uniform(rng, -20, 84);
+    const double y = Uniform(rng, -20, 68);
     const double reach = k % 4 == 0 ? 4 : 70;  // short ones too
-    lines.push_back({x, y, x + coordinate(-reach, reach), y + coordinate(-reach, reach)});
+    lines.push_back({x, y, x + Uniform(rng, -reach, reach), y + Uniform(rng, -reach, reach)});
   }
   return lines;
 }
@@ -97,12 +100,11 @@ std::vector<Shape> Ellipses() {
       {32.5, 24.5, 1e5, 1e5},   {32.4, 1e5 + 10.3, 1e5, 1e5},                  {3, 3, 200, 1.5},
   };
   std::mt19937 rng(20);
-  auto value = [&](double from, double to) { return from + (to - from) * (rng() / 4294967296.0); };
   for (int k = 0; k < 300; ++k) {
-    const double cx = value(-30, 94);
-    const double cy = value(-30, 78);
-    const double rx = k % 5 == 0 ? value(0, 3) : value(0, 60);
-    ellipses.push_back({cx, cy, rx, k % 3 == 0 ? rx : value(0, 60)});
+    const double cx = Uniform(rng, -30, 94);
+    const double cy = Uniform(rng, -30, 78);
+    const double rx = k % 5 == 0 ? Uniform(rng, 0, 3) : Uniform(rng, 0, 60);
+    ellipses.push_back({cx, cy, rx, k % 3 == 0 ? rx : Uniform(rng, 0, 60)});
   }
   return ellipses;
 }
