@@ -123,54 +123,50 @@ template <typename Run>
   }
 }
 
-// What Walk and Stamp set for a solid line of a pen wider than 1, set a
-// span of a canvas row at a time. The walk moves one way along the rows,
-// so the squares that reach a canvas row come from the walk rows next to
-// it and cover one span: from the outermost ends of those rows. Everything
-// is local: stores of 8-bit pixels would otherwise make the compiler read
-// it all again after each.
+// What Walk and Stamp set for a solid line of a pen wider than 1. The
+// squares along a steep line's run in one column make a rectangle a pen
+// wide. A flat line's are set a canvas row at a time: those that reach a
+// row come from the runs in the rows next to it and cover one span, from
+// the first of those runs to the last. Everything is local: stores of
+// 8-bit pixels would otherwise make the compiler read it all again after
+// each.
 template <typename Pixel>
 void FillWideLine(const PixelTarget<Pixel> t, const WalkEnds w, const Pixel colour,
                   const int pen) {
   const int lo = -(pen - 1) / 2;
   const int hi = pen / 2;
-  // Walk rows follow each other `step` apart; the last pen of them are kept.
-  const int step = !w.flat || w.y1 >= w.y0 ? 1 : -1;
+  int x = w.x0;
+  if (!w.flat) {
+    const int sx = w.x1 >= w.x0 ? 1 : -1;
+    int y = w.y0;
+    WalkRuns(w.dy, w.dx, [&](int length) {
+      FillBox(t, x + lo, y + lo, x + hi, y + length - 1 + hi, colour);
+      x += sx;
+      y += length;
+    });
+    return;
+  }
+  // Runs follow each other a row `step` apart; the starts of the last pen
+  // of them are kept.
+  const int step = w.y1 >= w.y0 ? 1 : -1;
   const int first_row = w.y0 + (step > 0 ? lo : hi);
   constexpr int kKept = 64;
   constexpr int kKeptMask = kKept - 1;
   static_assert(kKept >= kLargestPen && (kKept & kKeptMask) == 0);
-  int lefts[kKept];
-  int rights[kKept];
+  int starts[kKept];
   int count = 0;
-  // The canvas row reached from walk rows k - pen + 1 to `last`.
-  auto fill_reached = [&](int k, int last) __attribute__((always_inline)) {
-    const int first = std::max(0, k - pen + 1) & kKeptMask;
-    last &= kKeptMask;
-    FillSpan(t, first_row + step * k, std::min(lefts[first], lefts[last]) + lo,
-             std::max(rights[first], rights[last]) + hi, colour);
+  // The canvas row reached from runs k - pen + 1 to the one ending at `end`.
+  auto fill_reached = [&](int k, int end) __attribute__((always_inline)) {
+    FillSpan(t, first_row + step * k, starts[std::max(0, k - pen + 1) & kKeptMask] + lo,
+             end + hi, colour);
   };
-  auto add_row = [&](int left, int right) __attribute__((always_inline)) {
-    lefts[count & kKeptMask] = left;
-    rights[count & kKeptMask] = right;
-    fill_reached(count, count);
-    ++count;
-  };
-  int x = w.x0;
-  if (w.flat) {
-    WalkRuns(w.dx, w.dy, [&](int length) __attribute__((always_inline)) {
-      add_row(x, x + length - 1);
-      x += length;
-    });
-  } else {
-    const int sx = w.x1 >= w.x0 ? 1 : -1;
-    WalkRuns(w.dy, w.dx, [&](int length) __attribute__((always_inline)) {
-      for (int k = 0; k < length; ++k) add_row(x, x);
-      x += sx;
-    });
-  }
-  // The rows beyond the last walk row that its squares reach.
-  for (int k = count; k < count + pen - 1; ++k) fill_reached(k, count - 1);
+  WalkRuns(w.dx, w.dy, [&](int length) __attribute__((always_inline)) {
+    starts[count & kKeptMask] = x;
+    x += length;
+    fill_reached(count++, x - 1);
+  });
+  // The rows beyond the last run that its squares reach.
+  for (int k = count; k < count + pen - 1; ++k) fill_reached(k, x - 1);
 }
 
 }  // namespace

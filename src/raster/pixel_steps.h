@@ -75,6 +75,19 @@ template <typename Pixel>
   FillRow(t.bits + static_cast<std::ptrdiff_t>(y) * t.stride + left, right - left + 1, colour);
 }
 
+// The pixels of a rectangle, as far as it lies on the canvas.
+template <typename Pixel>
+void FillBox(const PixelTarget<Pixel>& t, int left, int top, int right, int bottom,
+             Pixel colour) {
+  left = std::max(left, 0);
+  right = std::min(right, t.width - 1);
+  top = std::max(top, 0);
+  bottom = std::min(bottom, t.height - 1);
+  if (left > right) return;
+  Pixel* row = t.bits + static_cast<std::ptrdiff_t>(top) * t.stride + left;
+  for (int y = top; y <= bottom; ++y, row += t.stride) FillRow(row, right - left + 1, colour);
+}
+
 // The pen's square around pixel (x, y), known to lie on the canvas.
 template <typename Pixel>
 [[gnu::always_inline]] inline void StampInside(const PixelTarget<Pixel>& t, int x, int y,
