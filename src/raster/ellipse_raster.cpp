@@ -153,13 +153,14 @@ using IntPair = std::int32_t __attribute__((vector_size(8)));
 
 // The pixels of two positions between low and high as StampAt takes them,
 // kLeftOut for others; side by side, without a call to floor.
+// Worked out in doubles up to the last step: the selects stay in vector
+// registers.
 inline IntPair PixelsWithin(Doubles v, double low, double high) {
   const Longs within = (v >= low) & (v < high);
   const Doubles safe = within ? v : 0;
-  const IntPair whole = __builtin_convertvector(safe, IntPair);
-  const Longs above = __builtin_convertvector(whole, Doubles) > safe;
-  const IntPair floor = whole + __builtin_convertvector(above, IntPair);
-  return __builtin_convertvector(within, IntPair) ? floor : kLeftOut;
+  const Doubles whole = __builtin_convertvector(__builtin_convertvector(safe, IntPair), Doubles);
+  const Doubles floor = whole > safe ? whole - 1 : whole;
+  return __builtin_convertvector(within ? floor : kLeftOut, IntPair);
 }
 
 // What StampAt sets at the positions of a sweep of columns (or rows) first
