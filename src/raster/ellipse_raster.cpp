@@ -179,7 +179,8 @@ void StampSweep(const PixelTarget<Pixel> t, const EllipseSweeps<double>& e, int 
   const double low = -pen;
   const double high = across_size + pen;
   const int lo = -(pen - 1) / 2;
-  auto stamp = [=](int along, int across, bool check, bool along_inside) [[gnu::always_inline]] {
+  auto stamp = [=](int along, int across, bool check,
+                   bool along_inside) __attribute__((always_inline)) {
     const int x = kColumns ? along : across;
     const int y = kColumns ? across : along;
     if (!check || (along_inside && static_cast<unsigned>(across + lo) <=

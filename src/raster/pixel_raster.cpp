@@ -207,7 +207,7 @@ void RasterLine(const PixelTarget<Pixel>& target, double x1, double y1, double x
     return;
   }
   Walk(FloorInt(x1), FloorInt(y1), FloorInt(x2), FloorInt(y2),
-       [&](int x, int y, int major) [[gnu::always_inline]] {
+       [&](int x, int y, int major) __attribute__((always_inline)) {
          if (DotOn(major, pen)) Stamp(target, x, y, colour, pen);
        });
 }
