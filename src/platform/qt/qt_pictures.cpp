@@ -21,7 +21,7 @@ constexpr qreal kPageMarginMm = 15;
 QImage PixelPicture(const Picture& picture) {
   ImageCanvas canvas(picture.width, picture.height);
   picture.draw(canvas);
-  return canvas.Image();
+  return canvas.Image().copy();
 }
 
 bool Fail(const QString& why, std::string& reason) {
