@@ -48,6 +48,17 @@ void PaintNumberRow(const std::uint8_t* __restrict from, std::uint32_t* __restri
   }
 }
 
+// In fixed-size blocks for the same reason: a plain loop of stores is not
+// vectorised, and a clear of a window's surface costs several times more.
+void Fill(std::uint32_t* to, std::size_t count, std::uint32_t pixel) {
+  constexpr std::size_t kBlock = 8;
+  std::size_t i = 0;
+  for (; i + kBlock <= count; i += kBlock) {
+    for (std::size_t k = 0; k < kBlock; ++k) to[i + k] = pixel;
+  }
+  for (; i < count; ++i) to[i] = pixel;
+}
+
 }  // namespace
 
 PixelCanvas::PixelCanvas(int width, int height, TextMaskSource* texts) : texts_(texts) {
@@ -102,7 +113,7 @@ void PixelCanvas::Widen(Layer& layer) {
 }
 
 void PixelCanvas::Clear(Rgb background) {
-  std::fill(pixels_.begin(), pixels_.end(), PixelOf(background));
+  Fill(pixels_.data(), pixels_.size(), PixelOf(background));
   ClearUpperVectorHalves();
 }
 
