@@ -1,9 +1,9 @@
 // Drawing speed on a window-sized canvas: loading the fullest figure
 // (30 objects of each kind, 60 steps) from its file, its full redraw and one
-// drag step, and the
-// redraw of stored locus records, 10,000 of each kind and fewer: again in
-// the same view, where the traces come from the canvas layers, and after a
-// zoom, which draws every record anew.
+// drag step, and the redraw of stored locus records, 10,000 of each kind and
+// fewer: again in the same view, where the traces come from the canvas
+// layers, and after a zoom, which draws every record anew. Those marked
+// "ratio" run on a screen of 1 and of 2 device pixels per pixel.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -21,7 +21,7 @@
 #include "model/fixed_text.h"
 #include "platform/headless_platform.h"
 #include "platform/qt/gui_application.h"
-#include "platform/qt/image_canvas.h"
+#include "platform/qt/scaled_image_canvas.h"
 #include "shell/file_commands.h"
 #include "shell/view_commands.h"
 #include "view/locus.h"
@@ -127,14 +127,20 @@ void FillLocus(App& app, int records) {
 }
 
 struct Scene {
-  Scene() : canvas(kWidth, kHeight), platform(canvas), app(platform) {
+  explicit Scene(double ratio = 1)
+      : screen(kWidth, kHeight, ratio), platform(screen.canvas()), app(platform) {
     BuildFullestFigure(app);
     RedrawAll(app);
   }
-  ImageCanvas canvas;
+  ScaledImageCanvas screen;
   HeadlessPlatform platform;
   App app;
 };
+
+// The device pixel ratio a benchmark runs at, its argument named "ratio".
+double RatioOf(const benchmark::State& state, int argument) {
+  return static_cast<double>(state.range(argument));
+}
 
 // As the load command does it: read, evaluate, draw.
 void BM_LoadFullestFile(benchmark::State& state) {
@@ -166,7 +172,7 @@ BENCHMARK(BM_FullRedraw)->Unit(benchmark::kMillisecond);
 // entry point, loci on: analysis, snapshot, trace, move, incremental redraw.
 void BM_DragStep(benchmark::State& state) {
   EnsureQt();
-  Scene scene;
+  Scene scene(RatioOf(state, 0));
   App& app = scene.app;
   app.locus.LocusSW = kTrue;
   PushMode(app, kModeDeform);
@@ -178,7 +184,7 @@ void BM_DragStep(benchmark::State& state) {
                kLeftButton);
   }
 }
-BENCHMARK(BM_DragStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DragStep)->ArgName("ratio")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // Repeated in the same view, as after an undo, a zoom back or a dialog.
 void BM_LocusRedraw(benchmark::State& state) {
@@ -192,18 +198,21 @@ BENCHMARK(BM_LocusRedraw)->Arg(10000)->Arg(3000)->Arg(1000)->Unit(benchmark::kMi
 
 void BM_FullRedrawWithLocus(benchmark::State& state) {
   EnsureQt();
-  Scene scene;
+  Scene scene(RatioOf(state, 1));
   FillLocus(scene.app, static_cast<int>(state.range(0)));
   RedrawAll(scene.app);
   for (auto _ : state) RedrawAll(scene.app);
 }
-BENCHMARK(BM_FullRedrawWithLocus)->Arg(10000)->Arg(3000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullRedrawWithLocus)
+    ->ArgNames({"", "ratio"})
+    ->ArgsProduct({{10000, 3000}, {1, 2}})
+    ->Unit(benchmark::kMillisecond);
 
 // Zooming out and in by turns: every redraw is in a new view, so every
 // record is drawn again.
 void BM_ZoomRedrawWithLocus(benchmark::State& state) {
   EnsureQt();
-  Scene scene;
+  Scene scene(RatioOf(state, 1));
   FillLocus(scene.app, static_cast<int>(state.range(0)));
   bool out = true;
   for (auto _ : state) {
@@ -215,7 +224,10 @@ void BM_ZoomRedrawWithLocus(benchmark::State& state) {
     out = !out;
   }
 }
-BENCHMARK(BM_ZoomRedrawWithLocus)->Arg(10000)->Arg(3000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZoomRedrawWithLocus)
+    ->ArgNames({"", "ratio"})
+    ->ArgsProduct({{10000, 3000}, {1, 2}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zuzever

@@ -12,7 +12,7 @@
 #include "parse_number.h"
 #include "platform/headless_platform.h"
 #include "platform/qt/gui_application.h"
-#include "platform/qt/image_canvas.h"
+#include "platform/qt/scaled_image_canvas.h"
 #include "platform/qt/image_file.h"
 #include "platform/qt/vector_file.h"
 #include "platform/switchable_canvas.h"
@@ -26,9 +26,11 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: zuzever-tool render FILE -o OUT [--size WxH] [--axes] [--no-labels] [--digits N] "
-    "[--dp D] [--background white]";
+    "[--dp D] [--scale R] [--background white]";
 
 constexpr const char* kWhiteBackground = "white";
+// Device pixel ratios of the screens there are.
+constexpr double kLargestScale = 4;
 
 struct RenderOptions {
   std::string file;
@@ -38,6 +40,7 @@ struct RenderOptions {
   bool labels = true;
   Int16 digits = 0;
   double dp = kStandardDp;
+  double scale = 1;
   bool white_paper = false;
 };
 
@@ -56,7 +59,7 @@ std::optional<RenderOptions> ParseOptions(const std::vector<std::string>& args,
     } else if (arg == "--no-labels") {
       options.labels = false;
     } else if (arg == "-o" || arg == "--size" || arg == "--digits" || arg == "--dp" ||
-               arg == "--background") {
+               arg == "--scale" || arg == "--background") {
       if (!has_value) {
         reason = arg + " needs a value";
         return std::nullopt;
@@ -82,6 +85,14 @@ std::optional<RenderOptions> ParseOptions(const std::vector<std::string>& args,
           return std::nullopt;
         }
         options.white_paper = true;
+      } else if (arg == "--scale") {
+        const auto scale = ParseNumber<double>(value);
+        if (!scale || !(*scale >= 1 && *scale <= kLargestScale)) {
+          reason = "scale \"" + value + "\" is not a number from 1 to " +
+                   std::to_string(static_cast<int>(kLargestScale));
+          return std::nullopt;
+        }
+        options.scale = *scale;
       } else if (arg == "--digits") {
         const auto digits = ParseNumber<int>(value);
         if (!digits || *digits < 0 || *digits > kMaxDigits) {
@@ -113,6 +124,12 @@ std::optional<RenderOptions> ParseOptions(const std::vector<std::string>& args,
     reason = have_file ? "no output file (-o OUT)" : "no figure file";
     return std::nullopt;
   }
+  if (DeviceSide(options.size.width, options.scale) > kLargestCanvasSide ||
+      DeviceSide(options.size.height, options.scale) > kLargestCanvasSide) {
+    reason = "the size at that scale exceeds " + std::to_string(kLargestCanvasSide) +
+             " pixels a side";
+    return std::nullopt;
+  }
   return options;
 }
 
@@ -131,15 +148,15 @@ int CannotWrite(const RenderOptions& options, const std::string& reason, std::os
 }
 
 int RenderImage(const RenderOptions& options, std::ostream& err) {
-  ImageCanvas canvas(options.size.width, options.size.height);
-  WhitePaperCanvas paper(canvas);
-  HeadlessPlatform platform(options.white_paper ? static_cast<Canvas&>(paper) : canvas);
+  ScaledImageCanvas screen(options.size.width, options.size.height, options.scale);
+  WhitePaperCanvas paper(screen.canvas());
+  HeadlessPlatform platform(options.white_paper ? paper : screen.canvas());
   ReportEventsTo(platform, err);
   App app(platform);
   ApplyOptions(app, options);
   if (!LoadFigureOrReport(app, options.file, err)) return kInputError;
   std::string reason;
-  if (!SaveImageFile(canvas.Image(), options.out, reason)) return CannotWrite(options, reason, err);
+  if (!SaveImageFile(screen.Image(), options.out, reason)) return CannotWrite(options, reason, err);
   return 0;
 }
 

@@ -9,7 +9,7 @@
 #include "desktop/key_codes.h"
 #include "interaction/app.h"
 #include "interaction/events.h"
-#include "platform/qt/image_canvas.h"
+#include "platform/qt/scaled_image_canvas.h"
 #include "shell/view_commands.h"
 
 namespace zuzever {
@@ -26,8 +26,8 @@ int ButtonBits(Qt::MouseButtons buttons) {
 
 }  // namespace
 
-CanvasWidget::CanvasWidget(App& app, ImageCanvas& image, EventGate& gate, QWidget* parent)
-    : QWidget(parent), app_(app), image_(image), gate_(gate) {
+CanvasWidget::CanvasWidget(App& app, ScaledImageCanvas& screen, EventGate& gate, QWidget* parent)
+    : QWidget(parent), app_(app), screen_(screen), gate_(gate) {
   setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(true);
   setMinimumSize(1, 1);
@@ -39,7 +39,9 @@ QPoint CanvasWidget::PixelAt(QPointF position) {
 
 void CanvasWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.drawImage(QPoint(0, 0), image_.Image());
+  const QImage& image = screen_.Image();
+  // One device pixel of the image to one of the screen.
+  painter.drawImage(QRectF(QPointF(0, 0), QSizeF(image.size()) / screen_.Ratio()), image);
 }
 
 void CanvasWidget::mousePressEvent(QMouseEvent* event) {
@@ -75,9 +77,17 @@ void CanvasWidget::showEvent(QShowEvent*) {
   FollowSize();
 }
 
+bool CanvasWidget::event(QEvent* event) {
+  if (event->type() == QEvent::ScreenChangeInternal && shown_ &&
+      devicePixelRatioF() != screen_.Ratio()) {
+    FollowSize();
+  }
+  return QWidget::event(event);
+}
+
 void CanvasWidget::FollowSize() {
   gate_.Run([this] {
-    image_.Resize(width(), height());
+    screen_.Resize(width(), height(), devicePixelRatioF());
     CanvasSizeChanged(app_);
   });
 }

@@ -1,19 +1,19 @@
 #pragma once
 // The main window's drawing area: shows the canvas image and hands presses,
-// moves and keys to the core in world coordinates. Painting only copies the
-// image; each canvas pixel covers one logical pixel of the screen, so at a
-// device pixel ratio of 2 it shows as a 2 x 2 block, unsmoothed.
+// moves and keys to the core in world coordinates. The image holds the
+// screen's device pixels, drawn at its device pixel ratio, and painting
+// only copies it; positions stay in the widget's own pixels.
 #include <QWidget>
 
 namespace zuzever {
 
 struct App;
 class EventGate;
-class ImageCanvas;
+class ScaledImageCanvas;
 
 class CanvasWidget : public QWidget {
  public:
-  CanvasWidget(App& app, ImageCanvas& image, EventGate& gate, QWidget* parent = nullptr);
+  CanvasWidget(App& app, ScaledImageCanvas& screen, EventGate& gate, QWidget* parent = nullptr);
 
   // The canvas pixel under a logical position of the widget.
   static QPoint PixelAt(QPointF position);
@@ -25,13 +25,16 @@ class CanvasWidget : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  // A move to a screen of another device pixel ratio draws anew.
+  bool event(QEvent* event) override;
 
  private:
-  // The image takes the widget's size and the core lays the world over it.
+  // The image takes the widget's size at the screen's ratio and the core
+  // lays the world over it.
   void FollowSize();
 
   App& app_;
-  ImageCanvas& image_;
+  ScaledImageCanvas& screen_;
   EventGate& gate_;
   bool shown_ = false;
 };

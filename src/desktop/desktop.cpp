@@ -20,7 +20,7 @@ const QString kGeometryKey = QStringLiteral("window/geometry");
 Desktop::Desktop(const std::string& recovery_folder, QSettings* settings)
     : app_(platform_),
       gate_([this] { AfterEvent(); }),
-      window_(app_, platform_.Image(), gate_),
+      window_(app_, platform_.Screen(), gate_),
       number_(app_, gate_, &window_),
       report_(&window_),
       about_(app_, gate_, &window_),

@@ -41,10 +41,10 @@ std::optional<std::string> DroppedFigure(const QMimeData& data) {
 
 }  // namespace
 
-MainWindow::MainWindow(App& app, ImageCanvas& image, EventGate& gate)
+MainWindow::MainWindow(App& app, ScaledImageCanvas& screen, EventGate& gate)
     : app_(app), gate_(gate) {
   setObjectName("LMwin");
-  canvas_ = new CanvasWidget(app, image, gate, this);
+  canvas_ = new CanvasWidget(app, screen, gate, this);
   setCentralWidget(canvas_);
   panels_ = new StatusPanels(
       [this](int panel) { gate_.Run([this, panel] { PanelClick(app_, panel); }); }, this);

@@ -15,13 +15,13 @@ namespace zuzever {
 struct App;
 class CanvasWidget;
 class EventGate;
-class ImageCanvas;
+class ScaledImageCanvas;
 class MenuStates;
 class StatusPanels;
 
 class MainWindow : public QMainWindow {
  public:
-  MainWindow(App& app, ImageCanvas& image, EventGate& gate);
+  MainWindow(App& app, ScaledImageCanvas& screen, EventGate& gate);
   ~MainWindow() override;
 
   CanvasWidget& Canvas() const { return *canvas_; }

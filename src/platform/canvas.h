@@ -45,6 +45,10 @@ class Canvas {
   virtual void DrawEllipse(double cx, double cy, double rx, double ry, Rgb colour, int width) = 0;
   // Text with its top-left corner at (x, y), no background box.
   virtual void DrawText(double x, double y, std::string_view utf8, Rgb colour, double font_size) = 0;
+  // A filled disc around the pixel of (cx, cy), the same pixels whatever
+  // the pen: rows of the pixels whose centres lie within half a pixel past
+  // the radius.
+  virtual void DrawDisc(double cx, double cy, int radius, Rgb colour);
 
   // Where the drawing operations above other than Clear draw from now on:
   // layer 0 .. kLayerCount - 1, or the surface (kSurface or any other

@@ -31,6 +31,9 @@ class SwitchableCanvas : public Canvas {
   void DrawText(double x, double y, std::string_view utf8, Rgb colour, double font_size) override {
     target_->DrawText(x, y, utf8, colour, font_size);
   }
+  void DrawDisc(double cx, double cy, int radius, Rgb colour) override {
+    target_->DrawDisc(cx, cy, radius, colour);
+  }
   void DrawInto(int layer) override { target_->DrawInto(layer); }
   void ClearLayer(int layer) override { target_->ClearLayer(layer); }
   void PaintLayer(int layer) override { target_->PaintLayer(layer); }

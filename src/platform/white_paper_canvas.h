@@ -31,6 +31,9 @@ class WhitePaperCanvas : public SwitchableCanvas {
   void DrawText(double x, double y, std::string_view utf8, Rgb colour, double font_size) override {
     SwitchableCanvas::DrawText(x, y, utf8, OnPaper(colour), font_size);
   }
+  void DrawDisc(double cx, double cy, int radius, Rgb colour) override {
+    SwitchableCanvas::DrawDisc(cx, cy, radius, OnPaper(colour));
+  }
 
  private:
   static Rgb OnPaper(Rgb colour) { return colour == kBackground ? kWhitePaper : colour; }

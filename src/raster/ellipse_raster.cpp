@@ -272,7 +272,7 @@ void RasterEllipse(const PixelTarget<Pixel>& target, double cx, double cy, doubl
     return;
   }
   SweepEllipse(target, cx, cy, rx, ry, reach,
-               [&](double x, double y) { StampAt(target, x, y, colour, pen); });
+               [&](double x, double y) [[gnu::always_inline]] { StampAt(target, x, y, colour, pen); });
 }
 
 template void RasterEllipse(const PixelTarget<std::uint8_t>&, double, double, double, double,

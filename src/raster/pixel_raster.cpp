@@ -155,9 +155,10 @@ void RasterLine(const PixelTarget<Pixel>& target, double x1, double y1, double x
     return;
   }
   if (!ClipSegment(x1, y1, x2, y2, LineBox(target.width, target.height, pen))) return;
-  Walk(FloorInt(x1), FloorInt(y1), FloorInt(x2), FloorInt(y2), [&](int x, int y, int major) {
-    if (!dotted || DotOn(major, pen)) Stamp(target, x, y, colour, pen);
-  });
+  Walk(FloorInt(x1), FloorInt(y1), FloorInt(x2), FloorInt(y2),
+       [&](int x, int y, int major) [[gnu::always_inline]] {
+         if (!dotted || DotOn(major, pen)) Stamp(target, x, y, colour, pen);
+       });
 }
 
 template <typename Pixel>

@@ -31,15 +31,27 @@ void Put(const PixelTarget<Pixel>& t, int x, int y, Pixel colour) {
   if (x >= 0 && x < t.width && y >= 0 && y < t.height) t.bits[y * t.stride + x] = colour;
 }
 
-// The pen's square around pixel (x, y).
+// The pen's square around pixel (x, y). Inlined, and one square that lies
+// on the canvas is set without a test per pixel: wide pens draw a screen
+// of twice the pixels, where this is most of the drawing.
 template <typename Pixel>
-void Stamp(const PixelTarget<Pixel>& t, int x, int y, Pixel colour, int pen) {
+[[gnu::always_inline]] inline void Stamp(const PixelTarget<Pixel>& t, int x, int y, Pixel colour,
+                                         int pen) {
   if (pen == 1) {
     Put(t, x, y, colour);
     return;
   }
   const int lo = -(pen - 1) / 2;
   const int hi = pen / 2;
+  if (x + lo >= 0 && y + lo >= 0 && x + hi < t.width && y + hi < t.height) {
+    Pixel* row = t.bits + static_cast<std::ptrdiff_t>(y + lo) * t.stride + (x + lo);
+    if (pen == 2) {  // a line one pixel wide at ratio 2: too short a row for a call
+      row[0] = row[1] = row[t.stride] = row[t.stride + 1] = colour;
+      return;
+    }
+    for (int dy = 0; dy < pen; ++dy, row += t.stride) std::fill_n(row, pen, colour);
+    return;
+  }
   for (int dy = lo; dy <= hi; ++dy) {
     for (int dx = lo; dx <= hi; ++dx) Put(t, x + dx, y + dy, colour);
   }
@@ -47,7 +59,8 @@ void Stamp(const PixelTarget<Pixel>& t, int x, int y, Pixel colour, int pen) {
 
 // Stamps the pixel of a position that may lie anywhere, or be no number.
 template <typename Pixel>
-void StampAt(const PixelTarget<Pixel>& t, double x, double y, Pixel colour, int pen) {
+[[gnu::always_inline]] inline void StampAt(const PixelTarget<Pixel>& t, double x, double y,
+                                           Pixel colour, int pen) {
   if (!(x >= -pen && y >= -pen && x < t.width + pen && y < t.height + pen)) return;
   Stamp(t, FloorInt(x), FloorInt(y), colour, pen);
 }

@@ -5,6 +5,7 @@
 #include "interaction/app.h"
 #include "interaction/redraw.h"
 #include "model/escaped_text.h"
+#include "platform/white_paper_canvas.h"
 
 namespace zuzever {
 
@@ -20,9 +21,13 @@ void ShowPictureFailure(App& app, const std::string& what, const std::string& re
 
 }  // namespace
 
+// A worksheet's picture is on white paper, not the window's grey.
 Picture CanvasPicture(App& app) {
   return Picture{app.canvas.WidthPixels(), app.canvas.HeightPixels(), app.canvas.PixelRatio(),
-                 [&app](Canvas& surface) { DrawWholeFigureOn(app, surface); }};
+                 [&app](Canvas& surface) {
+                   WhitePaperCanvas paper(surface);
+                   DrawWholeFigureOn(app, paper);
+                 }};
 }
 
 void ExportPicture(App& app) {

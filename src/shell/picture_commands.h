@@ -1,7 +1,8 @@
 #pragma once
 // Pictures of the figure for worksheets, from the menus: "画像として書き出す...",
 // "印刷..." and "図をコピー". Each shows the whole figure as a full redraw
-// leaves the canvas, with the view and settings of the moment.
+// leaves the canvas, with the view and settings of the moment, on white
+// paper.
 #include "platform/pictures.h"
 
 namespace zuzever {

@@ -13,7 +13,7 @@ namespace {
 
 constexpr double kMarkPixels = 5;        // half the size of a mark
 constexpr double kDotCirclePixels = 4;   // radius of mark type 2
-constexpr double kLargePointPixels = 2;  // radius of a large point, at ratio 1
+constexpr int kLargePointPixels = 2;  // radius of a large point
 constexpr double kLineReach = 15;        // whole lines and rays, in MaxOfX
 constexpr Int16 kReversedRay = 3;        // line type: from P2 backwards
 
@@ -104,8 +104,7 @@ void DrawPointMark(const DrawContext& dc, const GeoPoint& p) {
   switch (p.Marker) {
     case kDotMarker:
       if (dc.settings.LargePoints && p.Independent != 0) {
-        canvas.Disc(x, y, static_cast<int>(std::lround(kLargePointPixels * canvas.PixelRatio())),
-                    colour);
+        canvas.Disc(x, y, kLargePointPixels, colour);
       } else {
         canvas.Pixel(x, y, colour);
       }

@@ -58,15 +58,7 @@ void WorldCanvas::Circle(double cx, double cy, double radius, Rgb colour) {
 }
 
 void WorldCanvas::Disc(double cx, double cy, int radius_pixels, Rgb colour) {
-  if (!HasScale()) return;
-  const double px = std::floor(PixelX(cx));
-  const double py = std::floor(PixelY(cy));
-  // Rows of pixels whose centres lie within half a pixel past the radius.
-  const double reach = radius_pixels + 0.5;
-  for (int row = -radius_pixels; row <= radius_pixels; ++row) {
-    const double half = std::floor(std::sqrt(reach * reach - row * row));
-    pixels_->DrawRect(px - half, py + row, px + half, py + row, colour, 1, true);
-  }
+  if (HasScale()) pixels_->DrawDisc(PixelX(cx), PixelY(cy), radius_pixels, colour);
 }
 
 void WorldCanvas::Text(double x, double y, std::string_view utf8) {

@@ -51,7 +51,7 @@ class WorldCanvas {
   void Rectangle(double x1, double y1, double x2, double y2, Rgb colour, bool filled);
   void Circle(double cx, double cy, double radius, Rgb colour);
   // A filled disc around the pixel of (cx, cy), its radius in pixels,
-  // the same pixels whatever the line width.
+  // whatever the line width.
   void Disc(double cx, double cy, int radius_pixels, Rgb colour);
   void Text(double x, double y, std::string_view utf8);
 

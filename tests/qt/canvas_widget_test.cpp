@@ -9,6 +9,7 @@
 #include "desktop/key_codes.h"
 #include "desktop_fixture.h"
 #include "interaction/keys.h"
+#include "platform/scaled_canvas.h"
 #include "render_command.h"
 
 namespace zuzever {
@@ -27,13 +28,21 @@ void Press(QWidget& widget, QPointF position) {
   QApplication::sendEvent(&widget, &press);
 }
 
+// The image holds the screen's device pixels: at a ratio above 1 the canvas
+// is drawn at that resolution, not enlarged (the whole suite runs again at
+// ratios 2 and 1.5).
+QSize DeviceSize(QSize size, double ratio) {
+  return {DeviceSide(size.width(), ratio), DeviceSide(size.height(), ratio)};
+}
+
 TEST(CanvasWidget, FollowsTheWindowSizeAndLaysTheWorldOverIt) {
   ShownDesktop d;
-  const QImage& image = d.desktop.platform().Image().Image();
-  EXPECT_EQ(image.size(), d.Canvas().size());
+  const double ratio = d.Canvas().devicePixelRatioF();
+  EXPECT_EQ(d.desktop.platform().Screen().Image().size(), DeviceSize(d.Canvas().size(), ratio));
   d.desktop.window().resize(d.desktop.window().size() + QSize(60, 40));
   QApplication::processEvents();
-  EXPECT_EQ(d.desktop.platform().Image().Image().size(), d.Canvas().size());
+  EXPECT_EQ(d.desktop.platform().Screen().Image().size(), DeviceSize(d.Canvas().size(), ratio));
+  EXPECT_EQ(d.desktop.app().canvas.WidthPixels(), d.Canvas().width());
   EXPECT_NEAR(d.desktop.app().canvas.WorldX(d.Canvas().width() / 2.0), 0, 1e-9);
 }
 
@@ -59,36 +68,28 @@ TEST(CanvasWidget, ShowsExactlyThePixelsTheToolRenders) {
   const std::string figure = Example("triangle-centres.dat");
   d.desktop.Open(figure);
   const QSize size = d.Canvas().size();
+  const double ratio = d.Canvas().devicePixelRatioF();
 
   QTemporaryDir folder;
   const std::string out = folder.filePath("figure.png").toStdString();
   std::ostringstream text;
   const std::string size_text =
       std::to_string(size.width()) + "x" + std::to_string(size.height());
-  ASSERT_EQ(RunRenderCommand({figure, "-o", out, "--size", size_text}, text, text), 0) << text.str();
+  ASSERT_EQ(RunRenderCommand({figure, "-o", out, "--size", size_text, "--scale",
+                              QString::number(ratio).toStdString()},
+                             text, text),
+            0)
+      << text.str();
 
-  const QImage shown = d.Canvas().grab().toImage().convertToFormat(QImage::Format_RGB32);
   const QImage rendered = QImage(QString::fromStdString(out)).convertToFormat(QImage::Format_RGB32);
-  ASSERT_EQ(shown.size(), rendered.size());
-  EXPECT_TRUE(shown == rendered);
-}
-
-// At a device pixel ratio of 2 every canvas pixel is a 2 x 2 block of its
-// own colour: nothing smoothed.
-TEST(CanvasWidget, DoubleRatioShowsEachPixelAsABlock) {
-  ShownDesktop d;
-  d.desktop.Open(Example("triangle-centres.dat"));
-  const QImage canvas = d.desktop.platform().Image().Image().convertToFormat(QImage::Format_RGB32);
-  QImage shown(canvas.size() * 2, QImage::Format_RGB32);
-  shown.setDevicePixelRatio(2);
-  d.Canvas().render(&shown);
-  int differing = 0;
-  for (int y = 0; y < shown.height(); ++y) {
-    for (int x = 0; x < shown.width(); ++x) {
-      if (shown.pixel(x, y) != canvas.pixel(x / 2, y / 2)) ++differing;
-    }
-  }
-  EXPECT_EQ(differing, 0);
+  ASSERT_EQ(rendered.size(), DeviceSize(size, ratio));
+  // The screen may round its last device pixel row away.
+  QImage shown = d.Canvas().grab().toImage().convertToFormat(QImage::Format_RGB32);
+  shown.setDevicePixelRatio(1);
+  const QRect common = QRect(QPoint(0, 0), rendered.size()).intersected(shown.rect());
+  EXPECT_GE(common.width(), rendered.width() - 1);
+  EXPECT_GE(common.height(), rendered.height() - 1);
+  EXPECT_TRUE(shown.copy(common) == rendered.copy(common));
 }
 
 TEST(CanvasWidget, KeysCarryTheirVirtualCodes) {

@@ -63,7 +63,7 @@ TEST(EventGate, ResizeDuringAMessageBoxOfARedrawWaitsForTheRedraw) {
   App& app = d.desktop.app();
   d.desktop.Open(Example("triangle-centres.dat"));
   app.store.Objects.Point(1).Color = kNoSuchColour;
-  const QSize old_size = d.desktop.platform().Image().Image().size();
+  const QSize old_size = d.desktop.platform().Screen().Image().size();
 
   bool resized = false;
   int most_open = 0;
@@ -87,7 +87,7 @@ TEST(EventGate, ResizeDuringAMessageBoxOfARedrawWaitsForTheRedraw) {
   ASSERT_LE(ticks, kMostTicks) << "message boxes kept coming";
   EXPECT_TRUE(resized);
   EXPECT_EQ(most_open, 1);
-  const QSize new_size = d.desktop.platform().Image().Image().size();
+  const QSize new_size = d.desktop.platform().Screen().Image().size();
   EXPECT_NE(new_size, old_size);
   EXPECT_EQ(new_size, d.Canvas().size());
 }

@@ -21,7 +21,8 @@ using testing_files::ScratchFolder;
 
 const std::string kFigure = std::string(ZUZEVER_EXAMPLES) + "/triangle-centres.dat";
 
-// The figure loaded with axes on and two digits, the way the tool is told to.
+// The figure loaded with axes on and two digits, the way the tool is told
+// to, on white paper.
 struct Worksheet {
   Worksheet() : session({401, 301}, "", transcript) {
     session.Start();
@@ -37,7 +38,7 @@ struct Worksheet {
   }
   std::string Rendered(const std::string& out) {
     std::ostringstream ignored;
-    EXPECT_EQ(RunTool({"render", kFigure, "-o", out, "--axes", "--digits", "2"}, ignored, ignored),
+    EXPECT_EQ(RunTool({"render", kFigure, "-o", out, "--axes", "--digits", "2", "--background", "white"}, ignored, ignored),
               0);
     return ReadBytes(out);
   }
@@ -51,17 +52,28 @@ QImage Png(const std::string& bytes) {
   return QImage::fromData(QByteArray::fromStdString(bytes), "PNG").convertToFormat(QImage::Format_RGB32);
 }
 
+bool HasCanvasGrey(const QImage& image) {
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixel(x, y) == qRgb(kBackground.r, kBackground.g, kBackground.b)) return true;
+    }
+  }
+  return false;
+}
+
 TEST(PictureCommands, ExportDrawsWhatRenderDrawsInTheFormatOfTheEnding) {
   Worksheet w;
   w.Choose("mnuExport", w.folder.File("sheet.png"));
   const QImage exported = Png(ReadBytes(w.folder.File("sheet.png")));
   ASSERT_EQ(exported.size(), QSize(401, 301));
   EXPECT_EQ(exported, Png(w.Rendered(w.folder.File("rendered.png"))));
+  EXPECT_FALSE(HasCanvasGrey(exported));
 
   // The same title comes from the same base name.
   w.Choose("mnuExport", w.folder.File("sheet.svg"));
   std::filesystem::create_directory(w.folder.File("render"));
   EXPECT_EQ(ReadBytes(w.folder.File("sheet.svg")), w.Rendered(w.folder.File("render/sheet.svg")));
+  EXPECT_EQ(ReadBytes(w.folder.File("sheet.svg")).find("#c0c0c0"), std::string::npos);
 
   w.Choose("mnuExport", w.folder.File("sheet.pdf"));
   const testing_view::PdfText pdf = testing_view::ReadPdfText(ReadBytes(w.folder.File("sheet.pdf")));
@@ -102,6 +114,7 @@ TEST(PictureCommands, CopyPutsPngAndSvgOnTheClipboardAtOnce) {
   ASSERT_EQ(forms.size(), 2u);
   EXPECT_EQ(forms[0].mime_type, "image/png");
   EXPECT_EQ(Png(forms[0].bytes), Png(w.Rendered(w.folder.File("rendered.png"))));
+  EXPECT_FALSE(HasCanvasGrey(Png(forms[0].bytes)));
   EXPECT_EQ(forms[1].mime_type, "image/svg+xml");
   EXPECT_NE(forms[1].bytes.find("<svg"), std::string::npos);
 }

@@ -7,6 +7,8 @@
 #include <iterator>
 #include <sstream>
 
+#include <QSet>
+
 #include "files/construction_file.h"
 #include "support/drawing_fixture.h"
 #include "render_command.h"
@@ -85,6 +87,30 @@ TEST_F(Render, NoLabelsLeavesOnlyTheMarks) {
   }
 }
 
+// A screen of twice the pixels shows the same picture drawn sharp: each
+// one-pixel line two device pixels wide, no colour the picture lacks.
+TEST_F(Render, ScaleDrawsAtTheDeviceResolution) {
+  ASSERT_EQ(Run({File("figure.dat"), "-o", File("plain.png")}), 0) << Errors();
+  ASSERT_EQ(Run({File("figure.dat"), "-o", File("one.png"), "--scale", "1"}), 0) << Errors();
+  ASSERT_EQ(Run({File("figure.dat"), "-o", File("two.png"), "--scale", "2"}), 0) << Errors();
+  const QImage plain(QString::fromStdString(File("plain.png")));
+  EXPECT_EQ(QImage(QString::fromStdString(File("one.png"))), plain);
+  const QImage two(QString::fromStdString(File("two.png")));
+  ASSERT_EQ(two.size(), QSize(802, 602));
+  // The segment at y = -5 lies at 250.83 pixels, 501.67 device pixels.
+  EXPECT_EQ(two.pixel(200, 500), qRgb(192, 192, 192));
+  EXPECT_EQ(two.pixel(200, 501), qRgb(0, 0, 0));
+  EXPECT_EQ(two.pixel(200, 502), qRgb(0, 0, 0));
+  EXPECT_EQ(two.pixel(200, 503), qRgb(192, 192, 192));
+  QSet<QRgb> colours;
+  for (int y = 0; y < plain.height(); ++y) {
+    for (int x = 0; x < plain.width(); ++x) colours.insert(plain.pixel(x, y));
+  }
+  for (int y = 0; y < two.height(); ++y) {
+    for (int x = 0; x < two.width(); ++x) ASSERT_TRUE(colours.contains(two.pixel(x, y))) << x << " " << y;
+  }
+}
+
 TEST_F(Render, BadUsageExitsTwoWithOneLine) {
   const std::vector<std::vector<std::string>> cases = {
       {},
@@ -101,6 +127,10 @@ TEST_F(Render, BadUsageExitsTwoWithOneLine) {
       {File("figure.dat"), "-o", File("a.png"), "--colour"},
       {File("figure.dat"), "-o", File("a.png"), "--background", "grey"},
       {File("figure.dat"), "-o", File("a.png"), "--background"},
+      {File("figure.dat"), "-o", File("a.png"), "--scale", "0.5"},
+      {File("figure.dat"), "-o", File("a.png"), "--scale", "nan"},
+      {File("figure.dat"), "-o", File("a.png"), "--scale", "5"},
+      {File("figure.dat"), "-o", File("a.png"), "--size", "6000x10", "--scale", "2"},
       {File("figure.dat"), File("other.dat"), "-o", File("a.png")},
   };
   for (const auto& args : cases) {

@@ -7,7 +7,7 @@
 #include <QPdfWriter>
 #include <algorithm>
 
-#include "platform/qt/image_canvas.h"
+#include "platform/qt/scaled_image_canvas.h"
 #include "platform/qt/image_file.h"
 #include "platform/qt/vector_canvas.h"
 #include "platform/qt/vector_file.h"
@@ -19,9 +19,9 @@ namespace {
 constexpr qreal kPageMarginMm = 15;
 
 QImage PixelPicture(const Picture& picture) {
-  ImageCanvas canvas(picture.width, picture.height);
-  picture.draw(canvas);
-  return canvas.Image().copy();
+  ScaledImageCanvas screen(picture.width, picture.height, picture.ratio);
+  picture.draw(screen.canvas());
+  return screen.Image().copy();
 }
 
 bool Fail(const QString& why, std::string& reason) {

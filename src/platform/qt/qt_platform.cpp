@@ -43,7 +43,7 @@ std::optional<std::string> ChosenFile(QWidget* parent, QFileDialog::AcceptMode m
 }  // namespace
 
 // The first showing gives the canvas its size.
-QtPlatform::QtPlatform() : image_(0, 0) {}
+QtPlatform::QtPlatform() : screen_(0, 0, 1) {}
 
 QWidget* QtPlatform::DialogParent() const {
   return windows_ != nullptr ? windows_->DialogParent() : nullptr;

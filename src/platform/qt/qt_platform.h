@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/platform.h"
-#include "platform/qt/image_canvas.h"
+#include "platform/qt/scaled_image_canvas.h"
 #include "platform/qt/qt_pictures.h"
 
 class QWidget;
@@ -30,9 +30,9 @@ class QtPlatform : public Platform {
  public:
   QtPlatform();
   void Attach(PlatformWindows* windows) { windows_ = windows; }
-  ImageCanvas& Image() { return image_; }
+  ScaledImageCanvas& Screen() { return screen_; }
 
-  Canvas& canvas() override { return image_; }
+  Canvas& canvas() override { return screen_.canvas(); }
   void Beep() override;
   void MessageBox(const std::string& text) override;
   std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
@@ -58,7 +58,7 @@ class QtPlatform : public Platform {
  private:
   QWidget* DialogParent() const;
 
-  ImageCanvas image_;
+  ScaledImageCanvas screen_;
   QtPictures pictures_;
   PlatformWindows* windows_ = nullptr;
 };
