@@ -1,57 +1,65 @@
 #!/bin/sh
 # Start-up time to a shown window and peak memory (VmHWM) of the desktop
 # program, beside a bare Qt window with a menu bar and a status bar that
-# this script builds. Runs each program RUNS times (default 7) on its own
-# Xvfb display and prints the medians and the ratios.
+# this script builds, at device pixel ratios 1 and 2 (QT_SCALE_FACTOR).
+# Runs each program RUNS times (default 7) on its own Xvfb display, each run
+# with a fresh home so that every start is a first one, and prints the
+# medians and the ratios.
 set -e
 cd "$(dirname "$0")/.."
-scripts/install-deps xvfb xdotool x11-utils pkg-config
+scripts/install-deps xvfb x11-utils libx11-dev pkg-config
 scripts/build >/dev/null
 RUNS=${RUNS:-7}
 DISPLAY_NUMBER=${DISPLAY_NUMBER:-91}
 BARE=build/bench-bare-window
+PROBE=build/bench-window-probe
 g++ -std=c++20 -O2 -fPIC bench/bare_window/main.cpp -o "$BARE" $(pkg-config --cflags --libs Qt6Widgets)
+g++ -std=c++20 -O2 bench/window_probe/main.cpp -o "$PROBE" $(pkg-config --cflags --libs x11)
 
-Xvfb ":$DISPLAY_NUMBER" -screen 0 1024x768x24 >/dev/null 2>&1 &
+Xvfb ":$DISPLAY_NUMBER" -screen 0 2560x1600x24 >/dev/null 2>&1 &
 XVFB=$!
-RUNTIME=$(mktemp -d)
-trap 'kill $XVFB; rm -rf "$RUNTIME"' EXIT
-export DISPLAY=":$DISPLAY_NUMBER" XDG_RUNTIME_DIR="$RUNTIME"
-xdpyinfo >/dev/null 2>&1 || sleep 1
+SCRATCH=$(mktemp -d)
+trap 'kill $XVFB; rm -rf "$SCRATCH"' EXIT
+export DISPLAY=":$DISPLAY_NUMBER" XDG_RUNTIME_DIR="$SCRATCH/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+until xdpyinfo >/dev/null 2>&1; do sleep 0.1; done
 
-# One run: milliseconds from launch to a mapped window, and VmHWM in kB.
+# One run: milliseconds from launch to the program's window mapped, and
+# VmHWM in kB, from a fresh home.
 measure() {
-  start=$(date +%s%N)
-  "$@" >/dev/null 2>&1 &
-  pid=$!
-  # Polled every 10 ms: xdotool's own --sync waits half a second a try.
-  until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do sleep 0.01; done
-  end=$(date +%s%N)
+  home="$SCRATCH/home"
+  rm -rf "$home"
+  mkdir -p "$home"
+  set -- $(HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
+    "$PROBE" "$@" 2>/dev/null)
+  ms=$1 pid=$2
   sleep 1
   peak=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
   kill "$pid"
-  wait "$pid" 2>/dev/null || true
-  echo "$(( (end - start) / 1000000 )) $peak"
+  echo "$ms $peak"
 }
 
 median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 
 # Prints "ms kB", the medians of RUNS runs.
 medians() {
-  runs=$(mktemp)
+  runs="$SCRATCH/runs"
+  : >"$runs"
   i=0
   while [ "$i" -lt "$RUNS" ]; do measure "$@" >>"$runs"; i=$((i + 1)); done
   echo "$(cut -d' ' -f1 "$runs" | median) $(cut -d' ' -f2 "$runs" | median)"
-  rm -f "$runs"
 }
 
-set -- $(medians "$BARE")
-bare_ms=$1 bare_kb=$2
-printf '%-40s start-up %s ms, peak RSS %s kB\n' "bare Qt window:" "$bare_ms" "$bare_kb"
-for figure in "" examples/triangle-centres.dat; do
-  set -- $(medians build/app/zuzever $figure)
-  label="zuzever ${figure:-(no figure)}"
-  printf '%-40s start-up %s ms (%s), peak RSS %s kB (%s)\n' "$label:" "$1" \
-    "$(awk "BEGIN {printf \"%.2fx\", $1 / $bare_ms}")" "$2" \
-    "$(awk "BEGIN {printf \"%.2fx\", $2 / $bare_kb}")"
+for ratio in 1 2; do
+  export QT_SCALE_FACTOR=$ratio
+  set -- $(medians "$BARE")
+  bare_ms=$1 bare_kb=$2
+  printf '%-48s start-up %s ms, peak RSS %s kB\n' "bare Qt window, ratio $ratio:" "$bare_ms" "$bare_kb"
+  for figure in "" examples/triangle-centres.dat; do
+    set -- $(medians build/app/zuzever $figure)
+    label="zuzever ${figure:-(no figure)}, ratio $ratio"
+    printf '%-48s start-up %s ms (%s), peak RSS %s kB (%s)\n' "$label:" "$1" \
+      "$(awk "BEGIN {printf \"%.2fx\", $1 / $bare_ms}")" "$2" \
+      "$(awk "BEGIN {printf \"%.2fx\", $2 / $bare_kb}")"
+  done
 done

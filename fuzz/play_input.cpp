@@ -33,7 +33,7 @@ void RunPlayInput(const std::uint8_t* data, std::size_t size) {
   std::istringstream script(std::string(reinterpret_cast<const char*>(data), size));
   std::ostringstream transcript;
   std::ostringstream errors;
-  RunScenario(script, "fuzz.scn", kCanvas, "", transcript, errors);
+  RunScenario(script, "fuzz.scn", kCanvas, "", InterfaceLanguage::kJapanese, transcript, errors);
 }
 
 }  // namespace zuzever

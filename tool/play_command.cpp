@@ -13,12 +13,15 @@ namespace zuzever {
 
 namespace {
 
-constexpr const char* kUsage = "usage: zuzever-tool play SCRIPT [--size WxH] [--recovery DIR]";
+constexpr const char* kUsage =
+    "usage: zuzever-tool play SCRIPT [--size WxH] [--recovery DIR] [--language ja|en]";
 
 struct PlayOptions {
   std::string script;
   CanvasSize size;
   std::string recovery;  // none without --recovery
+  // Never the locale's, so that a transcript reads the same everywhere.
+  InterfaceLanguage language = InterfaceLanguage::kJapanese;
 };
 
 // The options, or the reason they cannot be used.
@@ -46,6 +49,14 @@ std::optional<PlayOptions> ParseOptions(const std::vector<std::string>& args,
         return std::nullopt;
       }
       options.recovery = args[++i];
+    } else if (arg == "--language") {
+      const auto language = i + 1 < args.size() ? LanguageNamed(args[i + 1]) : std::nullopt;
+      if (!language) {
+        reason = "--language needs ja or en";
+        return std::nullopt;
+      }
+      options.language = *language;
+      ++i;
     } else if (arg.starts_with("-") && arg.size() > 1) {
       reason = "unknown option \"" + arg + "\"";
       return std::nullopt;
@@ -79,7 +90,8 @@ int RunPlayCommand(const std::vector<std::string>& args, std::ostream& out, std:
     return kInputError;
   }
   const auto gui = EnsureGuiApplication();
-  return RunScenario(script, options->script, options->size, options->recovery, out, err);
+  return RunScenario(script, options->script, options->size, options->recovery, options->language,
+                     out, err);
 }
 
 }  // namespace zuzever

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "canvas_size.h"
+#include "platform/interface_language.h"
 
 namespace zuzever {
 
@@ -13,8 +14,10 @@ namespace zuzever {
 // "zuzever-tool: NAME:LINE: reason" and skipped. Returns 0, or kInputError
 // when a line could not be used. Reading stops once the program is told to
 // end. Replies that stand before every other command answer start-up's own
-// questions. An empty `recovery_folder` keeps no recovery copy.
+// questions. An empty `recovery_folder` keeps no recovery copy. The texts
+// the program shows are in `language` for the run, whatever the locale.
 int RunScenario(std::istream& script, const std::string& name, CanvasSize size,
-                const std::string& recovery_folder, std::ostream& out, std::ostream& err);
+                const std::string& recovery_folder, InterfaceLanguage language, std::ostream& out,
+                std::ostream& err);
 
 }  // namespace zuzever

@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: zuzever-tool report FILE | check FILE | render FILE -o OUT [options] | play SCRIPT "
-    "[--size WxH] [--recovery DIR]";
+    "[--size WxH] [--recovery DIR] [--language ja|en]";
 
 // A figure loaded as the load command does, on a headless canvas; message
 // boxes and beeps on the way go to `err`.

@@ -1,6 +1,6 @@
 // The yardstick of the desktop start-up benchmark: a bare Qt Widgets window
-// of the same size with a menu bar of the same top menus and a status bar
-// of four panels, and nothing behind them.
+// of the size the program first opens at, with a menu bar of the same top
+// menus and a status bar of four panels, and nothing behind them.
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     window.statusBar()->addPermanentWidget(new QLabel(panel));
   }
   window.setCentralWidget(new QWidget);
-  window.resize(444, 364);
+  window.resize(960, 720);
   window.show();
   return QApplication::exec();
 }

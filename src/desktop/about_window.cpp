@@ -9,6 +9,7 @@
 #include "desktop/event_gate.h"
 #include "desktop/program_icon.h"
 #include "platform/qt/program_info.h"
+#include "platform/qt/qt_text.h"
 #include "shell/about_box.h"
 
 namespace zuzever {
@@ -34,7 +35,7 @@ AboutWindow::AboutWindow(App& app, EventGate& gate, QWidget* parent)
       app_(app),
       gate_(gate) {
   setObjectName("LMfrmAbout");
-  setWindowTitle(QString("%1 のバージョン情報").arg(kProgramTitle));
+  setWindowTitle(tr("%1 のバージョン情報").arg(kProgramTitle));
   setFixedSize(kClientSize);
 
   auto* icon = new QLabel(this);
@@ -46,14 +47,15 @@ AboutWindow::AboutWindow(App& app, EventGate& gate, QWidget* parent)
   title_font.setPointSize(kTitlePoints);
   title_font.setBold(true);
   title->setFont(title_font);
-  QLabel* version = Label(this, "lblVersion", QString("バージョン %1").arg(kProgramVersion));
-  QLabel* notice = Label(this, "lblDescription", kProgramNotice);
+  QLabel* version = Label(this, "lblVersion", tr("バージョン %1").arg(kProgramVersion));
+  QLabel* notice =
+      Label(this, "lblDescription", QtText(TranslateMarked("AboutBox", kProgramNotice)));
   auto* separator = new QFrame(this);
   separator->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-  auto* ok = new QPushButton("OK", this);
+  auto* ok = new QPushButton(tr("OK"), this);
   ok->setObjectName("cmdOK");
   ok->setDefault(true);
-  auto* sysinfo = new QPushButton("システム情報", this);
+  auto* sysinfo = new QPushButton(tr("システム情報"), this);
   sysinfo->setObjectName("Command1");
   sysinfo->setAutoDefault(false);
 

@@ -19,15 +19,15 @@ constexpr QSize kClientSize{244, 92};
 ConfirmWindow::ConfirmWindow(App& app, EventGate& gate, QWidget* parent)
     : QDialog(parent), app_(app), gate_(gate) {
   setObjectName("NewConstchk");
-  setWindowTitle("新規作図の確認");
+  setWindowTitle(tr("新規作図の確認"));
   resize(kClientSize);
-  auto* label = new QLabel("現在の図は失われますが,新しい図を作図しますか。", this);
+  auto* label = new QLabel(tr("現在の図は失われますが,新しい図を作図しますか。"), this);
   label->setObjectName("label1");
   label->setWordWrap(true);
   auto* buttons = new QHBoxLayout;
-  buttons->addWidget(Button("CommandYes", "はい", ConfirmButton::kYes));
-  buttons->addWidget(Button("CommandSave", "保存しておく", ConfirmButton::kSave));
-  QPushButton* cancel = Button("CommandCancel", "キャンセル", ConfirmButton::kCancel);
+  buttons->addWidget(Button("CommandYes", tr("はい"), ConfirmButton::kYes));
+  buttons->addWidget(Button("CommandSave", tr("保存しておく"), ConfirmButton::kSave));
+  QPushButton* cancel = Button("CommandCancel", tr("キャンセル"), ConfirmButton::kCancel);
   cancel->setDefault(true);
   buttons->addWidget(cancel);
   auto* layout = new QVBoxLayout(this);

@@ -30,32 +30,32 @@ void ShowControl(QWidget& control, bool shown) {
 NumberWindow::NumberWindow(App& app, EventGate& gate, QWidget* parent)
     : QDialog(parent), app_(app), gate_(gate) {
   setObjectName("LMSelNum");
-  setWindowTitle("数値の選択");
+  setWindowTitle(tr("数値の選択"));
   setFixedSize(kClientSize);
 
   QFont part_font = font();
   part_font.setBold(true);
   part_font.setPointSize(kPartFontPoints);
-  QPushButton* command1 = Button("Command1", "既存の変数から選択する", {16, 8, 177, 25});
+  QPushButton* command1 = Button("Command1", tr("既存の変数から選択する"), {16, 8, 177, 25});
   command1->setFont(part_font);
   num_list_ = new QListWidget(this);
   num_list_->setObjectName("NumList");
   num_list_->setGeometry(16, 40, 137, 99);
-  cmd_ok_ = Button("Cmd_OK", "OK", {160, 48, 81, 33});
+  cmd_ok_ = Button("Cmd_OK", tr("OK"), {160, 48, 81, 33});
   cmd_ok_->setDefault(true);
-  cmd_cancel_ = Button("Cmd_Cancel", "キャンセル", {160, 104, 81, 33});
+  cmd_cancel_ = Button("Cmd_Cancel", tr("キャンセル"), {160, 104, 81, 33});
   auto* line1 = new QFrame(this);
   line1->setObjectName("Line1");
   line1->setFrameShape(QFrame::HLine);
   line1->setGeometry(16, 151, 224, 2);
-  QPushButton* new_num = Button("NewNum", "新しい変数を追加する", {16, 160, 177, 25});
+  QPushButton* new_num = Button("NewNum", tr("新しい変数を追加する"), {16, 160, 177, 25});
   new_num->setFont(part_font);
   text1_ = new QLineEdit(this);
   text1_->setObjectName("Text1");
   text1_->setGeometry(40, 192, 105, 25);
-  new_num_ok_ = Button("NewNumOK", "OK", {160, 192, 81, 25});
-  new_num_cancel_ = Button("NewNumCancel", "キャンセル", {160, 224, 81, 25});
-  label2_ = new QLabel("確認 :", this);
+  new_num_ok_ = Button("NewNumOK", tr("OK"), {160, 192, 81, 25});
+  new_num_cancel_ = Button("NewNumCancel", tr("キャンセル"), {160, 224, 81, 25});
+  label2_ = new QLabel(tr("確認 :"), this);
   label2_->setObjectName("Label2");
   label2_->setGeometry(0, 232, 33, 25);
   label3_ = new QLabel(this);

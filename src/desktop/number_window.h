@@ -2,6 +2,7 @@
 // The number dialog LMSelNum "数値の選択": its controls at their places,
 // showing the core's dialog state; its buttons, Enter in Text1, a double
 // click on a list line and the close button come back to the core.
+#include <QCoreApplication>
 #include <QDialog>
 
 class QLabel;
@@ -15,6 +16,8 @@ struct App;
 class EventGate;
 
 class NumberWindow : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(NumberDialog)
+
  public:
   NumberWindow(App& app, EventGate& gate, QWidget* parent = nullptr);
 

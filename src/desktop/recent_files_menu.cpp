@@ -1,5 +1,6 @@
 #include "desktop/recent_files_menu.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "desktop/menu_actions.h"
@@ -14,7 +15,7 @@ const QString kRecentFilesKey = QStringLiteral("recentFiles");
 
 RecentFilesMenu::RecentFilesMenu(QMenu& file_menu, QAction* before, QSettings* settings,
                                  Chosen chosen)
-    : menu_(QStringLiteral("最近使ったファイル"), &file_menu),
+    : menu_(QCoreApplication::translate("Menu", "最近使ったファイル"), &file_menu),
       settings_(settings),
       chosen_(std::move(chosen)) {
   menu_.menuAction()->setObjectName(QStringLiteral("mnuRecent"));

@@ -1,5 +1,6 @@
 #include "desktop/report_window.h"
 
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 
 namespace zuzever {
@@ -14,7 +15,7 @@ constexpr QSize kBoxSize{249, 289};
 
 ReportWindow::ReportWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName("TextViewer");
-  setWindowTitle("TextViewer");
+  setWindowTitle(QCoreApplication::translate("ReportWindow", "TextViewer"));
   text_ = new QPlainTextEdit(this);
   text_->setObjectName("Text1");
   text_->setGeometry(QRect(QPoint(0, kTopMargin), kBoxSize));

@@ -4,6 +4,7 @@
 
 #include "geometry/construction_registry.h"
 #include "model/fixed_text.h"
+#include "model/interface_text.h"
 
 namespace zuzever {
 namespace {
@@ -64,7 +65,9 @@ bool CheckSufficient(const FigureStore& store, const SlotTypes& types) {
 }
 
 std::string InsufficientMessage(std::string_view code) {
-  return "「" + CodeDescription(code) + "」の元にするものが足りません。まず,それを作ってください。";
+  return WithArgs(
+      Translate("Message", "「%1」の元にするものが足りません。まず,それを作ってください。"),
+      {TranslateMarked("Construction", CodeDescription(code))});
 }
 
 }  // namespace zuzever

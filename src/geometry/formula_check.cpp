@@ -5,6 +5,7 @@
 #include "geometry/formula.h"
 #include "model/figure_store.h"
 #include "model/fixed_text.h"
+#include "model/interface_text.h"
 
 namespace zuzever {
 
@@ -21,8 +22,6 @@ bool WrittenAsReference(std::string_view operand) {
   return !digits.empty() && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
 }
 
-std::string Quoted(std::string_view operand) { return "「" + std::string(operand) + "」"; }
-
 FormulaCheck Refused(std::string why) { return FormulaCheck{std::move(why), {}}; }
 
 }  // namespace
@@ -31,28 +30,36 @@ FormulaCheck CheckFormula(std::string_view formula, Int16 number_count) {
   FormulaCheck check;
   const std::string text = Trim(formula);
   if (CharCount(text) > kFormulaWidth) {
-    return Refused("数式が長すぎます。" + std::to_string(kFormulaWidth) + "文字までにしてください。");
+    return Refused(WithArgs(Translate("Message", "数式が長すぎます。%1文字までにしてください。"),
+                            {std::to_string(kFormulaWidth)}));
   }
   std::size_t start = 0;
   for (;;) {
     const std::size_t end = std::min(text.find_first_of(kFormulaOperators, start), text.size());
     const std::string operand = Trim(std::string_view(text).substr(start, end - start));
     if (operand.empty()) {
-      return Refused("数式に空の項があります。演算子の前後には x と数の番号を書いてください(例: x1+x2)。");
+      return Refused(Translate(
+          "Message",
+          "数式に空の項があります。演算子の前後には x と数の番号を書いてください(例: x1+x2)。"));
     }
     if (!WrittenAsReference(operand)) {
-      return Refused("数式の" + Quoted(operand) + "は数を指していません。数は x と番号で書いてください(例: x1)。");
+      return Refused(WithArgs(
+          Translate("Message",
+                    "数式の「%1」は数を指していません。数は x と番号で書いてください(例: x1)。"),
+          {operand}));
     }
     const Int16 index = OperandIndex(operand);
     if (index < 1 || index > number_count) {
-      return Refused("数式の" + Quoted(operand) + "にあたる数がありません。");
+      return Refused(
+          WithArgs(Translate("Message", "数式の「%1」にあたる数がありません。"), {operand}));
     }
     if (std::ranges::find(check.numbers, index) == check.numbers.end()) check.numbers.push_back(index);
     if (end == text.size()) break;
     start = end + 1;
   }
   if (check.numbers.size() > static_cast<std::size_t>(kSlotCount)) {
-    return Refused("数式で使える数は" + std::to_string(kSlotCount) + "つまでです。");
+    return Refused(WithArgs(Translate("Message", "数式で使える数は%1つまでです。"),
+                            {std::to_string(kSlotCount)}));
   }
   return check;
 }

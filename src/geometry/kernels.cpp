@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/interface_text.h"
 #include "platform/notices.h"
 
 namespace zuzever {
@@ -420,7 +421,7 @@ void SignedVertexAngle(Notices& notices, const GeoPoint& p, const GeoPoint& v, c
       if (std::abs(out.Value) < kAngleMatchTol) {
         out.Value = 180;
       } else {
-        notices.MessageBox("Error in Angle");
+        notices.MessageBox(Translate("Message", "Error in Angle"));
       }
     }
   }

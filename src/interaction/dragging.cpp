@@ -12,6 +12,7 @@
 #include "interaction/picking.h"
 #include "interaction/redraw.h"
 #include "interaction/status_line.h"
+#include "model/interface_text.h"
 #include "model/text_functions.h"
 #include "view/figure_drawing.h"
 #include "view/palette.h"
@@ -111,7 +112,8 @@ void StartDrag(App& app) {
 }
 
 void AskPointToMove(App& app) {
-  const auto answer = app.platform.InputBox("何番目の点を動かしますか", "", "");
+  const auto answer =
+      app.platform.InputBox(Translate("InputBox", "何番目の点を動かしますか"), "", "");
   if (!answer) return;
   const double n = std::trunc(LeadingValue(*answer));
   // A number that names no point would drag nothing.

@@ -6,6 +6,7 @@
 #include "interaction/command_flow.h"
 #include "interaction/picking.h"
 #include "interaction/redraw.h"
+#include "model/interface_text.h"
 
 namespace zuzever {
 
@@ -21,7 +22,14 @@ Int16* LocusColorOf(FigureStore& store, ObjRef ref) {
 }
 
 std::string NoneToSetMessage(Int16 kind) {
-  return "軌跡を設定する" + std::string(KindWord(kind)) + "がありません。まず,それを作ってください。";
+  switch (kind) {
+    case kPointKind:
+      return Translate("Message", "軌跡を設定する点がありません。まず,それを作ってください。");
+    case kLineKind:
+      return Translate("Message", "軌跡を設定する直線がありません。まず,それを作ってください。");
+    default:
+      return Translate("Message", "軌跡を設定する円がありません。まず,それを作ってください。");
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "interaction/menu_state.h"
 #include "interaction/mode_table.h"
 #include "interaction/status_line.h"
+#include "model/interface_text.h"
 
 namespace zuzever {
 
@@ -16,7 +17,7 @@ ModeStack::ModeStack() {
 }
 
 std::string ModeName(App& app, Int16 mode) {
-  if (const ModeRow* row = ModeRowOf(mode)) return row->name;
+  if (const ModeRow* row = ModeRowOf(mode)) return Translate("Mode", row->name);
   app.platform.Beep();
   return "________";
 }

@@ -11,6 +11,7 @@
 #include "interaction/number_dialog.h"
 #include "interaction/status_line.h"
 #include "model/fixed_text.h"
+#include "model/interface_text.h"
 #include "view/figure_drawing.h"
 #include "view/palette.h"
 
@@ -189,17 +190,14 @@ bool WaitingForNumber(const App& app) { return app.numdlg.visible; }
 
 }  // namespace
 
-std::string_view KindWord(Int16 kind) {
-  static constexpr std::string_view kWords[] = {"変数", "点", "直線", "円"};
-  if (kind < 0 || kind > kCircleKind) return "";
-  return kWords[kind];
-}
-
 void ClearCandidateText(App& app) { app.platform.SetStatusPanel(kCandidatePanel, ""); }
 
 std::string CandidateText(const FigureStore& store, ObjRef ref) {
+  static constexpr const char* kTexts[] = {
+      TEXT_NOOP("Status", "変数%1"), TEXT_NOOP("Status", "点%1"), TEXT_NOOP("Status", "直線%1"),
+      TEXT_NOOP("Status", "円%1")};
   if (ref.kind < 0 || ref.kind > kCircleKind) return "";
-  return std::string(KindWord(ref.kind)) + TrimRight(ObjName(store, ref));
+  return WithArgs(TranslateMarked("Status", kTexts[ref.kind]), {TrimRight(ObjName(store, ref))});
 }
 
 void RequestPick(App& app, Int16 kind) {

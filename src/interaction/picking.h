@@ -53,9 +53,7 @@ void Unhighlight(App& app, ObjRef ref);
 void MarkChosen(App& app, ObjRef ref);
 void MarkCandidates(App& app, Int16 colour);
 
-// "変数", "点", "直線" or "円"; empty for any other kind.
-std::string_view KindWord(Int16 kind);
-// Status panel 4: the kind word and the name of the object, or empty.
+// Status panel 4: the kind and the name of the object, or empty.
 std::string CandidateText(const FigureStore& store, ObjRef ref);
 void ClearCandidateText(App& app);
 

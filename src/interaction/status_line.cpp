@@ -2,6 +2,7 @@
 
 #include "interaction/app.h"
 #include "interaction/menu_state.h"
+#include "model/interface_text.h"
 #include "model/text_functions.h"
 
 namespace zuzever {
@@ -11,7 +12,8 @@ void RefreshStatus(App& app) {
   app.platform.SetCaption(kCaptionPrefix + file);
   app.platform.SetStatusPanel(kModePanel, ModeName(app, CurrentMode(app)));
   app.platform.SetStatusPanel(kFilePanel, file);
-  app.platform.SetStatusPanel(kLocusPanel, app.locus.LocusSW != 0 ? "軌" : "×軌");
+  app.platform.SetStatusPanel(
+      kLocusPanel, app.locus.LocusSW != 0 ? Translate("Status", "軌") : Translate("Status", "×軌"));
   SetMenuCheckMarks(app);
 }
 

@@ -1,21 +1,28 @@
 #include "model/construction_list.h"
 
 #include "model/fixed_text.h"
+#include "model/interface_text.h"
 
 namespace zuzever {
 
 namespace {
-constexpr const char* kLimitTail = "までです。これ以上は作図できません。";
+
+std::string LimitMessage(const char* what, Int16 capacity) {
+  return WithArgs(Translate("Message", "%1は%2までです。これ以上は作図できません。"),
+                  {TranslateMarked("Limit", what), std::to_string(capacity)});
+}
+
 }  // namespace
 
 std::string StepLimitMessage(const FigureStore& store) {
-  return "作図手続きは" + std::to_string(store.StepCapacity()) + kLimitTail;
+  return LimitMessage(TEXT_NOOP("Limit", "作図手続き"), store.StepCapacity());
 }
 
 std::string ObjectLimitMessage(const FigureStore& store, Int16 kind) {
-  static const char* const kWords[] = {"数", "点", "直線", "円"};
-  const char* word = (kind >= 0 && kind <= kCircleKind) ? kWords[kind] : "図形";
-  return std::string(word) + "は" + std::to_string(store.ObjCapacity) + kLimitTail;
+  static const char* const kWords[] = {TEXT_NOOP("Limit", "数"), TEXT_NOOP("Limit", "点"),
+                                       TEXT_NOOP("Limit", "直線"), TEXT_NOOP("Limit", "円")};
+  const char* what = (kind >= 0 && kind <= kCircleKind) ? kWords[kind] : TEXT_NOOP("Limit", "図形");
+  return LimitMessage(what, store.ObjCapacity);
 }
 
 namespace {

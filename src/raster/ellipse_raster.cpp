@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
+#include "raster/ellipse_sweep.h"
 #include "raster/pixel_raster.h"
 #include "raster/pixel_steps.h"
 #include "raster/shape_bounds.h"
@@ -11,114 +13,6 @@ namespace zuzever {
 using namespace raster;
 
 namespace {
-
-constexpr int kSweepBlock = 16;
-
-// How far from its centre line an outline of radius r, scaled, crosses the
-// middle of a pixel column or row that lies u from the centre.
-template <typename Real>
-Real OffsetAt(Real u, Real r, Real scale) {
-  return scale * std::sqrt(std::max(Real(0), (r - u) * (r + u)));
-}
-
-// Where the outline of an ellipse is swept: columns sweep the flat parts
-// (slope up to 1), rows the steep parts; they meet where the slope is 1.
-// Offsets and the positions they give are worked out in Real.
-template <typename Real>
-struct EllipseSweeps {
-  EllipseSweeps(double cx, double cy, double rx, double ry)
-      : cx(cx),
-        cy(cy),
-        rx(rx),
-        ry(ry),
-        y_per_x(ry / rx),
-        x_per_y(rx / ry),
-        cx_less_half(cx - 0.5),
-        cy_less_half(cy - 0.5) {
-    // Radii are at most 1e12 here: their squares are far from overflowing.
-    const double norm = std::sqrt(rx * rx + ry * ry);
-    const double half_x = rx * rx / norm;
-    const double half_y = ry * ry / norm;
-    first_column = std::ceil(cx - half_x - 0.5);
-    last_column = std::floor(cx + half_x - 0.5);
-    first_row = std::ceil(cy - half_y - 0.5);
-    last_row = std::floor(cy + half_y - 0.5);
-  }
-  Real DyAtColumn(double i) const { return OffsetAt(Real(i) - cx_less_half, rx, y_per_x); }
-  Real DxAtRow(double j) const { return OffsetAt(Real(j) - cy_less_half, ry, x_per_y); }
-
-  Real cx, cy, rx, ry;
-  Real y_per_x, x_per_y;
-  // From these to a column or row index is how far its middle lies from
-  // the centre.
-  Real cx_less_half, cy_less_half;
-  double first_column, last_column, first_row, last_row;
-};
-
-// Calls offset(k, its offset) for k from first to last. The roots are taken
-// a fixed block at a time, so that the compiler takes several side by side.
-template <typename Offset>
-void SweepOffsets(int first, int last, double centre_less_half, double r, double scale,
-                  Offset offset) {
-  double offsets[kSweepBlock];
-  for (int block = first; block <= last; block += kSweepBlock) {
-    for (int k = 0; k < kSweepBlock; ++k) {
-      offsets[k] = OffsetAt(block + k - centre_less_half, r, scale);
-    }
-    const int count = std::min(kSweepBlock, last - block + 1);
-    for (int k = 0; k < count; ++k) offset(block + k, offsets[k]);
-  }
-}
-
-// Where the two sweeps meet their end pixels can stand two pixels apart,
-// so each pair is joined by plot(x, y) to keep the outline closed.
-template <typename Real, typename Pixel, typename Plot>
-void JoinSweeps(const PixelTarget<Pixel>& target, const EllipseSweeps<Real>& e, double reach,
-                Plot plot) {
-  if (e.first_column > e.last_column) return;
-  auto join = [&](double x1, double y1, double x2, double y2) {
-    JoinPixels(target, x1, y1, x2, y2, reach, plot);
-  };
-  const Real left_dy = e.DyAtColumn(e.first_column);
-  const Real right_dy = e.DyAtColumn(e.last_column);
-  if (e.first_row > e.last_row) {
-    // So flat that no row is swept: the end columns join top and bottom.
-    join(e.first_column, e.cy - left_dy, e.first_column, e.cy + left_dy);
-    join(e.last_column, e.cy - right_dy, e.last_column, e.cy + right_dy);
-    return;
-  }
-  const Real top_dx = e.DxAtRow(e.first_row);
-  const Real bottom_dx = e.DxAtRow(e.last_row);
-  join(e.first_column, e.cy - left_dy, e.cx - top_dx, e.first_row);
-  join(e.last_column, e.cy - right_dy, e.cx + top_dx, e.first_row);
-  join(e.first_column, e.cy + left_dy, e.cx - bottom_dx, e.last_row);
-  join(e.last_column, e.cy + right_dy, e.cx + bottom_dx, e.last_row);
-}
-
-// A sweep's first or last index, clamped to `reach` beyond 0 .. size - 1.
-int SweepIndexInReach(double index, int size, double reach) {
-  return FloorInt(std::clamp(index, -reach - 1, size + reach));
-}
-
-// Calls plot(x, y) for the outline's pixels within `reach` of the canvas.
-template <typename Pixel, typename Plot>
-void SweepEllipse(const PixelTarget<Pixel>& target, double cx, double cy, double rx, double ry,
-                  double reach, Plot plot) {
-  const EllipseSweeps<double> e(cx, cy, rx, ry);
-  SweepOffsets(SweepIndexInReach(e.first_column, target.width, reach),
-               SweepIndexInReach(e.last_column, target.width, reach), e.cx_less_half, rx, e.y_per_x,
-               [&](int i, double dy) {
-                 plot(i, cy - dy);
-                 plot(i, cy + dy);
-               });
-  SweepOffsets(SweepIndexInReach(e.first_row, target.height, reach),
-               SweepIndexInReach(e.last_row, target.height, reach), e.cy_less_half, ry, e.x_per_y,
-               [&](int j, double dx) {
-                 plot(cx - dx, j);
-                 plot(cx + dx, j);
-               });
-  JoinSweeps(target, e, reach, plot);
-}
 
 // Thin outlines of the sizes a figure shows are swept in float, four
 // pixels side by side. Within these limits float is off by less than a
@@ -249,6 +143,125 @@ void ThinEllipse(const PixelTarget<Pixel>& t, double cx, double cy, double rx, d
   JoinSweeps(t, e, 0, plot);
 }
 
+// Where StampAt leaves a position out; far enough from any pixel for sums
+// with a pen.
+constexpr int kLeftOut = std::numeric_limits<int>::min() / 2;
+
+using Doubles = double __attribute__((vector_size(16)));
+using Longs = std::int64_t __attribute__((vector_size(16)));
+using IntPair = std::int32_t __attribute__((vector_size(8)));
+
+// The pixels of two positions between low and high as StampAt takes them,
+// kLeftOut for others; side by side, without a call to floor.
+// Worked out in doubles up to the last step: the selects stay in vector
+// registers.
+inline IntPair PixelsWithin(Doubles v, double low, double high) {
+  const Longs within = (v >= low) & (v < high);
+  const Doubles safe = within ? v : 0;
+  const Doubles whole = __builtin_convertvector(__builtin_convertvector(safe, IntPair), Doubles);
+  const Doubles floor = whole > safe ? whole - 1 : whole;
+  return __builtin_convertvector(within ? floor : kLeftOut, IntPair);
+}
+
+// What StampAt sets at the positions of a sweep of columns (or rows) first
+// to last, `other` being the centre across it: the pixels of a block are
+// worked out first, the squares stamped after. A side is tested against
+// the canvas only when kCheckNear or kCheckFar says it may leave it, and
+// columns (rows) off the canvas or at its edge only when kCheckAlong. The
+// target is a copy: stores of 8-bit pixels could otherwise change it, for
+// all the compiler knows, and it would be read again after each.
+template <bool kColumns, bool kCheckNear, bool kCheckFar, bool kCheckAlong, typename Pixel>
+void StampSweep(const PixelTarget<Pixel> t, const EllipseSweeps<double>& e, int first, int last,
+                const Pixel colour, const int pen) {
+  const int along_size = kColumns ? t.width : t.height;
+  const int across_size = kColumns ? t.height : t.width;
+  const double other = kColumns ? e.cy : e.cx;
+  const double low = -pen;
+  const double high = across_size + pen;
+  const int lo = -(pen - 1) / 2;
+  auto stamp = [=](int along, int across, bool check, bool along_inside) [[gnu::always_inline]] {
+    const int x = kColumns ? along : across;
+    const int y = kColumns ? across : along;
+    if (!check || (along_inside && static_cast<unsigned>(across + lo) <=
+                                       static_cast<unsigned>(across_size - pen))) {
+      StampInside(t, x, y, colour, pen);
+    } else if (across != kLeftOut) {
+      Stamp(t, x, y, colour, pen);
+    }
+  };
+  SweepBlocks(first, last, kColumns ? e.cx_less_half : e.cy_less_half, kColumns ? e.rx : e.ry,
+              kColumns ? e.y_per_x : e.x_per_y,
+              [&](int block, const double* offsets, int count) {
+                IntPair near[kSweepBlock / 2];
+                IntPair far[kSweepBlock / 2];
+                for (int g = 0; g < kSweepBlock / 2; ++g) {
+                  const Doubles offset = {offsets[2 * g], offsets[2 * g + 1]};
+                  near[g] = PixelsWithin(other - offset, low, high);
+                  far[g] = PixelsWithin(other + offset, low, high);
+                }
+                for (int k = 0; k < count; ++k) {
+                  const int along = block + k;
+                  const bool along_inside = along + lo >= 0 && along + pen + lo <= along_size;
+                  if (kCheckAlong && (along < -pen || along >= along_size + pen)) continue;
+                  stamp(along, near[k / 2][k % 2], kCheckNear || kCheckAlong, along_inside);
+                  stamp(along, far[k / 2][k % 2], kCheckFar || kCheckAlong, along_inside);
+                }
+              });
+}
+
+template <bool kColumns, bool kCheckNear, typename Pixel>
+void StampSweep(const PixelTarget<Pixel>& t, const EllipseSweeps<double>& e, int first, int last,
+                bool check_far, Pixel colour, int pen) {
+  if (check_far) {
+    StampSweep<kColumns, kCheckNear, true, false>(t, e, first, last, colour, pen);
+  } else {
+    StampSweep<kColumns, kCheckNear, false, false>(t, e, first, last, colour, pen);
+  }
+}
+
+// Only the columns (rows) at the canvas edges and beyond are tested, and a
+// side across the sweep only if it may leave the canvas.
+template <bool kColumns, typename Pixel>
+void StampSweep(const PixelTarget<Pixel>& t, const EllipseSweeps<double>& e, Pixel colour,
+                int pen) {
+  const int along_size = kColumns ? t.width : t.height;
+  const int across_size = kColumns ? t.height : t.width;
+  const double reach = pen;
+  const int first = SweepIndexInReach(kColumns ? e.first_column : e.first_row, along_size, reach);
+  const int last = SweepIndexInReach(kColumns ? e.last_column : e.last_row, along_size, reach);
+  const int lo = -(pen - 1) / 2;
+  const int inner_first = std::max(first, -lo);
+  const int inner_last = std::min(last, along_size - pen - lo);
+  if (inner_first > inner_last) {
+    StampSweep<kColumns, true, true, true>(t, e, first, last, colour, pen);
+    return;
+  }
+  StampSweep<kColumns, true, true, true>(t, e, first, inner_first - 1, colour, pen);
+  StampSweep<kColumns, true, true, true>(t, e, inner_last + 1, last, colour, pen);
+  // Across the sweep each side stays between the centre line and the
+  // radius, give or take rounding: with a pen's width and a pixel to
+  // spare it cannot leave the canvas.
+  const double other = kColumns ? e.cy : e.cx;
+  const double radius = kColumns ? e.ry : e.rx;
+  auto inside = [&](double from, double to) { return from >= pen && to < across_size - pen; };
+  const bool check_far = !inside(other, other + radius);
+  if (!inside(other - radius, other)) {
+    StampSweep<kColumns, true>(t, e, inner_first, inner_last, check_far, colour, pen);
+  } else {
+    StampSweep<kColumns, false>(t, e, inner_first, inner_last, check_far, colour, pen);
+  }
+}
+
+// The double sweep, a pen square at each position, for pens wider than 1.
+template <typename Pixel>
+void WideEllipse(const PixelTarget<Pixel>& t, double cx, double cy, double rx, double ry,
+                 Pixel colour, int pen) {
+  const EllipseSweeps<double> e(cx, cy, rx, ry);
+  StampSweep<true>(t, e, colour, pen);
+  StampSweep<false>(t, e, colour, pen);
+  JoinSweeps(t, e, pen, [&](double x, double y) { StampAt(t, x, y, colour, pen); });
+}
+
 }  // namespace
 
 template <typename Pixel>
@@ -271,8 +284,7 @@ void RasterEllipse(const PixelTarget<Pixel>& target, double cx, double cy, doubl
     ThinEllipse(target, cx, cy, rx, ry, colour);
     return;
   }
-  SweepEllipse(target, cx, cy, rx, ry, reach,
-               [&](double x, double y) [[gnu::always_inline]] { StampAt(target, x, y, colour, pen); });
+  WideEllipse(target, cx, cy, rx, ry, colour, pen);
 }
 
 template void RasterEllipse(const PixelTarget<std::uint8_t>&, double, double, double, double,

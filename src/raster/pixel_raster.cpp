@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
-#include <iterator>
 #include <utility>
 
 #include "raster/pixel_steps.h"
@@ -20,37 +18,6 @@ int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 bool DotOn(int major, int pen) {
   const int cell = FloorDiv(major, pen);
   return cell - FloorDiv(cell, kDotPeriod) * kDotPeriod == 0;
-}
-
-// Sets `count` pixels, at least kSize, kSize at a store; the last store may
-// cover some of the one before.
-template <int kSize, typename Pixel>
-void CoverRow(Pixel* at, int count, const Pixel* pattern) {
-  for (int k = 0; k + kSize < count; k += kSize)
-    std::memcpy(at + k, pattern, sizeof(Pixel) * kSize);
-  std::memcpy(at + count - kSize, pattern, sizeof(Pixel) * kSize);
-}
-
-// Several pixels a store: a flat line is mostly runs, a steep one's runs
-// too short to be worth a call.
-template <typename Pixel>
-[[gnu::always_inline]] inline void FillRow(Pixel* at, int count, Pixel colour) {
-  constexpr int kCallWorth = 64;
-  if (count >= kCallWorth && sizeof(Pixel) == 1) {
-    std::memset(at, colour, static_cast<std::size_t>(count));
-    return;
-  }
-  Pixel pattern[8];
-  std::fill(std::begin(pattern), std::end(pattern), colour);
-  if (count >= 8) {
-    CoverRow<8>(at, count, pattern);
-  } else if (count >= 4) {
-    CoverRow<4>(at, count, pattern);
-  } else if (count >= 2) {
-    CoverRow<2>(at, count, pattern);
-  } else if (count == 1) {
-    *at = colour;
-  }
 }
 
 template <bool kFlat, typename Pixel>
@@ -106,8 +73,15 @@ void FillRuns(Pixel* at, std::ptrdiff_t across, int major, int minor, Pixel colo
   }
 }
 
-template <typename Pixel>
-void FillThinLine(const PixelTarget<Pixel>& t, int x0, int y0, int x1, int y1, Pixel colour) {
+// A line's end pixels in the order Walk takes them: from the lower end of
+// the longer axis.
+struct WalkEnds {
+  int x0, y0, x1, y1;
+  int dx, dy;  // how far apart along each axis
+  bool flat;   // the longer axis is x
+};
+
+WalkEnds OrderedEnds(int x0, int y0, int x1, int y1) {
   const int dx = std::abs(x1 - x0);
   const int dy = std::abs(y1 - y0);
   const bool flat = dx >= dy;
@@ -115,12 +89,84 @@ void FillThinLine(const PixelTarget<Pixel>& t, int x0, int y0, int x1, int y1, P
     std::swap(x0, x1);
     std::swap(y0, y1);
   }
-  Pixel* start = t.bits + y0 * t.stride + x0;
-  if (flat) {
-    FillRuns<true>(start, y1 >= y0 ? t.stride : -t.stride, dx, dy, colour, t.stride);
+  return {x0, y0, x1, y1, dx, dy, flat};
+}
+
+template <typename Pixel>
+void FillThinLine(const PixelTarget<Pixel>& t, const WalkEnds& w, Pixel colour) {
+  Pixel* start = t.bits + w.y0 * t.stride + w.x0;
+  if (w.flat) {
+    FillRuns<true>(start, w.y1 >= w.y0 ? t.stride : -t.stride, w.dx, w.dy, colour, t.stride);
   } else {
-    FillRuns<false>(start, x1 >= x0 ? 1 : -1, dy, dx, colour, t.stride);
+    FillRuns<false>(start, w.x1 >= w.x0 ? 1 : -1, w.dy, w.dx, colour, t.stride);
   }
+}
+
+// Calls run(length) for each run of pixels that Walk sets along the longer
+// axis between steps of the shorter one, in order.
+template <typename Run>
+[[gnu::always_inline]] inline void WalkRuns(int major, int minor, Run run) {
+  int left = major + 1;
+  if (minor == 0) {
+    run(left);
+    return;
+  }
+  const int shortest = major / minor;
+  int err = major / 2;
+  int length = std::min(err / minor + 1, left);
+  for (;;) {
+    run(length);
+    left -= length;
+    if (left == 0) return;
+    err += major - length * minor;
+    length = std::min(err >= shortest * minor ? shortest + 1 : shortest, left);
+  }
+}
+
+// What Walk and Stamp set for a solid line of a pen wider than 1. The
+// squares along a steep line's run in one column make a rectangle a pen
+// wide. A flat line's are set a canvas row at a time: those that reach a
+// row come from the runs in the rows next to it and cover one span, from
+// the first of those runs to the last. Everything is local: stores of
+// 8-bit pixels would otherwise make the compiler read it all again after
+// each.
+template <typename Pixel>
+void FillWideLine(const PixelTarget<Pixel> t, const WalkEnds w, const Pixel colour,
+                  const int pen) {
+  const int lo = -(pen - 1) / 2;
+  const int hi = pen / 2;
+  int x = w.x0;
+  if (!w.flat) {
+    const int sx = w.x1 >= w.x0 ? 1 : -1;
+    int y = w.y0;
+    WalkRuns(w.dy, w.dx, [&](int length) {
+      FillBox(t, x + lo, y + lo, x + hi, y + length - 1 + hi, colour);
+      x += sx;
+      y += length;
+    });
+    return;
+  }
+  // Runs follow each other a row `step` apart; the starts of the last pen
+  // of them are kept.
+  const int step = w.y1 >= w.y0 ? 1 : -1;
+  const int first_row = w.y0 + (step > 0 ? lo : hi);
+  constexpr int kKept = 64;
+  constexpr int kKeptMask = kKept - 1;
+  static_assert(kKept >= kLargestPen && (kKept & kKeptMask) == 0);
+  int starts[kKept];
+  int count = 0;
+  // The canvas row reached from runs k - pen + 1 to the one ending at `end`.
+  auto fill_reached = [&](int k, int end) __attribute__((always_inline)) {
+    FillSpan(t, first_row + step * k, starts[std::max(0, k - pen + 1) & kKeptMask] + lo,
+             end + hi, colour);
+  };
+  WalkRuns(w.dx, w.dy, [&](int length) __attribute__((always_inline)) {
+    starts[count & kKeptMask] = x;
+    x += length;
+    fill_reached(count++, x - 1);
+  });
+  // The rows beyond the last run that its squares reach.
+  for (int k = count; k < count + pen - 1; ++k) fill_reached(k, x - 1);
 }
 
 }  // namespace
@@ -150,14 +196,19 @@ void RasterLine(const PixelTarget<Pixel>& target, double x1, double y1, double x
         if (major % kDotPeriod == 0) bits[y * stride + x] = colour;
       });
     } else {
-      FillThinLine(target, ix1, iy1, ix2, iy2, colour);
+      FillThinLine(target, OrderedEnds(ix1, iy1, ix2, iy2), colour);
     }
     return;
   }
   if (!ClipSegment(x1, y1, x2, y2, LineBox(target.width, target.height, pen))) return;
+  if (!dotted) {
+    FillWideLine(target, OrderedEnds(FloorInt(x1), FloorInt(y1), FloorInt(x2), FloorInt(y2)),
+                 colour, pen);
+    return;
+  }
   Walk(FloorInt(x1), FloorInt(y1), FloorInt(x2), FloorInt(y2),
        [&](int x, int y, int major) [[gnu::always_inline]] {
-         if (!dotted || DotOn(major, pen)) Stamp(target, x, y, colour, pen);
+         if (DotOn(major, pen)) Stamp(target, x, y, colour, pen);
        });
 }
 

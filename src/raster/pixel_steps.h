@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <iterator>
 #include <initializer_list>
 #include <utility>
 
@@ -31,6 +33,76 @@ void Put(const PixelTarget<Pixel>& t, int x, int y, Pixel colour) {
   if (x >= 0 && x < t.width && y >= 0 && y < t.height) t.bits[y * t.stride + x] = colour;
 }
 
+// Sets `count` pixels, at least kSize, kSize at a store; the last store may
+// cover some of the one before.
+template <int kSize, typename Pixel>
+void CoverRow(Pixel* at, int count, const Pixel* pattern) {
+  for (int k = 0; k + kSize < count; k += kSize)
+    std::memcpy(at + k, pattern, sizeof(Pixel) * kSize);
+  std::memcpy(at + count - kSize, pattern, sizeof(Pixel) * kSize);
+}
+
+// Several pixels a store: a flat line is mostly runs, a steep one's runs
+// too short to be worth a call.
+template <typename Pixel>
+[[gnu::always_inline]] inline void FillRow(Pixel* at, int count, Pixel colour) {
+  constexpr int kCallWorth = 64;
+  if (count >= kCallWorth && sizeof(Pixel) == 1) {
+    std::memset(at, colour, static_cast<std::size_t>(count));
+    return;
+  }
+  Pixel pattern[8];
+  std::fill(std::begin(pattern), std::end(pattern), colour);
+  if (count >= 8) {
+    CoverRow<8>(at, count, pattern);
+  } else if (count >= 4) {
+    CoverRow<4>(at, count, pattern);
+  } else if (count >= 2) {
+    CoverRow<2>(at, count, pattern);
+  } else if (count == 1) {
+    *at = colour;
+  }
+}
+
+// The pixels from left to right of a row, as far as they lie on the canvas.
+template <typename Pixel>
+[[gnu::always_inline]] inline void FillSpan(const PixelTarget<Pixel>& t, int y, int left,
+                                            int right, Pixel colour) {
+  if (y < 0 || y >= t.height) return;
+  left = std::max(left, 0);
+  right = std::min(right, t.width - 1);
+  if (left > right) return;
+  FillRow(t.bits + static_cast<std::ptrdiff_t>(y) * t.stride + left, right - left + 1, colour);
+}
+
+// The pixels of a rectangle, as far as it lies on the canvas.
+template <typename Pixel>
+void FillBox(const PixelTarget<Pixel>& t, int left, int top, int right, int bottom,
+             Pixel colour) {
+  left = std::max(left, 0);
+  right = std::min(right, t.width - 1);
+  top = std::max(top, 0);
+  bottom = std::min(bottom, t.height - 1);
+  if (left > right) return;
+  Pixel* row = t.bits + static_cast<std::ptrdiff_t>(top) * t.stride + left;
+  for (int y = top; y <= bottom; ++y, row += t.stride) FillRow(row, right - left + 1, colour);
+}
+
+// The pen's square around pixel (x, y), known to lie on the canvas.
+template <typename Pixel>
+[[gnu::always_inline]] inline void StampInside(const PixelTarget<Pixel>& t, int x, int y,
+                                               Pixel colour, int pen) {
+  const int lo = -(pen - 1) / 2;
+  Pixel* row = t.bits + static_cast<std::ptrdiff_t>(y + lo) * t.stride + (x + lo);
+  if (pen == 2) {  // a line one pixel wide at ratio 2: too short a row for a call
+    const Pixel pair[2] = {colour, colour};
+    std::memcpy(row, pair, sizeof pair);
+    std::memcpy(row + t.stride, pair, sizeof pair);
+    return;
+  }
+  for (int dy = 0; dy < pen; ++dy, row += t.stride) std::fill_n(row, pen, colour);
+}
+
 // The pen's square around pixel (x, y). Inlined, and one square that lies
 // on the canvas is set without a test per pixel: wide pens draw a screen
 // of twice the pixels, where this is most of the drawing.
@@ -44,12 +116,7 @@ template <typename Pixel>
   const int lo = -(pen - 1) / 2;
   const int hi = pen / 2;
   if (x + lo >= 0 && y + lo >= 0 && x + hi < t.width && y + hi < t.height) {
-    Pixel* row = t.bits + static_cast<std::ptrdiff_t>(y + lo) * t.stride + (x + lo);
-    if (pen == 2) {  // a line one pixel wide at ratio 2: too short a row for a call
-      row[0] = row[1] = row[t.stride] = row[t.stride + 1] = colour;
-      return;
-    }
-    for (int dy = 0; dy < pen; ++dy, row += t.stride) std::fill_n(row, pen, colour);
+    StampInside(t, x, y, colour, pen);
     return;
   }
   for (int dy = lo; dy <= hi; ++dy) {

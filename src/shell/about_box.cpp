@@ -1,6 +1,7 @@
 #include "shell/about_box.h"
 
 #include "interaction/app.h"
+#include "model/interface_text.h"
 
 namespace zuzever {
 
@@ -23,7 +24,7 @@ void StartSysInfo(App& app) {
   for (const std::vector<std::string>& program : SysInfoPrograms()) {
     if (app.platform.StartProgram(program)) return;
   }
-  app.platform.MessageBox(kNoSysInfoMessage);
+  app.platform.MessageBox(TranslateMarked("Message", kNoSysInfoMessage));
 }
 
 }  // namespace zuzever

@@ -4,11 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "model/interface_text.h"
+
 namespace zuzever {
 
 struct App;
 
-inline constexpr const char* kNoSysInfoMessage = "現時点ではｼｽﾃﾑ情報を使用できません";
+inline constexpr const char* kNoSysInfoMessage =
+    TEXT_NOOP("Message", "現時点ではｼｽﾃﾑ情報を使用できません");
 
 void ShowAbout(App& app);
 // "OK", Enter, Esc and the window's close button.

@@ -9,13 +9,16 @@
 #include "interaction/status_line.h"
 #include "model/escaped_text.h"
 #include "model/fixed_text.h"
+#include "model/interface_text.h"
 #include "shell/system_reason.h"
 #include "shell/unsaved_changes.h"
 
 namespace zuzever {
 
 const char* const kReadOnlyMessage =
-    "上書しようとしたファイルは読み取り専用なので,上書できません。ファイル名を変えて,保存し直してください。";
+    TEXT_NOOP("Message",
+              "上書しようとしたファイルは読み取り専用なので,上書できません。ファイル名を変えて,"
+              "保存し直してください。");
 
 namespace {
 
@@ -25,17 +28,23 @@ constexpr std::string_view kRead = "R";
 // What the user reads of a failure other than a refused access.
 std::string FailureText(const FileResult& result, std::string_view direction) {
   std::string where;
-  if (result.line > 0) where = std::to_string(result.line) + "行目: ";
+  if (result.line > 0) {
+    where = WithArgs(Translate("Message", "%1行目: "), {std::to_string(result.line)});
+  }
   const bool writing = direction == kWrite;
   switch (result.failure) {
     case FileFailure::kContent:
-      return where + (writing ? "名前か数式に,ファイルに書けない文字があるので保存できません。"
-                              : "作図データとして読めません。");
+      return where +
+             (writing ? Translate("Message",
+                                  "名前か数式に,ファイルに書けない文字があるので保存できません。")
+                      : Translate("Message", "作図データとして読めません。"));
     case FileFailure::kNotRegular:
-      return "普通のファイルではないので開けません(フォルダ,名前付きパイプ,装置など)。";
+      return Translate("Message",
+                       "普通のファイルではないので開けません(フォルダ,名前付きパイプ,装置など)。");
     default:
-      return writing ? "ファイルに書き込めません。保存先のフォルダを確かめてください。"
-                     : "ファイルを読めません。";
+      return writing ? Translate("Message",
+                                 "ファイルに書き込めません。保存先のフォルダを確かめてください。")
+                     : Translate("Message", "ファイルを読めません。");
   }
 }
 
@@ -92,7 +101,7 @@ void ShowFileFailure(App& app, const FileResult& result, const std::string& path
     case FileFailure::kNone:
       return;
     case FileFailure::kAccessRefused:
-      app.platform.MessageBox(WithReason(kReadOnlyMessage, result));
+      app.platform.MessageBox(WithReason(TranslateMarked("Message", kReadOnlyMessage), result));
       return;
     case FileFailure::kNotRegular:
     case FileFailure::kOther:

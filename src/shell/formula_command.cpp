@@ -33,7 +33,8 @@ bool RoomForFormula(App& app) {
 
 void AddFormulaNumber(App& app) {
   EndPendingCommand(app);
-  const auto typed = app.platform.InputBox(kFormulaPrompt, kFormulaTitle, "");
+  const auto typed = app.platform.InputBox(TranslateMarked("InputBox", kFormulaPrompt),
+                                           TranslateMarked("InputBox", kFormulaTitle), "");
   if (!typed) return;
   FigureStore& store = app.store;
   const FormulaCheck check = CheckFormula(*typed, store.NumOfObj[kNumberKind]);

@@ -3,6 +3,7 @@
 // state at start, action and shortcut. The window builds its menu bar from it, and the
 // headless runner prints and chooses items by control name from it.
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace zuzever {
@@ -31,6 +32,8 @@ struct MenuItem {
 std::span<const MenuItem> MenuTable();
 // Null when no item has this control name.
 const MenuItem* FindMenuItem(std::string_view name);
+// The caption in the interface language.
+std::string MenuCaption(const MenuItem& item);
 // How many menus lie above the item: 0 for a menu of the menu bar.
 int MenuDepth(const MenuItem& item);
 

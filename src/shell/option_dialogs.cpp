@@ -8,6 +8,7 @@
 #include "interaction/app.h"
 #include "interaction/redraw.h"
 #include "model/fixed_text.h"
+#include "model/interface_text.h"
 #include "model/text_functions.h"
 
 namespace zuzever {
@@ -21,16 +22,20 @@ struct OptionDialog {
   double high;
 };
 
-constexpr OptionDialog kPenWidth{"1から10までの数値を入力してください", "線の太さの設定", 1, 10};
-constexpr OptionDialog kFontSize{"フォントの大きさを入力してください", "フォントサイズの設定", 6, 100};
-constexpr OptionDialog kDigits{"測定値の小数点以下の表示桁数を入力してください", "表示桁数の設定", 0,
-                               20};
+constexpr OptionDialog kPenWidth{TEXT_NOOP("InputBox", "1から10までの数値を入力してください"),
+                                 TEXT_NOOP("InputBox", "線の太さの設定"), 1, 10};
+constexpr OptionDialog kFontSize{TEXT_NOOP("InputBox", "フォントの大きさを入力してください"),
+                                 TEXT_NOOP("InputBox", "フォントサイズの設定"), 6, 100};
+constexpr OptionDialog kDigits{
+    TEXT_NOOP("InputBox", "測定値の小数点以下の表示桁数を入力してください"),
+    TEXT_NOOP("InputBox", "表示桁数の設定"), 0, 20};
 
 // The new value, or nothing when the box was cancelled or the answer is not
 // a number.
 std::optional<int> Ask(App& app, const OptionDialog& dialog, double current) {
-  const auto answer =
-      app.platform.InputBox(dialog.prompt, dialog.title, TrimLeft(NumberText(current)));
+  const auto answer = app.platform.InputBox(TranslateMarked("InputBox", dialog.prompt),
+                                            TranslateMarked("InputBox", dialog.title),
+                                            TrimLeft(NumberText(current)));
   if (!answer) return std::nullopt;
   const auto value = WholeNumberValue(HalfWidthNumberText(*answer));
   if (!value) return std::nullopt;

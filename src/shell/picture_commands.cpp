@@ -5,12 +5,15 @@
 #include "interaction/app.h"
 #include "interaction/redraw.h"
 #include "model/escaped_text.h"
+#include "model/interface_text.h"
 #include "platform/white_paper_canvas.h"
 
 namespace zuzever {
 
 const char* const kPictureEndingMessage =
-    "画像の形式はファイル名の終わりで決まります。.png, .svg, .pdf のどれかで終わる名前にしてください。";
+    TEXT_NOOP("Message",
+              "画像の形式はファイル名の終わりで決まります。.png, .svg, .pdf "
+              "のどれかで終わる名前にしてください。");
 
 namespace {
 
@@ -34,19 +37,21 @@ void ExportPicture(App& app) {
   const std::optional<std::string> path = app.platform.SaveFileDialog(FileKind::kPicture);
   if (!path) return;
   if (PictureFormatOf(*path) == PictureFormat::kNone) {
-    app.platform.MessageBox(kPictureEndingMessage);
+    app.platform.MessageBox(TranslateMarked("Message", kPictureEndingMessage));
     return;
   }
   std::string reason;
   if (!app.platform.WritePicture(*path, CanvasPicture(app), reason)) {
-    ShowPictureFailure(app, EscapedText(*path) + ": 画像を書き出せません", reason);
+    ShowPictureFailure(
+        app, WithArgs(Translate("Message", "%1: 画像を書き出せません"), {EscapedText(*path)}),
+        reason);
   }
 }
 
 void PrintFigure(App& app) {
   std::string reason;
   if (app.platform.PrintPicture(CanvasPicture(app), reason) == PrintOutcome::kFailed) {
-    ShowPictureFailure(app, "印刷できません", reason);
+    ShowPictureFailure(app, Translate("Message", "印刷できません"), reason);
   }
 }
 

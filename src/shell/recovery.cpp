@@ -11,6 +11,7 @@
 #include "interaction/mode_stack.h"
 #include "interaction/status_line.h"
 #include "model/escaped_text.h"
+#include "model/interface_text.h"
 #include "shell/file_commands.h"
 
 namespace zuzever {
@@ -34,8 +35,9 @@ std::optional<std::string> SettledFigureBytes(App& app) {
 
 std::string LeftCopyQuestion(const LeftCopy& copy) {
   const std::string name = copy.FileName();
-  return "前回正しく終了しなかったときの図(" + EscapedText(name.empty() ? kNewFileName : name) +
-         ")が残っています。復元しますか。";
+  return WithArgs(
+      Translate("Question", "前回正しく終了しなかったときの図(%1)が残っています。復元しますか。"),
+      {EscapedText(name.empty() ? kNewFileName : name)});
 }
 
 }  // namespace
@@ -70,7 +72,9 @@ void KeepRecoveryCopy(App& app) {
 
 void OfferLeftCopies(App& app) {
   if (!app.recovery) return;
-  const std::vector<std::string> buttons = {"復元する", "破棄する", "後で"};
+  const std::vector<std::string> buttons = {Translate("Question", "復元する"),
+                                            Translate("Question", "破棄する"),
+                                            Translate("Question", "後で")};
   for (LeftCopy& copy : app.recovery->ClaimLeftCopies()) {
     const std::size_t button = app.platform.QuestionBox(LeftCopyQuestion(copy), buttons);
     if (button == kDiscard) copy.Discard();

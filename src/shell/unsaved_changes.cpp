@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "interaction/app.h"
+#include "model/interface_text.h"
 #include "shell/file_commands.h"
 #include "shell/recovery.h"
 
@@ -11,15 +12,17 @@ namespace zuzever {
 
 namespace {
 
-constexpr const char* kUnsavedQuestion = "図に保存していない変更があります。保存しますか。";
 enum UnsavedButton : std::size_t { kSave, kDontSave, kCancel };
 
 }  // namespace
 
 bool MayDiscardChanges(App& app) {
   if (!app.Modified) return true;
-  const std::vector<std::string> buttons = {"保存する", "保存しない", "キャンセル"};
-  switch (app.platform.QuestionBox(kUnsavedQuestion, buttons)) {
+  const std::vector<std::string> buttons = {Translate("Question", "保存する"),
+                                            Translate("Question", "保存しない"),
+                                            Translate("Question", "キャンセル")};
+  switch (app.platform.QuestionBox(
+      Translate("Question", "図に保存していない変更があります。保存しますか。"), buttons)) {
     case kSave:
       return SaveFigure(app);
     case kDontSave:

@@ -6,6 +6,7 @@
 #include "interaction/status_line.h"
 #include "interaction/redraw.h"
 #include "view/view_transform.h"
+#include "model/interface_text.h"
 
 namespace zuzever {
 
@@ -28,7 +29,7 @@ void ZoomDefault(App& app) { Rescale(app, kStandardDp); }
 void ZoomIn(App& app) {
   double dp = app.view.dp / 2;
   if (dp < kZoomLimit) {
-    app.platform.MessageBox(kZoomLimitMessage);
+    app.platform.MessageBox(TranslateMarked("Message", kZoomLimitMessage));
     dp = kStandardDp;
   }
   Rescale(app, dp);

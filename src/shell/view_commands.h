@@ -1,6 +1,7 @@
 #pragma once
 // Menu commands of the view: zoom, the axis, label and locus switches, the
 // locus erase, and the canvas size change.
+#include "model/interface_text.h"
 #include "model/records.h"
 
 namespace zuzever {
@@ -8,7 +9,8 @@ namespace zuzever {
 struct App;
 
 constexpr double kZoomLimit = 0.0001;  // smallest dp
-inline constexpr const char* kZoomLimitMessage = "そろそろ限界ですので,元の画面に戻します";
+inline constexpr const char* kZoomLimitMessage =
+    TEXT_NOOP("Message", "そろそろ限界ですので,元の画面に戻します");
 
 void ZoomDefault(App& app);  // "標準に戻す"
 void ZoomIn(App& app);       // "* 2"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -90,6 +92,19 @@ TEST(CanvasWidget, ShowsExactlyThePixelsTheToolRenders) {
   EXPECT_GE(common.width(), rendered.width() - 1);
   EXPECT_GE(common.height(), rendered.height() - 1);
   EXPECT_TRUE(shown.copy(common) == rendered.copy(common));
+}
+
+// The copy is the canvas at the screen's resolution, on white paper.
+TEST(CanvasWidget, CopyPutsTheCanvasOnTheClipboardAsPngAndSvg) {
+  ShownDesktop d;
+  d.desktop.Open(Example("triangle-centres.dat"));
+  d.Menu("mnuCopy").trigger();
+  const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+  ASSERT_NE(copied, nullptr);
+  const QImage png = QImage::fromData(copied->data("image/png"), "PNG");
+  EXPECT_EQ(png.size(), DeviceSize(d.Canvas().size(), d.Canvas().devicePixelRatioF()));
+  EXPECT_EQ(png.pixel(0, 0), qRgb(255, 255, 255));
+  EXPECT_TRUE(copied->data("image/svg+xml").contains("<svg"));
 }
 
 TEST(CanvasWidget, KeysCarryTheirVirtualCodes) {

@@ -17,7 +17,7 @@
 #include <filesystem>
 
 #include "desktop_fixture.h"
-#include "desktop/japanese_qt_texts.h"
+#include "desktop/qt_own_texts.h"
 #include "shell/menu_table.h"
 
 namespace zuzever {
@@ -163,7 +163,7 @@ TEST(DesktopHabits, TheNextRunRemembersThePlaceAndTheRecentFiles) {
 }
 
 TEST(DesktopHabits, QtsOwnButtonsSpeakJapanese) {
-  ASSERT_TRUE(UseJapaneseQtTexts(*QCoreApplication::instance()));
+  ASSERT_TRUE(UseQtOwnTexts(*QCoreApplication::instance(), InterfaceLanguage::kJapanese));
   QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
   EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), "キャンセル");
 }

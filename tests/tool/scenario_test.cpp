@@ -1,7 +1,8 @@
 // Every tests/scenarios/NAME.scn runs through the scenario runner; its
 // transcript must equal NAME.out and its error lines NAME.err (no such file:
 // no error, exit status 0), and the files of NAME.saved/ must be what it
-// saved.
+// saved. A NAME ending in "_en" plays in English, every other in Japanese.
+// In English the scenarios build the same figures as in Japanese.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -101,12 +102,16 @@ std::vector<std::string> FilesUnlikeSaved(const std::string& name) {
   return unlike;
 }
 
-Transcript PlayScenario(const std::string& name) {
+InterfaceLanguage LanguageOf(const std::string& name) {
+  return name.ends_with("_en") ? InterfaceLanguage::kEnglish : InterfaceLanguage::kJapanese;
+}
+
+Transcript PlayScenario(const std::string& name, InterfaceLanguage language) {
   const std::string script_name = name + ".scn";
   std::istringstream script(ReadText(kScenarios / script_name));
   std::ostringstream out, err;
   const ScenarioFolder folder(name);
-  const int status = RunScenario(script, script_name, CanvasSize{}, "", out, err);
+  const int status = RunScenario(script, script_name, CanvasSize{}, "", language, out, err);
   return {status, out.str(), err.str(), FilesUnlikeSaved(name)};
 }
 
@@ -114,7 +119,7 @@ class Scenario : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(Scenario, TranscriptAndErrorsAreAsExpected) {
   const std::string& name = GetParam();
-  const Transcript run = PlayScenario(name);
+  const Transcript run = PlayScenario(name, LanguageOf(name));
   const std::string expected_out = ReadText(kScenarios / (name + ".out"));
   const std::string expected_err = ReadText(kScenarios / (name + ".err"));
   EXPECT_TRUE(run.out == expected_out) << FirstDifference(expected_out, run.out);
@@ -135,6 +140,51 @@ std::string TestName(const ::testing::TestParamInfo<std::string>& info) {
 INSTANTIATE_TEST_SUITE_P(Files, Scenario, ::testing::ValuesIn(ScenarioNames()), TestName);
 
 TEST(Scenarios, TheFolderHoldsSome) { EXPECT_FALSE(ScenarioNames().empty()); }
+
+// What is figure data and so the same in every language: the report, the
+// report window's text and the numbers the canvas lists.
+std::string FigureData(const std::string& transcript) {
+  static const std::string kDataItems[] = {"print report", "print report-window", "print numlist"};
+  std::string data;
+  bool in_data = false;
+  for (const std::string& line : Lines(transcript)) {
+    if (line.starts_with("> ")) {
+      in_data = std::ranges::find(kDataItems, line.substr(2)) != std::end(kDataItems);
+    }
+    if (in_data) data += line + "\n";
+  }
+  return data;
+}
+
+// The scenarios that show a figure's data or save it, and whose question
+// boxes are not answered by a caption, which the English one does not have.
+std::vector<std::string> FigureScenarios() {
+  std::vector<std::string> names;
+  for (const std::string& name : ScenarioNames()) {
+    const std::string script = ReadText(kScenarios / (name + ".scn"));
+    const bool shows_figure = script.find("print report") != std::string::npos ||
+                              script.find("print numlist") != std::string::npos ||
+                              fs::is_directory(kScenarios / (name + ".saved"));
+    if (shows_figure && script.find("\nchoose ") == std::string::npos && !name.ends_with("_en")) {
+      names.push_back(name);
+    }
+  }
+  return names;
+}
+
+class InEnglish : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(InEnglish, BuildsTheSameFigureAsInJapanese) {
+  const std::string& name = GetParam();
+  const Transcript japanese = PlayScenario(name, InterfaceLanguage::kJapanese);
+  const Transcript english = PlayScenario(name, InterfaceLanguage::kEnglish);
+  const std::string data = FigureData(japanese.out);
+  EXPECT_TRUE(FigureData(english.out) == data) << FirstDifference(data, FigureData(english.out));
+  EXPECT_EQ(english.err, japanese.err);
+  EXPECT_TRUE(english.unlike_saved.empty()) << ::testing::PrintToString(english.unlike_saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, InEnglish, ::testing::ValuesIn(FigureScenarios()), TestName);
 
 }  // namespace
 }  // namespace zuzever

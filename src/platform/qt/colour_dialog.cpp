@@ -1,12 +1,12 @@
 #include "platform/qt/colour_dialog.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "platform/qt/qt_text.h"
 #include "view/palette.h"
 
 namespace zuzever {
@@ -28,8 +28,9 @@ QToolButton* Swatch(QDialog& dialog, Notices& notices, int colour, bool current)
   swatch->setCheckable(true);
   swatch->setChecked(current);
   swatch->setFixedSize(kSwatchSize, kSwatchSize);
-  swatch->setToolTip(colour == 0 ? QtText("0: 軌跡なし") : QString::number(colour));
-  if (colour == 0) swatch->setText(QtText("なし"));
+  swatch->setToolTip(colour == 0 ? QCoreApplication::translate("ColourDialog", "0: 軌跡なし")
+                                 : QString::number(colour));
+  if (colour == 0) swatch->setText(QCoreApplication::translate("ColourDialog", "なし"));
   swatch->setObjectName(QString("swatch%1").arg(colour));
   QObject::connect(swatch, &QToolButton::clicked, &dialog, [&dialog, colour] { dialog.done(colour + 1); });
   return swatch;
@@ -39,7 +40,7 @@ QToolButton* Swatch(QDialog& dialog, Notices& notices, int colour, bool current)
 
 std::optional<int> RunColourDialog(QWidget* parent, Notices& notices, int current) {
   QDialog dialog(parent);
-  dialog.setWindowTitle(QtText("軌跡の色"));
+  dialog.setWindowTitle(QCoreApplication::translate("ColourDialog", "軌跡の色"));
   auto* layout = new QVBoxLayout(&dialog);
   auto* grid = new QGridLayout;
   for (int colour = 0; colour < kPaletteColours; ++colour) {

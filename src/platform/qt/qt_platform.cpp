@@ -20,9 +20,6 @@ namespace zuzever {
 
 namespace {
 
-const QString kFigureFiles = QStringLiteral("作図データ (*.dat)");
-const QString kPictureFiles = QStringLiteral("画像 (*.png *.svg *.pdf)");
-const QString kAllFiles = QStringLiteral("すべてのファイル (*)");
 const QString kFigureEnding = QStringLiteral("dat");
 const QString kPictureEnding = QStringLiteral("png");
 
@@ -34,7 +31,10 @@ std::optional<std::string> ChosenFile(QWidget* parent, QFileDialog::AcceptMode m
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                      : QFileDialog::AnyFile);
   const bool figure = kind == FileKind::kFigure;
-  dialog.setNameFilters({figure ? kFigureFiles : kPictureFiles, kAllFiles});
+  dialog.setNameFilters(
+      {figure ? QCoreApplication::translate("FileDialog", "作図データ (*.dat)")
+              : QCoreApplication::translate("FileDialog", "画像 (*.png *.svg *.pdf)"),
+       QCoreApplication::translate("FileDialog", "すべてのファイル (*)")});
   if (mode == QFileDialog::AcceptSave) dialog.setDefaultSuffix(figure ? kFigureEnding : kPictureEnding);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().constFirst().toStdString();

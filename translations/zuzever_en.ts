@@ -1,0 +1,1233 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>%1 のバージョン情報</source>
+        <translation>About %1</translation>
+    </message>
+    <message>
+        <source>バージョン %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>システム情報</source>
+        <translation>System Information</translation>
+    </message>
+    <message>
+        <source>図形を一歩ずつ作図し,点を動かして性質を調べる動的幾何ソフトです。</source>
+        <translation>A dynamic geometry program: construct a figure step by step, then move its points to explore its properties.</translation>
+    </message>
+</context>
+<context>
+    <name>ColourDialog</name>
+    <message>
+        <source>0: 軌跡なし</source>
+        <translation>0: no locus</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>軌跡の色</source>
+        <translation>Locus Colour</translation>
+    </message>
+</context>
+<context>
+    <name>Confirmation</name>
+    <message>
+        <source>新規作図の確認</source>
+        <translation>New Figure</translation>
+    </message>
+    <message>
+        <source>現在の図は失われますが,新しい図を作図しますか。</source>
+        <translation>The current figure will be lost. Start a new figure?</translation>
+    </message>
+    <message>
+        <source>はい</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>保存しておく</source>
+        <translation>Save It First</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Construction</name>
+    <message>
+        <source>三角形の外心</source>
+        <translation>circumcentre of a triangle</translation>
+    </message>
+    <message>
+        <source>三角形の内心</source>
+        <translation>incentre of a triangle</translation>
+    </message>
+    <message>
+        <source>三角形の重心</source>
+        <translation>centroid of a triangle</translation>
+    </message>
+    <message>
+        <source>三角形の垂心</source>
+        <translation>orthocentre of a triangle</translation>
+    </message>
+    <message>
+        <source>三角形の一傍心</source>
+        <translation>an excentre of a triangle</translation>
+    </message>
+    <message>
+        <source>三角形の九点円の中心</source>
+        <translation>nine-point centre of a triangle</translation>
+    </message>
+    <message>
+        <source>交点（２直線）</source>
+        <translation>intersection (two lines)</translation>
+    </message>
+    <message>
+        <source>交点（直線と円）</source>
+        <translation>intersection (line and circle)</translation>
+    </message>
+    <message>
+        <source>交点（２円）</source>
+        <translation>intersection (two circles)</translation>
+    </message>
+    <message>
+        <source>内分・外分</source>
+        <translation>internal/external division</translation>
+    </message>
+    <message>
+        <source>ｎ等分</source>
+        <translation>division into n parts</translation>
+    </message>
+    <message>
+        <source>２点からの延長</source>
+        <translation>extension beyond two points</translation>
+    </message>
+    <message>
+        <source>点の回転</source>
+        <translation>rotation of a point</translation>
+    </message>
+    <message>
+        <source>点の線対称移動</source>
+        <translation>reflection of a point in a line</translation>
+    </message>
+    <message>
+        <source>点の点対称移動</source>
+        <translation>reflection of a point in a point</translation>
+    </message>
+    <message>
+        <source>点の円に関する反転</source>
+        <translation>inversion of a point in a circle</translation>
+    </message>
+    <message>
+        <source>新しい点を取る</source>
+        <translation>new point</translation>
+    </message>
+    <message>
+        <source>図形上に点を取る</source>
+        <translation>point on an object</translation>
+    </message>
+    <message>
+        <source>x,y座標から点を作る</source>
+        <translation>point from x and y coordinates</translation>
+    </message>
+    <message>
+        <source>(複素数としての)和</source>
+        <translation>sum (as complex numbers)</translation>
+    </message>
+    <message>
+        <source>(複素数としての)差</source>
+        <translation>difference (as complex numbers)</translation>
+    </message>
+    <message>
+        <source>(複素数としての)積</source>
+        <translation>product (as complex numbers)</translation>
+    </message>
+    <message>
+        <source>(複素数としての)商</source>
+        <translation>quotient (as complex numbers)</translation>
+    </message>
+    <message>
+        <source>(複素数としての)逆数</source>
+        <translation>reciprocal (as a complex number)</translation>
+    </message>
+    <message>
+        <source>(複素数としての)巾(べき)</source>
+        <translation>power (as a complex number)</translation>
+    </message>
+    <message>
+        <source>２点を結ぶ</source>
+        <translation>line through two points</translation>
+    </message>
+    <message>
+        <source>平行線</source>
+        <translation>parallel line</translation>
+    </message>
+    <message>
+        <source>垂線（とその足）</source>
+        <translation>perpendicular (and its foot)</translation>
+    </message>
+    <message>
+        <source>垂直二等分線</source>
+        <translation>perpendicular bisector</translation>
+    </message>
+    <message>
+        <source>円の接線（１点を通る）</source>
+        <translation>tangent to a circle (through a point)</translation>
+    </message>
+    <message>
+        <source>２円の共通外接線</source>
+        <translation>outer common tangents of two circles</translation>
+    </message>
+    <message>
+        <source>２円の共通内接線</source>
+        <translation>inner common tangents of two circles</translation>
+    </message>
+    <message>
+        <source>極線</source>
+        <translation>polar</translation>
+    </message>
+    <message>
+        <source>角の２等分線(3点)</source>
+        <translation>angle bisector (three points)</translation>
+    </message>
+    <message>
+        <source>角のｎ等分線(3点と n(等分)の中の m 番目[0-&gt;すべて]を入力)</source>
+        <translation>n-sector of an angle (three points, n parts and the m-th of them [0 -&gt; all])</translation>
+    </message>
+    <message>
+        <source>多角形</source>
+        <translation>polygon</translation>
+    </message>
+    <message>
+        <source>正多角形(一辺とする2点)</source>
+        <translation>regular polygon (two points of a side)</translation>
+    </message>
+    <message>
+        <source>円（中心と半径）</source>
+        <translation>circle (centre and radius)</translation>
+    </message>
+    <message>
+        <source>円（中心と一点）</source>
+        <translation>circle (centre and a point)</translation>
+    </message>
+    <message>
+        <source>円（３点）</source>
+        <translation>circle (three points)</translation>
+    </message>
+    <message>
+        <source>円（直径）</source>
+        <translation>circle (diameter)</translation>
+    </message>
+    <message>
+        <source>内接円</source>
+        <translation>incircle</translation>
+    </message>
+    <message>
+        <source>一傍接円</source>
+        <translation>an excircle</translation>
+    </message>
+    <message>
+        <source>九点円</source>
+        <translation>nine-point circle</translation>
+    </message>
+    <message>
+        <source>距離(2点)</source>
+        <translation>distance (two points)</translation>
+    </message>
+    <message>
+        <source>距離(点,直線)</source>
+        <translation>distance (point, line)</translation>
+    </message>
+    <message>
+        <source>距離(点,円)</source>
+        <translation>distance (point, circle)</translation>
+    </message>
+    <message>
+        <source>距離(2直線)</source>
+        <translation>distance (two lines)</translation>
+    </message>
+    <message>
+        <source>距離(直線,円)</source>
+        <translation>distance (line, circle)</translation>
+    </message>
+    <message>
+        <source>距離(2円)</source>
+        <translation>distance (two circles)</translation>
+    </message>
+    <message>
+        <source>角度(3点/0-180)</source>
+        <translation>angle (three points/0-180)</translation>
+    </message>
+    <message>
+        <source>角度(3点/1-360)</source>
+        <translation>angle (three points/1-360)</translation>
+    </message>
+    <message>
+        <source>角度(3点/+-180)</source>
+        <translation>angle (three points/+-180)</translation>
+    </message>
+    <message>
+        <source>角度(2直線)</source>
+        <translation>angle (two lines)</translation>
+    </message>
+    <message>
+        <source>面積(3角形)</source>
+        <translation>area (triangle)</translation>
+    </message>
+    <message>
+        <source>面積(3角形,+/-)</source>
+        <translation>area (triangle, +/-)</translation>
+    </message>
+    <message>
+        <source>円周</source>
+        <translation>circumference</translation>
+    </message>
+    <message>
+        <source>円の半径</source>
+        <translation>radius of a circle</translation>
+    </message>
+    <message>
+        <source>SIN</source>
+        <translation>SIN</translation>
+    </message>
+    <message>
+        <source>COS</source>
+        <translation>COS</translation>
+    </message>
+    <message>
+        <source>TAN</source>
+        <translation>TAN</translation>
+    </message>
+    <message>
+        <source>数式計算</source>
+        <translation>formula</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialog</name>
+    <message>
+        <source>作図データ (*.dat)</source>
+        <translation>Construction files (*.dat)</translation>
+    </message>
+    <message>
+        <source>画像 (*.png *.svg *.pdf)</source>
+        <translation>Pictures (*.png *.svg *.pdf)</translation>
+    </message>
+    <message>
+        <source>すべてのファイル (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+</context>
+<context>
+    <name>InputBox</name>
+    <message>
+        <source>何番目の点を動かしますか</source>
+        <translation>Which point (its number) shall move?</translation>
+    </message>
+    <message>
+        <source>数式を入力してください(例: x1+x2*x3)</source>
+        <translation>Enter a formula (for example x1+x2*x3)</translation>
+    </message>
+    <message>
+        <source>数式</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>1から10までの数値を入力してください</source>
+        <translation>Enter a number from 1 to 10</translation>
+    </message>
+    <message>
+        <source>線の太さの設定</source>
+        <translation>Line Width</translation>
+    </message>
+    <message>
+        <source>フォントの大きさを入力してください</source>
+        <translation>Enter the font size</translation>
+    </message>
+    <message>
+        <source>フォントサイズの設定</source>
+        <translation>Font Size</translation>
+    </message>
+    <message>
+        <source>測定値の小数点以下の表示桁数を入力してください</source>
+        <translation>Enter the digits shown after the decimal point of measurements</translation>
+    </message>
+    <message>
+        <source>表示桁数の設定</source>
+        <translation>Digits of Measurements</translation>
+    </message>
+</context>
+<context>
+    <name>Limit</name>
+    <message>
+        <source>作図手続き</source>
+        <translation>Construction steps</translation>
+    </message>
+    <message>
+        <source>数</source>
+        <translation>Numbers</translation>
+    </message>
+    <message>
+        <source>点</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>直線</source>
+        <translation>Lines</translation>
+    </message>
+    <message>
+        <source>円</source>
+        <translation>Circles</translation>
+    </message>
+    <message>
+        <source>図形</source>
+        <translation>Objects</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>最近使ったファイル</source>
+        <translation>Recent Files</translation>
+    </message>
+    <message>
+        <source>ﾌｧｲﾙ</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>新規作成</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>例の読み込み</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>画像として書き出す...</source>
+        <translation>Export as Picture...</translation>
+    </message>
+    <message>
+        <source>印刷...</source>
+        <translation>Print...</translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>変形</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>1点を動かす</source>
+        <translation>Move One Point</translation>
+    </message>
+    <message>
+        <source>複数の点を動かす</source>
+        <translation>Move a Point by Its Number</translation>
+    </message>
+    <message>
+        <source>変数の値を変える</source>
+        <translation>Change a Number</translation>
+    </message>
+    <message>
+        <source>作図(継続)</source>
+        <translation>Construct</translation>
+    </message>
+    <message>
+        <source>点</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>交点</source>
+        <translation>Intersection</translation>
+    </message>
+    <message>
+        <source>2直線の交点</source>
+        <translation>Of Two Lines</translation>
+    </message>
+    <message>
+        <source>直線と円</source>
+        <translation>Of a Line and a Circle</translation>
+    </message>
+    <message>
+        <source>2円</source>
+        <translation>Of Two Circles</translation>
+    </message>
+    <message>
+        <source>分点</source>
+        <translation>Division Point</translation>
+    </message>
+    <message>
+        <source>n等分</source>
+        <translation>Divide into n Parts</translation>
+    </message>
+    <message>
+        <source>内分・外分</source>
+        <translation>Internal/External Division</translation>
+    </message>
+    <message>
+        <source>2点からの延長</source>
+        <translation>Extension beyond Two Points</translation>
+    </message>
+    <message>
+        <source>5心など</source>
+        <translation>Triangle Centres</translation>
+    </message>
+    <message>
+        <source>外心</source>
+        <translation>Circumcentre</translation>
+    </message>
+    <message>
+        <source>内心</source>
+        <translation>Incentre</translation>
+    </message>
+    <message>
+        <source>垂心</source>
+        <translation>Orthocentre</translation>
+    </message>
+    <message>
+        <source>重心</source>
+        <translation>Centroid</translation>
+    </message>
+    <message>
+        <source>傍心(1つ)</source>
+        <translation>Excentre (One)</translation>
+    </message>
+    <message>
+        <source>九点円の中心</source>
+        <translation>Nine-Point Centre</translation>
+    </message>
+    <message>
+        <source>移動・変換</source>
+        <translation>Transformation</translation>
+    </message>
+    <message>
+        <source>点の回転</source>
+        <translation>Rotate a Point</translation>
+    </message>
+    <message>
+        <source>線対称移動</source>
+        <translation>Reflect in a Line</translation>
+    </message>
+    <message>
+        <source>点対称移動</source>
+        <translation>Reflect in a Point</translation>
+    </message>
+    <message>
+        <source>円に関する反転</source>
+        <translation>Invert in a Circle</translation>
+    </message>
+    <message>
+        <source>新しい点の追加</source>
+        <translation>New Point</translation>
+    </message>
+    <message>
+        <source>自由な新しい点</source>
+        <translation>Free Point</translation>
+    </message>
+    <message>
+        <source>図形上の新しい点</source>
+        <translation>Point on an Object</translation>
+    </message>
+    <message>
+        <source>直線上</source>
+        <translation>On a Line</translation>
+    </message>
+    <message>
+        <source>円上</source>
+        <translation>On a Circle</translation>
+    </message>
+    <message>
+        <source>その他</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>xy座標を与える</source>
+        <translation>From x and y Coordinates</translation>
+    </message>
+    <message>
+        <source>直線</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>2点を結ぶ</source>
+        <translation>Through Two Points</translation>
+    </message>
+    <message>
+        <source>直線に平行,1点を通る</source>
+        <translation>Parallel to a Line, through a Point</translation>
+    </message>
+    <message>
+        <source>直線に垂直,1点を通る</source>
+        <translation>Perpendicular to a Line, through a Point</translation>
+    </message>
+    <message>
+        <source>線分の垂直二等分線</source>
+        <translation>Perpendicular Bisector of a Segment</translation>
+    </message>
+    <message>
+        <source>1点を通る,円の接線</source>
+        <translation>Tangent to a Circle, through a Point</translation>
+    </message>
+    <message>
+        <source>2円の共通外接線</source>
+        <translation>Outer Common Tangents of Two Circles</translation>
+    </message>
+    <message>
+        <source>2円の共通内接線</source>
+        <translation>Inner Common Tangents of Two Circles</translation>
+    </message>
+    <message>
+        <source>点の円に関する極線</source>
+        <translation>Polar of a Point in a Circle</translation>
+    </message>
+    <message>
+        <source>線分,多角形</source>
+        <translation>Segment, Polygon</translation>
+    </message>
+    <message>
+        <source>2点を結ぶ線分</source>
+        <translation>Segment between Two Points</translation>
+    </message>
+    <message>
+        <source>垂線の足(1点から直線へ)</source>
+        <translation>Foot of the Perpendicular (Point to Line)</translation>
+    </message>
+    <message>
+        <source>多角形</source>
+        <translation>Polygon</translation>
+    </message>
+    <message>
+        <source>正多角形</source>
+        <translation>Regular Polygon</translation>
+    </message>
+    <message>
+        <source>半直線</source>
+        <translation>Ray</translation>
+    </message>
+    <message>
+        <source>角の2等分線</source>
+        <translation>Angle Bisector</translation>
+    </message>
+    <message>
+        <source>角のn等分</source>
+        <translation>Divide an Angle into n Parts</translation>
+    </message>
+    <message>
+        <source>円</source>
+        <translation>Circle</translation>
+    </message>
+    <message>
+        <source>中心と半径</source>
+        <translation>Centre and Radius</translation>
+    </message>
+    <message>
+        <source>中心と1点</source>
+        <translation>Centre and a Point</translation>
+    </message>
+    <message>
+        <source>3点(外接円)</source>
+        <translation>Three Points (Circumcircle)</translation>
+    </message>
+    <message>
+        <source>直径</source>
+        <translation>Diameter</translation>
+    </message>
+    <message>
+        <source>内接円</source>
+        <translation>Incircle</translation>
+    </message>
+    <message>
+        <source>傍接円(1つ)</source>
+        <translation>Excircle (One)</translation>
+    </message>
+    <message>
+        <source>九点円</source>
+        <translation>Nine-Point Circle</translation>
+    </message>
+    <message>
+        <source>複素数</source>
+        <translation>Complex Number</translation>
+    </message>
+    <message>
+        <source>＋</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>－</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>×</source>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source>÷</source>
+        <translation>÷</translation>
+    </message>
+    <message>
+        <source>  ＾  （べき）</source>
+        <translation>^ (Power)</translation>
+    </message>
+    <message>
+        <source>逆数(1/Z)</source>
+        <translation>Reciprocal (1/Z)</translation>
+    </message>
+    <message>
+        <source>繰り返し(Redo)</source>
+        <translation>Repeat (Redo)</translation>
+    </message>
+    <message>
+        <source>最後抹消(undo)</source>
+        <translation>Remove the Last (Undo)</translation>
+    </message>
+    <message>
+        <source>測定</source>
+        <translation>Measure</translation>
+    </message>
+    <message>
+        <source>距離</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>2点</source>
+        <translation>Two Points</translation>
+    </message>
+    <message>
+        <source>点と直線</source>
+        <translation>Point and Line</translation>
+    </message>
+    <message>
+        <source>点と円</source>
+        <translation>Point and Circle</translation>
+    </message>
+    <message>
+        <source>2直線</source>
+        <translation>Two Lines</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>3点(0 - 180)</source>
+        <translation>Three Points (0 - 180)</translation>
+    </message>
+    <message>
+        <source>3点(0 - 360)</source>
+        <translation>Three Points (0 - 360)</translation>
+    </message>
+    <message>
+        <source>3点(-180 - 180)</source>
+        <translation>Three Points (-180 - 180)</translation>
+    </message>
+    <message>
+        <source>2直線 (0 - 90)</source>
+        <translation>Two Lines (0 - 90)</translation>
+    </message>
+    <message>
+        <source>面積</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>3角形</source>
+        <translation>Triangle</translation>
+    </message>
+    <message>
+        <source>3角形(+/-)</source>
+        <translation>Triangle (+/-)</translation>
+    </message>
+    <message>
+        <source>長さ</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>円周</source>
+        <translation>Circumference</translation>
+    </message>
+    <message>
+        <source>円の半径</source>
+        <translation>Radius of a Circle</translation>
+    </message>
+    <message>
+        <source>数式</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>関数</source>
+        <translation>Function</translation>
+    </message>
+    <message>
+        <source>SIN</source>
+        <translation>SIN</translation>
+    </message>
+    <message>
+        <source>COS</source>
+        <translation>COS</translation>
+    </message>
+    <message>
+        <source>TAN</source>
+        <translation>TAN</translation>
+    </message>
+    <message>
+        <source>最後抹消(Undo)</source>
+        <translation>Remove the Last (Undo)</translation>
+    </message>
+    <message>
+        <source>ｽﾞｰﾑ</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>標準に戻す</source>
+        <translation>Standard Scale</translation>
+    </message>
+    <message>
+        <source>* 2</source>
+        <translation>* 2</translation>
+    </message>
+    <message>
+        <source>/ 2</source>
+        <translation>/ 2</translation>
+    </message>
+    <message>
+        <source>軌跡</source>
+        <translation>Locus</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>消去</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>設定</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>変数</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>ｵﾌﾟｼｮﾝ</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>文字表示</source>
+        <translation>Show Labels</translation>
+    </message>
+    <message>
+        <source>座標軸の表示</source>
+        <translation>Show Axes</translation>
+    </message>
+    <message>
+        <source>点を大きく表示</source>
+        <translation>Large Points</translation>
+    </message>
+    <message>
+        <source>線の幅</source>
+        <translation>Line Width</translation>
+    </message>
+    <message>
+        <source>字の大きさ</source>
+        <translation>Font Size</translation>
+    </message>
+    <message>
+        <source>測定値の桁数</source>
+        <translation>Digits of Measurements</translation>
+    </message>
+    <message>
+        <source>編集</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>作図データの分析</source>
+        <translation>Construction Data Report</translation>
+    </message>
+    <message>
+        <source>図をコピー</source>
+        <translation>Copy Figure</translation>
+    </message>
+    <message>
+        <source>ﾍﾙﾌﾟ</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>ﾊﾞｰｼﾞｮﾝ</source>
+        <translation>Version</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>「%1」の元にするものが足りません。まず,それを作ってください。</source>
+        <translation>There is not enough to construct “%1” from. Construct that first.</translation>
+    </message>
+    <message>
+        <source>数式が長すぎます。%1文字までにしてください。</source>
+        <translation>The formula is too long. Keep it to %1 characters.</translation>
+    </message>
+    <message>
+        <source>数式に空の項があります。演算子の前後には x と数の番号を書いてください(例: x1+x2)。</source>
+        <translation>The formula has an empty term. Write x and the number of a number on both sides of every operator (for example x1+x2).</translation>
+    </message>
+    <message>
+        <source>数式の「%1」は数を指していません。数は x と番号で書いてください(例: x1)。</source>
+        <translation>“%1” in the formula is not a number. Write a number as x and its number (for example x1).</translation>
+    </message>
+    <message>
+        <source>数式の「%1」にあたる数がありません。</source>
+        <translation>There is no number for “%1” in the formula.</translation>
+    </message>
+    <message>
+        <source>数式で使える数は%1つまでです。</source>
+        <translation>A formula can use at most %1 numbers.</translation>
+    </message>
+    <message>
+        <source>Error in Angle</source>
+        <translation>Error in Angle</translation>
+    </message>
+    <message>
+        <source>軌跡を設定する点がありません。まず,それを作ってください。</source>
+        <translation>There is no point to set a locus for. Construct one first.</translation>
+    </message>
+    <message>
+        <source>軌跡を設定する直線がありません。まず,それを作ってください。</source>
+        <translation>There is no line to set a locus for. Construct one first.</translation>
+    </message>
+    <message>
+        <source>軌跡を設定する円がありません。まず,それを作ってください。</source>
+        <translation>There is no circle to set a locus for. Construct one first.</translation>
+    </message>
+    <message>
+        <source>%1は%2までです。これ以上は作図できません。</source>
+        <translation>%1 are limited to %2. Nothing more can be constructed.</translation>
+    </message>
+    <message>
+        <source>現時点ではｼｽﾃﾑ情報を使用できません</source>
+        <translation>System information is not available at present</translation>
+    </message>
+    <message>
+        <source>上書しようとしたファイルは読み取り専用なので,上書できません。ファイル名を変えて,保存し直してください。</source>
+        <translation>The file to be overwritten is read-only and cannot be overwritten. Save again under another file name.</translation>
+    </message>
+    <message>
+        <source>%1行目: </source>
+        <translation>line %1: </translation>
+    </message>
+    <message>
+        <source>名前か数式に,ファイルに書けない文字があるので保存できません。</source>
+        <translation>A name or formula holds characters that a file cannot hold, so the figure cannot be saved.</translation>
+    </message>
+    <message>
+        <source>作図データとして読めません。</source>
+        <translation>This is not construction data.</translation>
+    </message>
+    <message>
+        <source>普通のファイルではないので開けません(フォルダ,名前付きパイプ,装置など)。</source>
+        <translation>This is not an ordinary file, so it cannot be opened (a folder, a named pipe, a device or the like).</translation>
+    </message>
+    <message>
+        <source>ファイルに書き込めません。保存先のフォルダを確かめてください。</source>
+        <translation>The file cannot be written. Check the folder to save in.</translation>
+    </message>
+    <message>
+        <source>ファイルを読めません。</source>
+        <translation>The file cannot be read.</translation>
+    </message>
+    <message>
+        <source>画像の形式はファイル名の終わりで決まります。.png, .svg, .pdf のどれかで終わる名前にしてください。</source>
+        <translation>The end of the file name decides the picture format. Give a name that ends in .png, .svg or .pdf.</translation>
+    </message>
+    <message>
+        <source>%1: 画像を書き出せません</source>
+        <translation>%1: cannot export the picture</translation>
+    </message>
+    <message>
+        <source>印刷できません</source>
+        <translation>Cannot print</translation>
+    </message>
+    <message>
+        <source>このファイルは見つからないので,最近使ったファイルの一覧から外します: </source>
+        <translation>This file cannot be found, so it is removed from the recent files: </translation>
+    </message>
+    <message>
+        <source>そろそろ限界ですので,元の画面に戻します</source>
+        <translation>The zoom has reached its limit; going back to the standard scale</translation>
+    </message>
+</context>
+<context>
+    <name>Mode</name>
+    <message>
+        <source>スタート</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>標準</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>ｵﾌﾟｼｮﾝ</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>補助</source>
+        <translation>Auxiliary</translation>
+    </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>変形</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>ズーム</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>例__読込</source>
+        <translation>Loading</translation>
+    </message>
+    <message>
+        <source>保存中</source>
+        <translation>Saving</translation>
+    </message>
+    <message>
+        <source>編集</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>軌跡</source>
+        <translation>Locus</translation>
+    </message>
+    <message>
+        <source>関数選択</source>
+        <translation>Function Choice</translation>
+    </message>
+    <message>
+        <source>選択</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>複数選択</source>
+        <translation>Multiple Select</translation>
+    </message>
+    <message>
+        <source>選択(作図中)</source>
+        <translation>Select (Constructing)</translation>
+    </message>
+    <message>
+        <source>計算中</source>
+        <translation>Computing</translation>
+    </message>
+    <message>
+        <source>作図構成</source>
+        <translation>Constructing</translation>
+    </message>
+    <message>
+        <source>作図開始</source>
+        <translation>Construction Start</translation>
+    </message>
+    <message>
+        <source>測定</source>
+        <translation>Measure</translation>
+    </message>
+    <message>
+        <source>ﾌｧｲﾙ消去</source>
+        <translation>File Delete</translation>
+    </message>
+    <message>
+        <source>数式入力</source>
+        <translation>Formula Input</translation>
+    </message>
+    <message>
+        <source>数値変化</source>
+        <translation>Number Change</translation>
+    </message>
+    <message>
+        <source>ｻﾌﾞﾒﾆｭｰ</source>
+        <translation>Submenu</translation>
+    </message>
+    <message>
+        <source>マクロ</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>図形追加</source>
+        <translation>Add Object</translation>
+    </message>
+    <message>
+        <source>回転</source>
+        <translation>Rotate</translation>
+    </message>
+    <message>
+        <source>ﾌｧｲﾙ改名</source>
+        <translation>File Rename</translation>
+    </message>
+    <message>
+        <source>点の追加</source>
+        <translation>Add Point</translation>
+    </message>
+</context>
+<context>
+    <name>NumberDialog</name>
+    <message>
+        <source>数値の選択</source>
+        <translation>Choose a Number</translation>
+    </message>
+    <message>
+        <source>既存の変数から選択する</source>
+        <translation>Choose an Existing Number</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>新しい変数を追加する</source>
+        <translation>Add a New Number</translation>
+    </message>
+    <message>
+        <source>確認 :</source>
+        <translation>Value:</translation>
+    </message>
+</context>
+<context>
+    <name>Question</name>
+    <message>
+        <source>前回正しく終了しなかったときの図(%1)が残っています。復元しますか。</source>
+        <translation>The figure (%1) of a session that did not end properly is still there. Restore it?</translation>
+    </message>
+    <message>
+        <source>復元する</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>破棄する</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>後で</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>保存する</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>保存しない</source>
+        <translation>Don&apos;t Save</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>図に保存していない変更があります。保存しますか。</source>
+        <translation>The figure has changes that are not saved. Save them?</translation>
+    </message>
+</context>
+<context>
+    <name>ReportWindow</name>
+    <message>
+        <source>TextViewer</source>
+        <translation>Construction Data Report</translation>
+    </message>
+</context>
+<context>
+    <name>Status</name>
+    <message>
+        <source>変数%1</source>
+        <translation>Number %1</translation>
+    </message>
+    <message>
+        <source>点%1</source>
+        <translation>Point %1</translation>
+    </message>
+    <message>
+        <source>直線%1</source>
+        <translation>Line %1</translation>
+    </message>
+    <message>
+        <source>円%1</source>
+        <translation>Circle %1</translation>
+    </message>
+    <message>
+        <source>軌</source>
+        <translation>Locus</translation>
+    </message>
+    <message>
+        <source>×軌</source>
+        <translation>No locus</translation>
+    </message>
+</context>
+<context>
+    <name>SystemReason</name>
+    <message>
+        <source>ディスクの空きがありません</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>ディスクの使用量の上限を超えます</source>
+        <translation>the disk quota would be exceeded</translation>
+    </message>
+    <message>
+        <source>ファイルの大きさの上限を超えます</source>
+        <translation>the file size limit would be exceeded</translation>
+    </message>
+    <message>
+        <source>アクセスが許可されていません</source>
+        <translation>access is not permitted</translation>
+    </message>
+    <message>
+        <source>読み取り専用のファイルシステムです</source>
+        <translation>the file system is read-only</translation>
+    </message>
+    <message>
+        <source>ファイルかフォルダがありません</source>
+        <translation>no such file or folder</translation>
+    </message>
+    <message>
+        <source>途中の名前がフォルダではありません</source>
+        <translation>a name on the way is not a folder</translation>
+    </message>
+    <message>
+        <source>フォルダです</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>名前が長すぎます</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>入出力エラーです</source>
+        <translation>input/output error</translation>
+    </message>
+</context>
+</TS>
