@@ -23,13 +23,13 @@ class DragRedraw : public DrawingTest {
 };
 
 TEST_F(DragRedraw, LeavesTheCanvasAFullRedrawWouldDraw) {
-  const QImage before = canvas.Image();
+  const auto before = canvas.Pixels();
   DragTo(app, -1.2, 0.4);
   DragTo(app, -0.7, 0.9);
-  EXPECT_NE(canvas.Image(), before);
-  const QImage dragged = canvas.Image();
+  EXPECT_NE(canvas.Pixels(), before);
+  const auto dragged = canvas.Pixels();
   RedrawAll(app);
-  EXPECT_EQ(dragged, canvas.Image());
+  EXPECT_EQ(dragged, canvas.Pixels());
 }
 
 TEST_F(DragRedraw, WithLociOnTracesStayAndTheRecordsAreTheOldPositions) {
@@ -54,10 +54,10 @@ TEST_F(DragRedraw, WithLabelsOffTheNumberListStaysInTheTextColourAfterADrag) {
   app.settings.NotChrDisp = kTrue;
   DragTo(app, -1.2, 0.4);
   RedrawAll(app);
-  const QImage after_drag = canvas.Image();
+  const auto after_drag = canvas.Pixels();
   app.canvas.SetTextColor(kBlack);
   RedrawAll(app);
-  EXPECT_EQ(after_drag, canvas.Image());
+  EXPECT_EQ(after_drag, canvas.Pixels());
 }
 
 TEST_F(DragRedraw, LeavesTheModeStackAsItWas) {
@@ -71,9 +71,9 @@ TEST_F(DragRedraw, WithoutAMovingPointIsAFullRedraw) {
   const GeoPoint before = app.store.Objects.Point(1);
   DragTo(app, -1.2, 0.4);
   EXPECT_DOUBLE_EQ(app.store.Objects.Point(1).X, before.X);
-  const QImage drawn = canvas.Image();
+  const auto drawn = canvas.Pixels();
   RedrawAll(app);
-  EXPECT_EQ(drawn, canvas.Image());
+  EXPECT_EQ(drawn, canvas.Pixels());
 }
 
 // With large points on, a free point is a disc of radius 2 around its pixel
@@ -141,9 +141,9 @@ TEST_F(LargePoints, ADraggedDiscLeavesNothingWhereItWas) {
   app.drag.MovingPoint = 1;
   DragTo(app, -0.5f, 0.25f);
   EXPECT_EQ(Drawn(), Disc(10, 10));
-  const QImage dragged = canvas.Image();
+  const auto dragged = canvas.Pixels();
   RedrawAll(app);
-  EXPECT_EQ(canvas.Image(), dragged);
+  EXPECT_EQ(canvas.Pixels(), dragged);
 
   // The key step marks the point with circles of its own; the disc it
   // started from is gone.
@@ -172,7 +172,7 @@ TEST(DragBound, PointsFollowTheirCarrier) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ImageCanvas canvas(201, 151);
+    PixelCanvas canvas(201, 151);
     HeadlessPlatform platform(canvas);
     App app(platform);
     const ObjRef carrier = c.carrier_kind == kCircleKind

@@ -9,8 +9,9 @@ namespace {
 constexpr Rgb kTraceRed{255, 0, 0};  // locus colour 12, drawn by nothing else
 
 TEST(WholeFigure, OnAnotherCanvasIsWhatTheFullRedrawLeftTracesIncluded) {
-  ImageCanvas window(121, 91);
-  ImageCanvas picture(121, 91);
+  ByteMasks texts;
+  PixelCanvas window(121, 91, &texts);
+  PixelCanvas picture(121, 91, &texts);
   SwitchableCanvas canvas(window);
   HeadlessPlatform platform(canvas);
   App app(platform);
@@ -32,7 +33,7 @@ TEST(WholeFigure, OnAnotherCanvasIsWhatTheFullRedrawLeftTracesIncluded) {
 
   canvas.SwitchTo(picture);
   DrawWholeFigure(app);
-  EXPECT_TRUE(picture.Image() == window.Image());
+  EXPECT_TRUE(picture.Pixels() == window.Pixels());
   EXPECT_GT(PixelsOf(picture, kTraceRed).size(), 100u);
 }
 

@@ -1,6 +1,7 @@
 // `zuzever-tool render`: options, errors and the image files it writes.
 #include <unistd.h>
 
+#include <QImage>
 #include <filesystem>
 #include <fstream>
 #include <iterator>

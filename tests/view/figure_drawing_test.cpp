@@ -127,7 +127,7 @@ TEST_F(FigureDrawing, SegmentsRaysAndLinesReachAsFarAsTheirType) {
 }
 
 TEST(FigureDrawingLength, WholeLinesReachFifteenHalfWidthsWhateverTheHeight) {
-  ImageCanvas canvas(50, 800);  // MaxOfX 1.225, MaxOfY 19.975
+  PixelCanvas canvas(50, 800);  // MaxOfX 1.225, MaxOfY 19.975
   HeadlessPlatform platform(canvas);
   App app(platform);
   DrawLineObj(DrawContextOf(app), app.store.Objects.Line(AddLineThrough(app.store, 0, 0, 0, 1, kWholeLine).index));

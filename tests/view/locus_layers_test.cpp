@@ -75,10 +75,10 @@ class LocusTraceLayers : public DrawingTest {
   void ExpectLayersMatchRecordByRecord(const std::string& when) {
     canvas.Clear(kFill);
     DrawRecordByRecord(app);
-    const QImage direct = canvas.Image();
+    const auto direct = canvas.Pixels();
     canvas.Clear(kFill);
     LocusRedraw(dc(), app.locus);
-    EXPECT_TRUE(canvas.Image() == direct) << when;
+    EXPECT_TRUE(canvas.Pixels() == direct) << when;
   }
 };
 

@@ -71,7 +71,7 @@ TEST_F(NumberList, TheOldRowIsWipedAndTheNewOneWrittenInTheCurrentTextColour) {
   app.canvas.SetTextColor(kRed);
   DrawNumberList(dc());
 
-  ImageCanvas fresh_canvas(200, 100);
+  PixelCanvas fresh_canvas(200, 100, &texts);
   HeadlessPlatform fresh_platform(fresh_canvas);
   App fresh(fresh_platform);
   AddNumber(fresh.store, "AB", 27.25, 0);
@@ -80,7 +80,7 @@ TEST_F(NumberList, TheOldRowIsWipedAndTheNewOneWrittenInTheCurrentTextColour) {
   fresh.canvas.SetTextColor(kRed);
   DrawNumberList(DrawContextOf(fresh));
   EXPECT_FALSE(PixelsOf(fresh_canvas, kRed).empty());
-  EXPECT_EQ(canvas.Image(), fresh_canvas.Image());
+  EXPECT_EQ(canvas.Pixels(), fresh_canvas.Pixels());
   EXPECT_EQ(app.canvas.TextColor(), kRed);
 }
 

@@ -1,6 +1,5 @@
 #include "outline_shape.h"
 
-#include <QColor>
 #include <vector>
 
 namespace zuzever::testing_view {
@@ -12,13 +11,12 @@ namespace {
 // is reached from one place).
 class ColourGrid {
  public:
-  ColourGrid(const ImageCanvas& canvas, Rgb colour, bool framed)
+  ColourGrid(const PixelCanvas& canvas, Rgb colour, bool framed)
       : width_(canvas.Width() + 2),
         cells_(static_cast<std::size_t>(width_ * (canvas.Height() + 2)), framed) {
-    const QRgb wanted = qRgb(colour.r, colour.g, colour.b);
-    const QImage& image = canvas.Image();
-    for (int y = 0; y < image.height(); ++y) {
-      const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    const std::uint32_t wanted = PixelOf(colour);
+    for (int y = 0; y < canvas.Height(); ++y) {
+      const std::uint32_t* line = canvas.Pixels().data() + y * canvas.Width();
       unsigned char* row = &cells_[Index(0, y)];
       for (int x = 0; x < width_ - 2; ++x) row[x] = line[x] == wanted;
     }
@@ -60,7 +58,7 @@ class ColourGrid {
 
 }  // namespace
 
-int PiecesOf(const ImageCanvas& canvas, Rgb colour) {
+int PiecesOf(const PixelCanvas& canvas, Rgb colour) {
   ColourGrid grid(canvas, colour, false);
   int pieces = 0;
   for (std::size_t i = 0; i < grid.Size(); ++i) {
@@ -71,7 +69,7 @@ int PiecesOf(const ImageCanvas& canvas, Rgb colour) {
   return pieces;
 }
 
-bool ClosedAround(const ImageCanvas& canvas, PixelPos inside) {
+bool ClosedAround(const PixelCanvas& canvas, PixelPos inside) {
   ColourGrid background(canvas, kBackground, true);
   const std::size_t place = background.Index(inside.first, inside.second);
   if (!background.Has(place)) return true;

@@ -126,7 +126,7 @@ TEST_F(Grid, ErasingAPointAlsoWipesTheGridUnderIt) {
 
 TEST(TinyCanvas, CanvasesOfOnePixelOrNoneDrawNothingAndRecoverWithASize) {
   for (int side : {1, 0}) {
-    ImageCanvas canvas(side, side);
+    PixelCanvas canvas(side, side);
     HeadlessPlatform platform(canvas);
     App app(platform);
     app.view.AxisSW = kTrue;

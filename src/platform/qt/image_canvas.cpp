@@ -1,190 +1,20 @@
 #include "platform/qt/image_canvas.h"
 
-#include <QGuiApplication>
-#include <algorithm>
-#include <cstring>
-
-#include "raster/vector_state.h"
-
 namespace zuzever {
 
-namespace {
+ImageCanvas::ImageCanvas(int width, int height) : PixelCanvas(width, height, &masks_) {}
 
-std::uint32_t Pixel(Rgb c) { return qRgb(c.r, c.g, c.b); }
-
-// A layer pixel that nothing was drawn on: every colour drawn is opaque,
-// so none is this, and no colour gets its number.
-constexpr std::uint32_t kUndrawn = 0;
-constexpr std::uint8_t kUndrawnNumber = 0;
-
-bool IsLayer(int layer) { return layer >= 0 && layer < kLayerCount; }
-
-// The drawn pixels of a layer row onto an image row. Fixed-size blocks of
-// selects, not conditional stores, so that the compiler vectorises them.
-void PaintRow(const std::uint32_t* __restrict from, std::uint32_t* __restrict to, int width) {
-  constexpr int kBlock = 8;
-  int x = 0;
-  for (; x + kBlock <= width; x += kBlock) {
-    const std::uint32_t* f = from + x;
-    std::uint32_t* t = to + x;
-    for (int k = 0; k < kBlock; ++k) t[k] = f[k] != kUndrawn ? f[k] : t[k];
+const QImage& ImageCanvas::Image() const {
+  const auto* bits = reinterpret_cast<const uchar*>(Pixels().data());
+  // Wrapped again only when a new size has moved the pixels.
+  if (image_.constBits() != bits || image_.width() != Width() || image_.height() != Height()) {
+    // Read-only, so that the image never writes to the pixels or detaches on its own.
+    image_ = QImage(bits, Width(), Height(), static_cast<qsizetype>(Width()) * 4,
+                    QImage::Format_RGB32);
+    image_.setDotsPerMeterX(kDotsPerMeter);
+    image_.setDotsPerMeterY(kDotsPerMeter);
   }
-  for (; x < width; ++x) to[x] = from[x] != kUndrawn ? from[x] : to[x];
-}
-
-// The same for a row of colour numbers; a block of eight undrawn pixels is
-// passed over with one test, as most of a layer is.
-void PaintNumberRow(const std::uint8_t* __restrict from, std::uint32_t* __restrict to, int width,
-                    const std::uint32_t* colours) {
-  constexpr int kBlock = 8;
-  int x = 0;
-  for (; x + kBlock <= width; x += kBlock) {
-    std::uint64_t block;
-    std::memcpy(&block, from + x, sizeof block);
-    if (block == 0) continue;
-    for (int k = x; k < x + kBlock; ++k) {
-      if (from[k] != kUndrawnNumber) to[k] = colours[from[k]];
-    }
-  }
-  for (; x < width; ++x) {
-    if (from[x] != kUndrawnNumber) to[x] = colours[from[x]];
-  }
-}
-
-}  // namespace
-
-ImageCanvas::ImageCanvas(int width, int height) { Resize(width, height); }
-
-void ImageCanvas::Resize(int width, int height) {
-  image_ = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
-  image_.setDotsPerMeterX(kDotsPerMeter);
-  image_.setDotsPerMeterY(kDotsPerMeter);
-  width_ = image_.width();
-  height_ = image_.height();
-  Clear(kBackground);
-}
-
-PixelTarget<std::uint32_t> ImageCanvas::SurfaceTarget() {
-  if (image_.isNull()) return {};
-  auto* bits = reinterpret_cast<std::uint32_t*>(image_.bits());
-  return {bits, image_.bytesPerLine() / 4, width_, height_};
-}
-
-template <typename Draw>
-void ImageCanvas::DrawWith(Rgb colour, Draw draw) {
-  ClearUpperVectorHalves();
-  const std::uint32_t pixel = Pixel(colour);
-  if (!IsLayer(target_)) {
-    draw(SurfaceTarget(), pixel);
-    return;
-  }
-  Layer& l = SizedLayer(target_);
-  if (!l.wide) {
-    if (const std::optional<std::uint8_t> number = ColourNumber(l, pixel)) {
-      draw(PixelTarget<std::uint8_t>{l.numbers.data(), l.width, l.width, l.height}, *number);
-      return;
-    }
-    Widen(l);
-  }
-  draw(PixelTarget<std::uint32_t>{l.wide_bits.data(), l.width, l.width, l.height}, pixel);
-}
-
-std::optional<std::uint8_t> ImageCanvas::ColourNumber(Layer& layer, std::uint32_t colour) {
-  const auto first = layer.colours.begin() + 1;
-  const auto used = layer.colours.begin() + layer.numbers_used;
-  auto found = std::find(first, used, colour);
-  if (found == used) {
-    if (used == layer.colours.end()) return std::nullopt;
-    *found = colour;
-    ++layer.numbers_used;
-  }
-  return static_cast<std::uint8_t>(found - layer.colours.begin());
-}
-
-void ImageCanvas::Widen(Layer& layer) {
-  layer.wide_bits.resize(layer.numbers.size());
-  std::transform(layer.numbers.begin(), layer.numbers.end(), layer.wide_bits.begin(),
-                 [&](std::uint8_t n) { return layer.colours[n]; });
-  layer.wide = true;
-}
-
-void ImageCanvas::Clear(Rgb background) {
-  if (!image_.isNull()) image_.fill(Pixel(background));
-  ClearUpperVectorHalves();
-}
-
-void ImageCanvas::SetPixel(double x, double y, Rgb colour, int width) {
-  DrawWith(colour, [&](auto target, auto pixel) { RasterPixel(target, x, y, pixel, width); });
-}
-
-void ImageCanvas::DrawLine(double x1, double y1, double x2, double y2, Rgb colour, int width,
-                           LineStyle style) {
-  DrawWith(colour, [&](auto target, auto pixel) {
-    RasterLine(target, x1, y1, x2, y2, pixel, width, style == LineStyle::kDotted);
-  });
-}
-
-void ImageCanvas::DrawRect(double x1, double y1, double x2, double y2, Rgb colour, int width,
-                           bool filled) {
-  DrawWith(colour, [&](auto target, auto pixel) {
-    RasterRect(target, x1, y1, x2, y2, pixel, width, filled);
-  });
-}
-
-void ImageCanvas::DrawEllipse(double cx, double cy, double rx, double ry, Rgb colour, int width) {
-  DrawWith(colour,
-           [&](auto target, auto pixel) { RasterEllipse(target, cx, cy, rx, ry, pixel, width); });
-}
-
-void ImageCanvas::DrawText(double x, double y, std::string_view utf8, Rgb colour,
-                           double font_size) {
-  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return;
-  const PixelMask& mask = masks_.Mask(utf8, font_size);
-  DrawWith(colour, [&](auto target, auto pixel) { RasterMask(target, x, y, mask, pixel); });
-}
-
-bool ImageCanvas::HoldsImageSize(const Layer& layer) const {
-  return layer.width == width_ && layer.height == height_;
-}
-
-ImageCanvas::Layer& ImageCanvas::SizedLayer(int layer) {
-  Layer& l = layers_[static_cast<std::size_t>(layer)];
-  if (!HoldsImageSize(l)) {
-    l.width = width_;
-    l.height = height_;
-    l.numbers.assign(static_cast<std::size_t>(l.width) * static_cast<std::size_t>(l.height),
-                     kUndrawnNumber);
-    l.numbers_used = 1;
-    l.wide = false;
-  }
-  return l;
-}
-
-void ImageCanvas::DrawInto(int layer) { target_ = IsLayer(layer) ? layer : kSurface; }
-
-void ImageCanvas::ClearLayer(int layer) {
-  if (!IsLayer(layer)) return;
-  // Sized again, and so emptied, when next drawn into; until then painting
-  // it costs nothing.
-  Layer& l = layers_[static_cast<std::size_t>(layer)];
-  l.width = 0;
-  l.height = 0;
-}
-
-void ImageCanvas::PaintLayer(int layer) {
-  if (!IsLayer(layer) || image_.isNull()) return;
-  ClearUpperVectorHalves();
-  const Layer& l = layers_[static_cast<std::size_t>(layer)];
-  if (!HoldsImageSize(l)) return;
-  for (int y = 0; y < l.height; ++y) {
-    const std::ptrdiff_t row = static_cast<std::ptrdiff_t>(y) * l.width;
-    auto* to = reinterpret_cast<std::uint32_t*>(image_.scanLine(y));
-    if (l.wide) {
-      PaintRow(l.wide_bits.data() + row, to, l.width);
-    } else {
-      PaintNumberRow(l.numbers.data() + row, to, l.width, l.colours.data());
-    }
-  }
+  return image_;
 }
 
 }  // namespace zuzever

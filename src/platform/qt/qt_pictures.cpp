@@ -21,7 +21,7 @@ constexpr qreal kPageMarginMm = 15;
 QImage PixelPicture(const Picture& picture) {
   ScaledImageCanvas screen(picture.width, picture.height, picture.ratio);
   picture.draw(screen.canvas());
-  return screen.Image();
+  return screen.Image().copy();
 }
 
 bool Fail(const QString& why, std::string& reason) {

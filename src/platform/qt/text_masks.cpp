@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
@@ -66,6 +67,7 @@ PixelMask Render(const QString& text, double font_size) {
 const PixelMask& TextMasks::Mask(std::string_view utf8, double font_size) {
   static const PixelMask empty;
   if (!std::isfinite(font_size) || utf8.empty()) return empty;
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return empty;
   font_size = std::clamp(font_size, kSmallestFont, kLargestFont);
   std::string key(sizeof font_size, '\0');
   std::memcpy(key.data(), &font_size, sizeof font_size);

@@ -1,12 +1,13 @@
 #pragma once
 // Texts rendered once, without anti-aliasing, into masks of set pixels, so
 // that a text drawn again in another colour covers exactly the same pixels
-// and only the requested colour ever appears. Needs a QGuiApplication.
+// and only the requested colour ever appears. Needs a QGuiApplication:
+// without one every mask is empty.
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
-#include "raster/pixel_raster.h"
+#include "raster/text_mask_source.h"
 
 namespace zuzever {
 
@@ -18,11 +19,10 @@ constexpr int kDotsPerMeter = static_cast<int>(kTextDpi / kMetersPerInch + 0.5);
 constexpr double kSmallestFont = 1;
 constexpr double kLargestFont = 1000;
 
-class TextMasks {
+// In the canvas font.
+class TextMasks : public TextMaskSource {
  public:
-  // Mask of a text in the canvas font at a size in points,
-  // relative to the text's top-left corner.
-  const PixelMask& Mask(std::string_view utf8, double font_size);
+  const PixelMask& Mask(std::string_view utf8, double font_size) override;
 
  private:
   std::unordered_map<std::string, PixelMask> cache_;

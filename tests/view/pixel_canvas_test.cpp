@@ -23,8 +23,8 @@ std::vector<PixelPos> Row(int y, int from, int to) {
   return row;
 }
 
-TEST(ImageCanvas, LineSetsBothEndPixelsAndNothingBeyond) {
-  ImageCanvas canvas(20, 10);
+TEST(PixelCanvas, LineSetsBothEndPixelsAndNothingBeyond) {
+  PixelCanvas canvas(20, 10);
   canvas.DrawLine(2.5, 3.5, 12.9, 3.2, kInk, 1, LineStyle::kSolid);
   EXPECT_EQ(PixelsOf(canvas, kInk), Row(3, 2, 12));
 }
@@ -55,13 +55,13 @@ std::set<PixelPos> WalkedPixels(int x0, int y0, int x1, int y1) {
   return pixels;
 }
 
-TEST(ImageCanvas, ThinLinesSetThePixelsOfAStepByStepWalk) {
+TEST(PixelCanvas, ThinLinesSetThePixelsOfAStepByStepWalk) {
   constexpr int kWidth = 9;
   constexpr int kHeight = 7;
   for (int from = 0; from < kWidth * kHeight; ++from) {
     for (int to = 0; to < kWidth * kHeight; ++to) {
       const int x0 = from % kWidth, y0 = from / kWidth, x1 = to % kWidth, y1 = to / kWidth;
-      ImageCanvas canvas(kWidth, kHeight);
+      PixelCanvas canvas(kWidth, kHeight);
       canvas.DrawLine(x0 + 0.5, y0 + 0.5, x1 + 0.5, y1 + 0.5, kInk, 1, LineStyle::kSolid);
       const std::vector<PixelPos> set = PixelsOf(canvas, kInk);
       ASSERT_EQ(std::set<PixelPos>(set.begin(), set.end()), WalkedPixels(x0, y0, x1, y1))
@@ -70,22 +70,22 @@ TEST(ImageCanvas, ThinLinesSetThePixelsOfAStepByStepWalk) {
   }
 }
 
-TEST(ImageCanvas, PositionsLandOnThePixelOfTheirFloor) {
-  ImageCanvas canvas(10, 10);
+TEST(PixelCanvas, PositionsLandOnThePixelOfTheirFloor) {
+  PixelCanvas canvas(10, 10);
   canvas.SetPixel(3.99, 4.0, kInk, 1);
   canvas.SetPixel(-0.01, 5, kInk, 1);  // left of the canvas
   EXPECT_EQ(PixelsOf(canvas, kInk), (std::vector<PixelPos>{{3, 4}}));
 }
 
-TEST(ImageCanvas, ALineAndItsReverseSetTheSamePixels) {
-  ImageCanvas canvas(30, 20);
+TEST(PixelCanvas, ALineAndItsReverseSetTheSamePixels) {
+  PixelCanvas canvas(30, 20);
   canvas.DrawLine(1.2, 1.7, 27.4, 12.1, kInk, 1, LineStyle::kSolid);
   EXPECT_EQ(PixelsOf(canvas, kInk).size(), 27u);
   canvas.DrawLine(27.4, 12.1, 1.2, 1.7, kBackground, 1, LineStyle::kSolid);
   EXPECT_TRUE(OnlyBackground(canvas));
 }
 
-TEST(ImageCanvas, FarAndBrokenCoordinatesAreClippedOrIgnored) {
+TEST(PixelCanvas, FarAndBrokenCoordinatesAreClippedOrIgnored) {
   struct Case {
     double x1, y1, x2, y2;
     std::vector<PixelPos> expected;
@@ -99,7 +99,7 @@ TEST(ImageCanvas, FarAndBrokenCoordinatesAreClippedOrIgnored) {
       {0, 1, kInf, 1, {}},
   };
   for (const Case& c : cases) {
-    ImageCanvas canvas(20, 10);
+    PixelCanvas canvas(20, 10);
     canvas.DrawLine(c.x1, c.y1, c.x2, c.y2, kInk, 1, LineStyle::kSolid);
     canvas.DrawLine(c.x1, c.y1, c.x2, c.y2, kInk, 4, LineStyle::kDotted);
     if (c.expected.empty()) {
@@ -110,7 +110,8 @@ TEST(ImageCanvas, FarAndBrokenCoordinatesAreClippedOrIgnored) {
       EXPECT_EQ(PixelsOf(canvas, kInk), c.expected) << c.x1 << " " << c.x2;
     }
   }
-  ImageCanvas canvas(20, 10);
+  ByteMasks masks;
+  PixelCanvas canvas(20, 10, &masks);
   canvas.SetPixel(kNaN, 1, kInk, 1);
   canvas.DrawRect(-1e300, kNaN, 5, 5, kInk, 1, true);
   canvas.DrawEllipse(5, 5, kInf, 2, kInk, 1);
@@ -118,8 +119,8 @@ TEST(ImageCanvas, FarAndBrokenCoordinatesAreClippedOrIgnored) {
   EXPECT_TRUE(OnlyBackground(canvas));
 }
 
-TEST(ImageCanvas, DottedLinesKeepEveryThirdPixelAlongTheLongerAxis) {
-  ImageCanvas canvas(20, 10);
+TEST(PixelCanvas, DottedLinesKeepEveryThirdPixelAlongTheLongerAxis) {
+  PixelCanvas canvas(20, 10);
   canvas.DrawLine(-50, 2, 70, 2, kInk, 1, LineStyle::kDotted);
   canvas.DrawLine(7, 0, 7, 9.9, kInk, 1, LineStyle::kDotted);
   std::vector<PixelPos> expected;
@@ -131,8 +132,8 @@ TEST(ImageCanvas, DottedLinesKeepEveryThirdPixelAlongTheLongerAxis) {
   EXPECT_EQ(PixelsOf(canvas, kInk), expected);
 }
 
-TEST(ImageCanvas, PenWidthIsASquareAroundEachPixel) {
-  ImageCanvas canvas(20, 10);
+TEST(PixelCanvas, PenWidthIsASquareAroundEachPixel) {
+  PixelCanvas canvas(20, 10);
   canvas.DrawLine(5, 5, 10, 5, kInk, 3, LineStyle::kSolid);
   std::vector<PixelPos> expected;
   for (int y = 4; y <= 6; ++y) {
@@ -144,8 +145,8 @@ TEST(ImageCanvas, PenWidthIsASquareAroundEachPixel) {
   EXPECT_EQ(PixelAt(canvas, 14, 1), kBackground);
 }
 
-TEST(ImageCanvas, RectanglesIncludeBothCorners) {
-  ImageCanvas canvas(12, 12);
+TEST(PixelCanvas, RectanglesIncludeBothCorners) {
+  PixelCanvas canvas(12, 12);
   canvas.DrawRect(8.5, 7.5, 2.5, 3.5, kInk, 1, false);
   EXPECT_EQ(PixelsOf(canvas, kInk).size(), 2u * 7 + 2u * 3);
   EXPECT_EQ(PixelAt(canvas, 5, 5), kBackground);
@@ -155,8 +156,8 @@ TEST(ImageCanvas, RectanglesIncludeBothCorners) {
   EXPECT_EQ(PixelsOf(canvas, kInk).size(), 144u);
 }
 
-TEST(ImageCanvas, CirclesAreSymmetricAboutAPixelCentre) {
-  ImageCanvas canvas(41, 31);
+TEST(PixelCanvas, CirclesAreSymmetricAboutAPixelCentre) {
+  PixelCanvas canvas(41, 31);
   canvas.DrawEllipse(20.5, 15.5, 10, 10, kInk, 1);
   const std::vector<PixelPos> drawn = PixelsOf(canvas, kInk);
   const std::set<PixelPos> set(drawn.begin(), drawn.end());
@@ -185,7 +186,7 @@ TEST(ImageCanvas, CirclesAreSymmetricAboutAPixelCentre) {
 // with the slightly unequal radii that a canvas of not quite square pixels
 // gives, a circle is one closed piece, and drawing it again in the
 // background colour erases it.
-TEST(ImageCanvas, CircleOutlinesAreClosedForEveryRadius) {
+TEST(PixelCanvas, CircleOutlinesAreClosedForEveryRadius) {
   struct Case {
     std::vector<double> radii;
     std::vector<std::pair<double, double>> offsets;  // of the centre within its pixel
@@ -209,7 +210,7 @@ TEST(ImageCanvas, CircleOutlinesAreClosedForEveryRadius) {
         for (double aspect : {1.0, kPixelAspect}) {
           for (double r : c.radii) {
             const int half = static_cast<int>(r) + 3 + pen;
-            ImageCanvas canvas(2 * half + 1, 2 * half + 1);
+            PixelCanvas canvas(2 * half + 1, 2 * half + 1);
             const double cx = half + dx;
             const double cy = half + dy;
             canvas.DrawEllipse(cx, cy, r, r * aspect, kInk, pen);
@@ -228,10 +229,20 @@ TEST(ImageCanvas, CircleOutlinesAreClosedForEveryRadius) {
   }
 }
 
+std::vector<std::uint32_t> Part(const PixelCanvas& canvas, int left, int top, int width,
+                                int height) {
+  std::vector<std::uint32_t> part;
+  for (int y = top; y < top + height; ++y) {
+    const auto row = canvas.Pixels().begin() + y * canvas.Width();
+    part.insert(part.end(), row + left, row + left + width);
+  }
+  return part;
+}
+
 // A canvas shows of an outline exactly what a larger canvas shows in the
 // same place, wherever the outline crosses its edges; positions within the
 // pixels are exact, so both canvases place every pixel alike.
-TEST(ImageCanvas, AnOutlineCutByTheEdgesSetsThePixelsOfTheWholeOne) {
+TEST(PixelCanvas, AnOutlineCutByTheEdgesSetsThePixelsOfTheWholeOne) {
   constexpr int kWidth = 64;
   constexpr int kHeight = 48;
   constexpr int kMargin = 64;
@@ -243,20 +254,19 @@ TEST(ImageCanvas, AnOutlineCutByTheEdgesSetsThePixelsOfTheWholeOne) {
   for (const auto& [cx, cy] : centres) {
     for (const auto& [rx, ry] : {std::pair{30.5, 30.5}, std::pair{40.25, 12.75}}) {
       for (int pen : {1, 3}) {
-        ImageCanvas cut(kWidth, kHeight);
-        ImageCanvas whole(kWidth + 2 * kMargin, kHeight + 2 * kMargin);
+        PixelCanvas cut(kWidth, kHeight);
+        PixelCanvas whole(kWidth + 2 * kMargin, kHeight + 2 * kMargin);
         cut.DrawEllipse(cx, cy, rx, ry, kInk, pen);
         whole.DrawEllipse(cx + kMargin, cy + kMargin, rx, ry, kInk, pen);
-        const QImage seen = whole.Image().copy(kMargin, kMargin, kWidth, kHeight);
-        EXPECT_EQ(cut.Image(), seen) << "centre " << cx << "," << cy << " radii " << rx << ","
+        EXPECT_EQ(cut.Pixels(), Part(whole, kMargin, kMargin, kWidth, kHeight)) << "centre " << cx << "," << cy << " radii " << rx << ","
                                      << ry << " pen " << pen;
       }
     }
   }
 }
 
-TEST(ImageCanvas, HugeCirclesCostOnlyTheirVisiblePart) {
-  ImageCanvas canvas(41, 31);
+TEST(PixelCanvas, HugeCirclesCostOnlyTheirVisiblePart) {
+  PixelCanvas canvas(41, 31);
   // Radius of ten million pixels whose top passes through row 15.
   canvas.DrawEllipse(20.5, 15.5 + 1e7, 1e7, 1e7, kInk, 1);
   EXPECT_EQ(PixelsOf(canvas, kInk), Row(15, 0, 40));
@@ -270,21 +280,9 @@ TEST(ImageCanvas, HugeCirclesCostOnlyTheirVisiblePart) {
   EXPECT_EQ(PixelAt(canvas, 5, 5), kInk);
 }
 
-TEST(ImageCanvas, TextUsesOnlyItsColourAndErasesExactly) {
-  ImageCanvas canvas(80, 30);
-  for (const char* text : {"AB = 3.16", "点B", "∠ABC"}) {
-    canvas.DrawText(2.5, 3.5, text, kInk, 9);
-    const auto drawn = PixelsOf(canvas, kInk);
-    EXPECT_GT(drawn.size(), 10u) << text;
-    EXPECT_EQ(PixelsOtherThan(canvas, kBackground), drawn) << text;
-    for (const auto& [x, y] : drawn) EXPECT_TRUE(x >= 2 && y >= 3) << text;
-    canvas.DrawText(2.5, 3.5, text, kBackground, 9);
-    EXPECT_TRUE(OnlyBackground(canvas)) << text;
-  }
-}
-
-TEST(ImageCanvas, ANewSizeStartsInTheBackgroundAndNoSizeDrawsNothing) {
-  ImageCanvas canvas(0, 0);
+TEST(PixelCanvas, ANewSizeStartsInTheBackgroundAndNoSizeDrawsNothing) {
+  ByteMasks masks;
+  PixelCanvas canvas(0, 0, &masks);
   canvas.DrawLine(0, 0, 10, 10, kInk, 1, LineStyle::kSolid);
   canvas.DrawEllipse(0, 0, 3, 3, kInk, 2);
   canvas.DrawText(0, 0, "A", kInk, 9);
@@ -298,8 +296,8 @@ TEST(ImageCanvas, ANewSizeStartsInTheBackgroundAndNoSizeDrawsNothing) {
   EXPECT_EQ(PixelAt(canvas, 1, 1), kInk);
 }
 
-TEST(ImageCanvas, ALayerKeepsItsPixelsAndPaintsOnlyThoseTheLastDrawnWinning) {
-  ImageCanvas canvas(20, 10);
+TEST(PixelCanvas, ALayerKeepsItsPixelsAndPaintsOnlyThoseTheLastDrawnWinning) {
+  PixelCanvas canvas(20, 10);
   canvas.Clear(kFill);
   canvas.DrawInto(1);
   canvas.DrawLine(0, 2, 19, 2, kInk, 1, LineStyle::kSolid);
@@ -310,19 +308,20 @@ TEST(ImageCanvas, ALayerKeepsItsPixelsAndPaintsOnlyThoseTheLastDrawnWinning) {
   canvas.SetPixel(0, 0, kRed, 1);
   canvas.PaintLayer(1);
   canvas.PaintLayer(1);  // painting again changes nothing
-  ImageCanvas direct(20, 10);
+  PixelCanvas direct(20, 10);
   direct.Clear(kFill);
   direct.SetPixel(0, 0, kRed, 1);
   direct.DrawLine(0, 2, 19, 2, kInk, 1, LineStyle::kSolid);
   direct.DrawLine(5, 0, 5, 9, kBlack, 1, LineStyle::kSolid);
   direct.DrawRect(10, 5, 12, 7, kBackground, 1, true);
-  EXPECT_EQ(canvas.Image(), direct.Image());
+  EXPECT_EQ(canvas.Pixels(), direct.Pixels());
   EXPECT_EQ(PixelAt(canvas, 5, 2), kBlack);
   EXPECT_EQ(PixelsOf(canvas, kBackground).size(), 9u);
 }
 
-TEST(ImageCanvas, LayersAreSeparateAndClearedLayersPaintNothing) {
-  ImageCanvas canvas(20, 10);
+TEST(PixelCanvas, LayersAreSeparateAndClearedLayersPaintNothing) {
+  ByteMasks masks;
+  PixelCanvas canvas(20, 10, &masks);
   canvas.DrawInto(0);
   canvas.DrawEllipse(10, 5, 4, 4, kInk, 2);
   canvas.DrawText(1, 1, "AB", kInk, 9);
@@ -342,8 +341,8 @@ TEST(ImageCanvas, LayersAreSeparateAndClearedLayersPaintNothing) {
   EXPECT_EQ(PixelsOf(canvas, kInk), (std::vector<PixelPos>{{4, 4}}));
 }
 
-TEST(ImageCanvas, LayerNumbersOutOfRangeMeanTheSurfaceOrNothing) {
-  ImageCanvas canvas(10, 10);
+TEST(PixelCanvas, LayerNumbersOutOfRangeMeanTheSurfaceOrNothing) {
+  PixelCanvas canvas(10, 10);
   int x = 0;
   for (int layer : {kLayerCount, -7, 1000}) {
     canvas.DrawInto(layer);
@@ -354,8 +353,8 @@ TEST(ImageCanvas, LayerNumbersOutOfRangeMeanTheSurfaceOrNothing) {
   EXPECT_EQ(PixelsOf(canvas, kInk), Row(1, 0, 2));
 }
 
-TEST(ImageCanvas, ALayerDrawnAtAnotherSizeIsEmptyUntilTheSizeComesBack) {
-  ImageCanvas canvas(10, 10);
+TEST(PixelCanvas, ALayerDrawnAtAnotherSizeIsEmptyUntilTheSizeComesBack) {
+  PixelCanvas canvas(10, 10);
   canvas.DrawInto(0);
   canvas.SetPixel(2, 2, kInk, 1);
   canvas.DrawInto(kSurface);
@@ -375,12 +374,12 @@ TEST(ImageCanvas, ALayerDrawnAtAnotherSizeIsEmptyUntilTheSizeComesBack) {
 
 // A layer keeps up to 255 colours as numbers; a 256th and more make it
 // keep the colours themselves, and everything drawn before stays.
-TEST(ImageCanvas, ALayerOfMoreColoursThanNumbersPaintsThemAll) {
+TEST(PixelCanvas, ALayerOfMoreColoursThanNumbersPaintsThemAll) {
   constexpr int kColours = 300;
-  ImageCanvas layered(kColours, 3);
-  ImageCanvas direct(kColours, 3);
+  PixelCanvas layered(kColours, 3);
+  PixelCanvas direct(kColours, 3);
   layered.DrawInto(1);
-  for (ImageCanvas* canvas : {&layered, &direct}) {
+  for (PixelCanvas* canvas : {&layered, &direct}) {
     canvas->DrawLine(0, 0, kColours - 1, 0, kInk, 1, LineStyle::kSolid);
     for (int x = 0; x < kColours; ++x) {
       const Rgb colour{static_cast<std::uint8_t>(x % 256), static_cast<std::uint8_t>(x / 256), 7};
@@ -390,7 +389,7 @@ TEST(ImageCanvas, ALayerOfMoreColoursThanNumbersPaintsThemAll) {
   }
   layered.DrawInto(kSurface);
   layered.PaintLayer(1);
-  EXPECT_EQ(layered.Image(), direct.Image());
+  EXPECT_EQ(layered.Pixels(), direct.Pixels());
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <set>
 
 #include "support/drawing_fixture.h"
+#include "platform/qt/image_canvas.h"
 #include "platform/qt/vector_file.h"
 #include "support/svg_picture.h"
 
@@ -45,9 +47,9 @@ class VectorCanvasTest : public ::testing::Test {
     return {picture.shapes.begin() + 1, picture.shapes.end()};
   }
 
-  static ImageCanvas Png(const Drawing& draw) {
-    ImageCanvas canvas(kWidth, kHeight);
-    draw(canvas);
+  static std::unique_ptr<ImageCanvas> Png(const Drawing& draw) {
+    auto canvas = std::make_unique<ImageCanvas>(kWidth, kHeight);
+    draw(*canvas);
     return canvas;
   }
 
@@ -79,7 +81,7 @@ TEST_F(VectorCanvasTest, LeavesOutWhatThePixelSurfaceDoesNotDraw) {
       {"text in the background colour", [](Canvas& c) { c.DrawText(2, 2, "A", kBackground, 9); }},
   };
   for (const Case& c : cases) {
-    EXPECT_TRUE(OnlyBackground(Png(c.draw))) << c.name;
+    EXPECT_TRUE(OnlyBackground(*Png(c.draw))) << c.name;
     EXPECT_TRUE(Svg(c.draw).empty()) << c.name;
   }
 }
@@ -125,7 +127,7 @@ std::set<int> DashStarts(const SvgShape& line) {
   return starts;
 }
 
-std::set<int> DotPixels(const ImageCanvas& canvas, bool along_x) {
+std::set<int> DotPixels(const PixelCanvas& canvas, bool along_x) {
   std::set<int> dots;
   for (const auto& [x, y] : PixelsOf(canvas, kBlack)) dots.insert(along_x ? x : y);
   return dots;
@@ -145,7 +147,7 @@ TEST_F(VectorCanvasTest, DotsOfDottedLinesLieOnTheDotsOfThePixelSurface) {
     ASSERT_EQ(shapes.size(), 1u);
     ASSERT_TRUE(shapes[0].dashed);
     const bool along_x = std::abs(c.x2 - c.x1) >= std::abs(c.y2 - c.y1);
-    EXPECT_EQ(DashStarts(shapes[0]), DotPixels(Png(draw), along_x))
+    EXPECT_EQ(DashStarts(shapes[0]), DotPixels(*Png(draw), along_x))
         << c.x1 << ", " << c.y1 << " to " << c.x2 << ", " << c.y2;
   }
 }

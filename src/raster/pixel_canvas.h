@@ -1,0 +1,81 @@
+#pragma once
+// The pixel surface in memory: rows of 0xffRRGGBB colours. Shapes are
+// rasterised by our own aliased routines and texts are drawn from pixel
+// masks, so that only the colours asked for ever appear and drawing again in
+// the background colour erases exactly. Without a mask source texts are
+// left out.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "raster/pixel_raster.h"
+#include "raster/text_mask_source.h"
+
+namespace zuzever {
+
+constexpr std::uint32_t PixelOf(Rgb c) {
+  return 0xff000000u | static_cast<std::uint32_t>(c.r) << 16 |
+         static_cast<std::uint32_t>(c.g) << 8 | c.b;
+}
+
+class PixelCanvas : public Canvas {
+ public:
+  // The masks, when given, must outlive the canvas.
+  PixelCanvas(int width, int height, TextMaskSource* texts = nullptr);
+  // A new surface of the given size (negative counts as 0), in the background.
+  void Resize(int width, int height);
+  // Width() pixels a row, the top row first.
+  const std::vector<std::uint32_t>& Pixels() const { return pixels_; }
+
+  int Width() const override { return width_; }
+  int Height() const override { return height_; }
+  void Clear(Rgb background) override;
+  void SetPixel(double x, double y, Rgb colour, int width) override;
+  void DrawLine(double x1, double y1, double x2, double y2, Rgb colour, int width,
+                LineStyle style) override;
+  void DrawRect(double x1, double y1, double x2, double y2, Rgb colour, int width,
+                bool filled) override;
+  void DrawEllipse(double cx, double cy, double rx, double ry, Rgb colour, int width) override;
+  void DrawText(double x, double y, std::string_view utf8, Rgb colour, double font_size) override;
+  void DrawInto(int layer) override;
+  void ClearLayer(int layer) override;
+  void PaintLayer(int layer) override;
+
+ private:
+  // A layer holds colour numbers, a quarter of the memory of colours, so
+  // that a redraw of many traces stays in the cache. Should more colours
+  // than numbers be drawn into it, it holds the colours themselves.
+  struct Layer {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> numbers;         // its memory is kept for the next size
+    std::array<std::uint32_t, 256> colours{};  // of each number in use
+    int numbers_used = 1;                      // 0 is undrawn
+    bool wide = false;
+    std::vector<std::uint32_t> wide_bits;
+  };
+
+  // Calls draw(target, pixel) with the pixels to write to, the chosen layer
+  // or the surface, and the colour as they hold it.
+  template <typename Draw>
+  void DrawWith(Rgb colour, Draw draw);
+  // The number of a colour in the layer, given one if it has none yet;
+  // none when all are given.
+  static std::optional<std::uint8_t> ColourNumber(Layer& layer, std::uint32_t colour);
+  // Makes the layer hold colours, those drawn so far kept.
+  static void Widen(Layer& layer);
+  // The layer at the surface's size; one of another size starts empty.
+  Layer& SizedLayer(int layer);
+  bool HoldsSurfaceSize(const Layer& layer) const;
+
+  std::vector<std::uint32_t> pixels_;
+  int width_ = 0;
+  int height_ = 0;
+  TextMaskSource* texts_;
+  std::array<Layer, kLayerCount> layers_;
+  int target_ = kSurface;
+};
+
+}  // namespace zuzever
