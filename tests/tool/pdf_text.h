@@ -18,4 +18,7 @@ PdfText ReadPdfText(const std::string& bytes);
 // drawing operators among them.
 std::string PdfStreams(const std::string& bytes);
 
+// The PDF operator that fills in white.
+constexpr const char* kPdfWhiteFill = " 1 1 1 scn";
+
 }  // namespace zuzever::testing_view

@@ -79,6 +79,8 @@ TEST(PictureCommands, ExportDrawsWhatRenderDrawsInTheFormatOfTheEnding) {
   const testing_view::PdfText pdf = testing_view::ReadPdfText(ReadBytes(w.folder.File("sheet.pdf")));
   EXPECT_EQ(pdf.runs, testing_view::ReadPdfText(w.Rendered(w.folder.File("rendered.pdf"))).runs);
   EXPECT_FALSE(pdf.runs.empty());
+  const std::string page = testing_view::PdfStreams(ReadBytes(w.folder.File("sheet.pdf")));
+  EXPECT_NE(page.find(testing_view::kPdfWhiteFill), std::string::npos);
   EXPECT_EQ(w.transcript.str().find("message"), std::string::npos) << w.transcript.str();
 }
 

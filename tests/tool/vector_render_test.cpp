@@ -31,8 +31,6 @@ namespace zuzever::testing_view {
 namespace {
 
 constexpr double kHalfUnit = 0.5;
-// The PDF operator that fills in white.
-constexpr const char* kPdfWhiteFill = " 1 1 1 scn";
 
 const std::vector<std::string> kFamilies = {"bound-points.dat",    "intersections.dat",
                                             "measurements.dat",    "tangents.dat",
