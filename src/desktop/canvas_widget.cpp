@@ -45,20 +45,18 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
 }
 
 void CanvasWidget::mousePressEvent(QMouseEvent* event) {
-  const QPoint pixel = PixelAt(event->position());
-  const int buttons = ButtonBits(event->button());
-  gate_.Run([this, pixel, buttons] {
-    CanvasPress(app_, static_cast<float>(app_.canvas.WorldX(pixel.x())),
-                static_cast<float>(app_.canvas.WorldY(pixel.y())), buttons);
-  });
+  SendPointer(event->position(), ButtonBits(event->button()), CanvasPress);
 }
 
 void CanvasWidget::mouseMoveEvent(QMouseEvent* event) {
-  const QPoint pixel = PixelAt(event->position());
-  const int buttons = ButtonBits(event->buttons());
-  gate_.Run([this, pixel, buttons] {
-    CanvasMove(app_, static_cast<float>(app_.canvas.WorldX(pixel.x())),
-               static_cast<float>(app_.canvas.WorldY(pixel.y())), buttons);
+  SendPointer(event->position(), ButtonBits(event->buttons()), CanvasMove);
+}
+
+void CanvasWidget::SendPointer(QPointF position, int buttons, PointerRoute route) {
+  const QPoint pixel = PixelAt(position);
+  gate_.Run([this, pixel, buttons, route] {
+    route(app_, static_cast<float>(app_.canvas.WorldX(pixel.x())),
+          static_cast<float>(app_.canvas.WorldY(pixel.y())), buttons);
   });
 }
 

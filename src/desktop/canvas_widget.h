@@ -29,6 +29,9 @@ class CanvasWidget : public QWidget {
   bool event(QEvent* event) override;
 
  private:
+  // A press or move reaches the core at the world position of its pixel.
+  using PointerRoute = void (*)(App&, float, float, int);
+  void SendPointer(QPointF position, int buttons, PointerRoute route);
   // The image takes the widget's size at the screen's ratio and the core
   // lays the world over it.
   void FollowSize();

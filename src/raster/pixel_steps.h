@@ -119,9 +119,7 @@ template <typename Pixel>
     StampInside(t, x, y, colour, pen);
     return;
   }
-  for (int dy = lo; dy <= hi; ++dy) {
-    for (int dx = lo; dx <= hi; ++dx) Put(t, x + dx, y + dy, colour);
-  }
+  FillBox(t, x + lo, y + lo, x + hi, y + hi, colour);
 }
 
 // Stamps the pixel of a position that may lie anywhere, or be no number.
