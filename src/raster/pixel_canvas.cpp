@@ -70,7 +70,10 @@ void PixelCanvas::Resize(int width, int height) {
   height_ = std::max(height, 0);
   // An empty surface of either side has no pixels at all.
   if (width_ == 0 || height_ == 0) width_ = height_ = 0;
-  pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);
+  // Emptied first, so that a larger surface copies nothing over; its pixels
+  // are set once, by the clear.
+  pixels_.clear();
+  pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
   Clear(kBackground);
 }
 

@@ -11,6 +11,7 @@
 
 #include "platform/canvas.h"
 #include "raster/pixel_raster.h"
+#include "raster/surface_allocator.h"
 #include "raster/text_mask_source.h"
 
 namespace zuzever {
@@ -20,6 +21,9 @@ constexpr std::uint32_t PixelOf(Rgb c) {
          static_cast<std::uint32_t>(c.g) << 8 | c.b;
 }
 
+template <typename Pixel>
+using SurfaceBuffer = std::vector<Pixel, SurfaceAllocator<Pixel>>;
+
 class PixelCanvas : public Canvas {
  public:
   // The masks, when given, must outlive the canvas.
@@ -27,7 +31,7 @@ class PixelCanvas : public Canvas {
   // A new surface of the given size (negative counts as 0), in the background.
   void Resize(int width, int height);
   // Width() pixels a row, the top row first.
-  const std::vector<std::uint32_t>& Pixels() const { return pixels_; }
+  const SurfaceBuffer<std::uint32_t>& Pixels() const { return pixels_; }
 
   int Width() const override { return width_; }
   int Height() const override { return height_; }
@@ -50,11 +54,11 @@ class PixelCanvas : public Canvas {
   struct Layer {
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> numbers;         // its memory is kept for the next size
+    SurfaceBuffer<std::uint8_t> numbers;       // its memory is kept for the next size
     std::array<std::uint32_t, 256> colours{};  // of each number in use
     int numbers_used = 1;                      // 0 is undrawn
     bool wide = false;
-    std::vector<std::uint32_t> wide_bits;
+    SurfaceBuffer<std::uint32_t> wide_bits;
   };
 
   // Calls draw(target, pixel) with the pixels to write to, the chosen layer
@@ -70,7 +74,7 @@ class PixelCanvas : public Canvas {
   Layer& SizedLayer(int layer);
   bool HoldsSurfaceSize(const Layer& layer) const;
 
-  std::vector<std::uint32_t> pixels_;
+  SurfaceBuffer<std::uint32_t> pixels_;
   int width_ = 0;
   int height_ = 0;
   TextMaskSource* texts_;

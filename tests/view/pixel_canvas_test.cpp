@@ -229,9 +229,9 @@ TEST(PixelCanvas, CircleOutlinesAreClosedForEveryRadius) {
   }
 }
 
-std::vector<std::uint32_t> Part(const PixelCanvas& canvas, int left, int top, int width,
-                                int height) {
-  std::vector<std::uint32_t> part;
+SurfaceBuffer<std::uint32_t> Part(const PixelCanvas& canvas, int left, int top, int width,
+                                  int height) {
+  SurfaceBuffer<std::uint32_t> part;
   for (int y = top; y < top + height; ++y) {
     const auto row = canvas.Pixels().begin() + y * canvas.Width();
     part.insert(part.end(), row + left, row + left + width);
