@@ -41,22 +41,33 @@ measure() {
 
 median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 
-# Prints "ms kB", the medians of RUNS runs.
-medians() {
-  runs="$SCRATCH/runs"
-  : >"$runs"
+# Runs the three programs by turns RUNS times, so that a busy spell of the
+# machine falls on all of them alike, and prints each one's medians as
+# "ms kB" on a line of its own.
+medians_by_turns() {
+  for program in bare empty figure; do : >"$SCRATCH/$program"; done
   i=0
-  while [ "$i" -lt "$RUNS" ]; do measure "$@" >>"$runs"; i=$((i + 1)); done
-  echo "$(cut -d' ' -f1 "$runs" | median) $(cut -d' ' -f2 "$runs" | median)"
+  while [ "$i" -lt "$RUNS" ]; do
+    measure "$BARE" >>"$SCRATCH/bare"
+    measure build/app/zuzever >>"$SCRATCH/empty"
+    measure build/app/zuzever examples/triangle-centres.dat >>"$SCRATCH/figure"
+    i=$((i + 1))
+  done
+  for program in bare empty figure; do
+    echo "$(cut -d' ' -f1 "$SCRATCH/$program" | median) $(cut -d' ' -f2 "$SCRATCH/$program" | median)"
+  done
 }
 
 for ratio in 1 2; do
   export QT_SCALE_FACTOR=$ratio
-  set -- $(medians "$BARE")
+  medians_by_turns >"$SCRATCH/medians"
+  set -- $(sed -n 1p "$SCRATCH/medians")
   bare_ms=$1 bare_kb=$2
   printf '%-48s start-up %s ms, peak RSS %s kB\n' "bare Qt window, ratio $ratio:" "$bare_ms" "$bare_kb"
+  line=2
   for figure in "" examples/triangle-centres.dat; do
-    set -- $(medians build/app/zuzever $figure)
+    set -- $(sed -n "${line}p" "$SCRATCH/medians")
+    line=$((line + 1))
     label="zuzever ${figure:-(no figure)}, ratio $ratio"
     printf '%-48s start-up %s ms (%s), peak RSS %s kB (%s)\n' "$label:" "$1" \
       "$(awk "BEGIN {printf \"%.2fx\", $1 / $bare_ms}")" "$2" \

@@ -21,10 +21,6 @@ Desktop::Desktop(const std::string& recovery_folder, QSettings* settings)
     : app_(platform_),
       gate_([this] { AfterEvent(); }),
       window_(app_, platform_.Screen(), gate_),
-      number_(app_, gate_, &window_),
-      report_(&window_),
-      about_(app_, gate_, &window_),
-      confirm_(app_, gate_, &window_),
       settings_(settings),
       recent_(*window_.MenuAction("mnuFile")->menu(), window_.MenuAction("mnuExport"), settings,
               [this](const std::string& path) {
@@ -78,16 +74,50 @@ void Desktop::AfterEvent() {
   }
 }
 
+NumberWindow& Desktop::numberWindow() {
+  if (!number_) number_ = std::make_unique<NumberWindow>(app_, gate_, &window_);
+  return *number_;
+}
+
+ReportWindow& Desktop::reportWindow() {
+  if (!report_) report_ = std::make_unique<ReportWindow>(&window_);
+  return *report_;
+}
+
+AboutWindow& Desktop::aboutWindow() {
+  if (!about_) about_ = std::make_unique<AboutWindow>(app_, gate_, &window_);
+  return *about_;
+}
+
+ConfirmWindow& Desktop::confirmWindow() {
+  if (!confirm_) confirm_ = std::make_unique<ConfirmWindow>(app_, gate_, &window_);
+  return *confirm_;
+}
+
 QWidget* Desktop::Window(NonModalWindow window) {
   switch (window) {
     case NonModalWindow::LMSelNum:
-      return &number_;
+      return &numberWindow();
     case NonModalWindow::NewConstchk:
-      return &confirm_;
+      return &confirmWindow();
     case NonModalWindow::LMfrmAbout:
-      return &about_;
+      return &aboutWindow();
     case NonModalWindow::TextViewer:
-      return &report_;
+      return &reportWindow();
+  }
+  return nullptr;
+}
+
+QWidget* Desktop::MadeWindow(NonModalWindow window) const {
+  switch (window) {
+    case NonModalWindow::LMSelNum:
+      return number_.get();
+    case NonModalWindow::NewConstchk:
+      return confirm_.get();
+    case NonModalWindow::LMfrmAbout:
+      return about_.get();
+    case NonModalWindow::TextViewer:
+      return report_.get();
   }
   return nullptr;
 }
@@ -102,15 +132,17 @@ void Desktop::SetPanelRaised(int panel, bool raised) {
 }
 
 void Desktop::ShowWindow(NonModalWindow window) {
-  if (window == NonModalWindow::LMSelNum) number_.Mirror();
+  if (window == NonModalWindow::LMSelNum) numberWindow().Mirror();
   QWidget* shown = Window(window);
   shown->show();
   shown->raise();
   shown->activateWindow();
 }
 
-void Desktop::HideWindow(NonModalWindow window) { Window(window)->hide(); }
+void Desktop::HideWindow(NonModalWindow window) {
+  if (QWidget* made = MadeWindow(window)) made->hide();
+}
 
-void Desktop::SetReportText(const QString& text) { report_.SetText(text); }
+void Desktop::SetReportText(const QString& text) { reportWindow().SetText(text); }
 
 }  // namespace zuzever

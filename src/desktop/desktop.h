@@ -5,6 +5,7 @@
 // each, the canvas is shown again, the recovery copy kept, the title's
 // unsaved mark set, and a chosen exit closes the program.
 #include <QSettings>
+#include <memory>
 #include <string>
 
 #include "desktop/about_window.h"
@@ -38,16 +39,20 @@ class Desktop : private PlatformWindows {
   App& app() { return app_; }
   QtPlatform& platform() { return platform_; }
   MainWindow& window() { return window_; }
-  NumberWindow& numberWindow() { return number_; }
-  ReportWindow& reportWindow() { return report_; }
-  AboutWindow& aboutWindow() { return about_; }
-  ConfirmWindow& confirmWindow() { return confirm_; }
+  // The non-modal windows are made when first needed: each costs the
+  // start-up its share of the fonts and the layout.
+  NumberWindow& numberWindow();
+  ReportWindow& reportWindow();
+  AboutWindow& aboutWindow();
+  ConfirmWindow& confirmWindow();
   RecentFilesMenu& recentFiles() { return recent_; }
   EventGate& gate() { return gate_; }
 
  private:
   void AfterEvent();
   QWidget* Window(NonModalWindow window);
+  // The window if it was made, else null.
+  QWidget* MadeWindow(NonModalWindow window) const;
 
   QWidget* DialogParent() override { return &window_; }
   void SetCaption(const QString& caption) override;
@@ -62,10 +67,10 @@ class Desktop : private PlatformWindows {
   App app_;
   EventGate gate_;
   MainWindow window_;
-  NumberWindow number_;
-  ReportWindow report_;
-  AboutWindow about_;
-  ConfirmWindow confirm_;
+  std::unique_ptr<NumberWindow> number_;
+  std::unique_ptr<ReportWindow> report_;
+  std::unique_ptr<AboutWindow> about_;
+  std::unique_ptr<ConfirmWindow> confirm_;
   QSettings* settings_;
   RecentFilesMenu recent_;
 };
