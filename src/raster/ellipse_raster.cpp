@@ -1,12 +1,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 #include "raster/ellipse_sweep.h"
 #include "raster/pixel_raster.h"
 #include "raster/pixel_steps.h"
 #include "raster/shape_bounds.h"
+#include "raster/sweep_chunk.h"
 
 namespace zuzever {
 
@@ -143,114 +143,57 @@ void ThinEllipse(const PixelTarget<Pixel>& t, double cx, double cy, double rx, d
   JoinSweeps(t, e, 0, plot);
 }
 
-// Where StampAt leaves a position out; far enough from any pixel for sums
-// with a pen.
-constexpr int kLeftOut = std::numeric_limits<int>::min() / 2;
-
-using Doubles = double __attribute__((vector_size(16)));
-using Longs = std::int64_t __attribute__((vector_size(16)));
-using IntPair = std::int32_t __attribute__((vector_size(8)));
-
-// The pixels of two positions between low and high as StampAt takes them,
-// kLeftOut for others; side by side, without a call to floor.
-// Worked out in doubles up to the last step: the selects stay in vector
-// registers.
-inline IntPair PixelsWithin(Doubles v, double low, double high) {
-  const Longs within = (v >= low) & (v < high);
-  const Doubles safe = within ? v : 0;
-  const Doubles whole = __builtin_convertvector(__builtin_convertvector(safe, IntPair), Doubles);
-  const Doubles floor = whole > safe ? whole - 1 : whole;
-  return __builtin_convertvector(within ? floor : kLeftOut, IntPair);
-}
-
 // What StampAt sets at the positions of a sweep of columns (or rows) first
-// to last, `other` being the centre across it: the pixels of a block are
-// worked out first, the squares stamped after. A side is tested against
-// the canvas only when kCheckNear or kCheckFar says it may leave it, and
-// columns (rows) off the canvas or at its edge only when kCheckAlong. The
-// target is a copy: stores of 8-bit pixels could otherwise change it, for
-// all the compiler knows, and it would be read again after each.
-template <bool kColumns, bool kCheckNear, bool kCheckFar, bool kCheckAlong, typename Pixel>
+// to last. A square whose pixel, truncated, leaves it whole on the canvas
+// is set at once, a pixel of 0 excepted, which may stand for a floor of
+// -1; StampAt takes every other position as it is.
+template <bool kColumns, int kPen, typename Pixel>
 void StampSweep(const PixelTarget<Pixel> t, const EllipseSweeps<double>& e, int first, int last,
                 const Pixel colour, const int pen) {
-  const int along_size = kColumns ? t.width : t.height;
-  const int across_size = kColumns ? t.height : t.width;
-  const double other = kColumns ? e.cy : e.cx;
-  const double low = -pen;
-  const double high = across_size + pen;
+  const double centre = kColumns ? e.cy : e.cx;
+  const double centre_less_half = kColumns ? e.cx_less_half : e.cy_less_half;
+  const double r = kColumns ? e.rx : e.ry;
+  const double scale = kColumns ? e.y_per_x : e.x_per_y;
   const int lo = -(pen - 1) / 2;
-  auto stamp = [=](int along, int across, bool check,
-                   bool along_inside) __attribute__((always_inline)) {
+  const int from = std::max(1, -lo);
+  // Negative on a canvas narrower than a square: nothing is set at once.
+  const int x_span = t.width - pen - lo - from;
+  const int y_span = t.height - pen - lo - from;
+  const bool any_inside = x_span >= 0 && y_span >= 0;
+  const std::ptrdiff_t stride = t.stride;
+  Pixel* const origin = t.bits + lo * stride + lo;
+  const PenSquare<kPen, Pixel> square(colour, pen);
+  auto stamp = [&](int along, int across, double position) __attribute__((always_inline)) {
     const int x = kColumns ? along : across;
     const int y = kColumns ? across : along;
-    if (!check || (along_inside && static_cast<unsigned>(across + lo) <=
-                                       static_cast<unsigned>(across_size - pen))) {
-      StampInside(t, x, y, colour, pen);
-    } else if (across != kLeftOut) {
-      Stamp(t, x, y, colour, pen);
+    if (any_inside && static_cast<unsigned>(x - from) <= static_cast<unsigned>(x_span) &&
+        static_cast<unsigned>(y - from) <= static_cast<unsigned>(y_span)) {
+      square.Set(origin + y * stride + x, stride);
+    } else if constexpr (kColumns) {
+      StampAt(t, static_cast<double>(along), position, colour, pen);
+    } else {
+      StampAt(t, position, static_cast<double>(along), colour, pen);
     }
   };
-  SweepBlocks(first, last, kColumns ? e.cx_less_half : e.cy_less_half, kColumns ? e.rx : e.ry,
-              kColumns ? e.y_per_x : e.x_per_y,
-              [&](int block, const double* offsets, int count) {
-                IntPair near[kSweepBlock / 2];
-                IntPair far[kSweepBlock / 2];
-                for (int g = 0; g < kSweepBlock / 2; ++g) {
-                  const Doubles offset = {offsets[2 * g], offsets[2 * g + 1]};
-                  near[g] = PixelsWithin(other - offset, low, high);
-                  far[g] = PixelsWithin(other + offset, low, high);
-                }
-                for (int k = 0; k < count; ++k) {
-                  const int along = block + k;
-                  const bool along_inside = along + lo >= 0 && along + pen + lo <= along_size;
-                  if (kCheckAlong && (along < -pen || along >= along_size + pen)) continue;
-                  stamp(along, near[k / 2][k % 2], kCheckNear || kCheckAlong, along_inside);
-                  stamp(along, far[k / 2][k % 2], kCheckFar || kCheckAlong, along_inside);
-                }
-              });
-}
-
-template <bool kColumns, bool kCheckNear, typename Pixel>
-void StampSweep(const PixelTarget<Pixel>& t, const EllipseSweeps<double>& e, int first, int last,
-                bool check_far, Pixel colour, int pen) {
-  if (check_far) {
-    StampSweep<kColumns, kCheckNear, true, false>(t, e, first, last, colour, pen);
-  } else {
-    StampSweep<kColumns, kCheckNear, false, false>(t, e, first, last, colour, pen);
+  SweepChunk chunk;
+  for (int start = first; start <= last; start += kSweepChunk) {
+    const int count = std::min(kSweepChunk, last - start + 1);
+    FillSweepChunk(chunk, start, count, centre_less_half, r, scale, centre);
+    for (int k = 0; k < count; ++k) {
+      stamp(start + k, chunk.near[k], centre - chunk.offsets[k]);
+      stamp(start + k, chunk.far[k], centre + chunk.offsets[k]);
+    }
   }
 }
 
-// Only the columns (rows) at the canvas edges and beyond are tested, and a
-// side across the sweep only if it may leave the canvas.
-template <bool kColumns, typename Pixel>
-void StampSweep(const PixelTarget<Pixel>& t, const EllipseSweeps<double>& e, Pixel colour,
-                int pen) {
-  const int along_size = kColumns ? t.width : t.height;
-  const int across_size = kColumns ? t.height : t.width;
-  const double reach = pen;
-  const int first = SweepIndexInReach(kColumns ? e.first_column : e.first_row, along_size, reach);
-  const int last = SweepIndexInReach(kColumns ? e.last_column : e.last_row, along_size, reach);
-  const int lo = -(pen - 1) / 2;
-  const int inner_first = std::max(first, -lo);
-  const int inner_last = std::min(last, along_size - pen - lo);
-  if (inner_first > inner_last) {
-    StampSweep<kColumns, true, true, true>(t, e, first, last, colour, pen);
-    return;
-  }
-  StampSweep<kColumns, true, true, true>(t, e, first, inner_first - 1, colour, pen);
-  StampSweep<kColumns, true, true, true>(t, e, inner_last + 1, last, colour, pen);
-  // Across the sweep each side stays between the centre line and the
-  // radius, give or take rounding: with a pen's width and a pixel to
-  // spare it cannot leave the canvas.
-  const double other = kColumns ? e.cy : e.cx;
-  const double radius = kColumns ? e.ry : e.rx;
-  auto inside = [&](double from, double to) { return from >= pen && to < across_size - pen; };
-  const bool check_far = !inside(other, other + radius);
-  if (!inside(other - radius, other)) {
-    StampSweep<kColumns, true>(t, e, inner_first, inner_last, check_far, colour, pen);
-  } else {
-    StampSweep<kColumns, false>(t, e, inner_first, inner_last, check_far, colour, pen);
-  }
+// The columns and the rows within a pen's reach of the canvas.
+template <int kPen, typename Pixel>
+void StampSweeps(const PixelTarget<Pixel>& t, const EllipseSweeps<double>& e, Pixel colour,
+                 int pen) {
+  StampSweep<true, kPen>(t, e, SweepIndexInReach(e.first_column, t.width, pen),
+                         SweepIndexInReach(e.last_column, t.width, pen), colour, pen);
+  StampSweep<false, kPen>(t, e, SweepIndexInReach(e.first_row, t.height, pen),
+                          SweepIndexInReach(e.last_row, t.height, pen), colour, pen);
 }
 
 // The double sweep, a pen square at each position, for pens wider than 1.
@@ -258,8 +201,11 @@ template <typename Pixel>
 void WideEllipse(const PixelTarget<Pixel>& t, double cx, double cy, double rx, double ry,
                  Pixel colour, int pen) {
   const EllipseSweeps<double> e(cx, cy, rx, ry);
-  StampSweep<true>(t, e, colour, pen);
-  StampSweep<false>(t, e, colour, pen);
+  if (pen == 2) {
+    StampSweeps<2>(t, e, colour, pen);
+  } else {
+    StampSweeps<0>(t, e, colour, pen);
+  }
   JoinSweeps(t, e, pen, [&](double x, double y) { StampAt(t, x, y, colour, pen); });
 }
 

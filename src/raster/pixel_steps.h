@@ -88,19 +88,50 @@ void FillBox(const PixelTarget<Pixel>& t, int left, int top, int right, int bott
   for (int y = top; y <= bottom; ++y, row += t.stride) FillRow(row, right - left + 1, colour);
 }
 
+// The pen's square of kPen pixels (pen pixels when kPen is 0) from its
+// top-left pixel, known to lie on the canvas. Held in scalars: stores of
+// 8-bit pixels may change any memory for all the compiler knows, and a
+// pattern kept in memory would be read again after each.
+template <int kPen, typename Pixel>
+class PenSquare;
+
+template <typename Pixel>
+class PenSquare<2, Pixel> {  // a line one pixel wide at ratio 2: too short a row for a call
+ public:
+  PenSquare(Pixel colour, int) { pair_[0] = pair_[1] = colour; }
+  [[gnu::always_inline]] void Set(Pixel* at, std::ptrdiff_t stride) const {
+    std::memcpy(at, pair_, sizeof pair_);
+    std::memcpy(at + stride, pair_, sizeof pair_);
+  }
+
+ private:
+  Pixel pair_[2];
+};
+
+template <typename Pixel>
+class PenSquare<0, Pixel> {
+ public:
+  PenSquare(Pixel colour, int pen) : colour_(colour), pen_(pen) {}
+  [[gnu::always_inline]] void Set(Pixel* at, std::ptrdiff_t stride) const {
+    for (int dy = 0; dy < pen_; ++dy, at += stride) std::fill_n(at, pen_, colour_);
+  }
+
+ private:
+  Pixel colour_;
+  int pen_;
+};
+
 // The pen's square around pixel (x, y), known to lie on the canvas.
 template <typename Pixel>
 [[gnu::always_inline]] inline void StampInside(const PixelTarget<Pixel>& t, int x, int y,
                                                Pixel colour, int pen) {
   const int lo = -(pen - 1) / 2;
-  Pixel* row = t.bits + static_cast<std::ptrdiff_t>(y + lo) * t.stride + (x + lo);
-  if (pen == 2) {  // a line one pixel wide at ratio 2: too short a row for a call
-    const Pixel pair[2] = {colour, colour};
-    std::memcpy(row, pair, sizeof pair);
-    std::memcpy(row + t.stride, pair, sizeof pair);
-    return;
+  Pixel* corner = t.bits + static_cast<std::ptrdiff_t>(y + lo) * t.stride + (x + lo);
+  if (pen == 2) {
+    PenSquare<2, Pixel>(colour, pen).Set(corner, t.stride);
+  } else {
+    PenSquare<0, Pixel>(colour, pen).Set(corner, t.stride);
   }
-  for (int dy = 0; dy < pen; ++dy, row += t.stride) std::fill_n(row, pen, colour);
 }
 
 // The pen's square around pixel (x, y). Inlined, and one square that lies

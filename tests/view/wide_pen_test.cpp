@@ -23,8 +23,11 @@ constexpr int kHeight = 48;
 
 template <typename Pixel>
 struct Canvas {
-  std::vector<Pixel> bits = std::vector<Pixel>(kWidth * kHeight);
-  PixelTarget<Pixel> target{bits.data(), kWidth, kWidth, kHeight};
+  explicit Canvas(int width = kWidth, int height = kHeight)
+      : bits(static_cast<std::size_t>(width) * height),
+        target{bits.data(), width, width, height} {}
+  std::vector<Pixel> bits;
+  PixelTarget<Pixel> target;
 };
 
 template <typename Pixel>
@@ -109,12 +112,18 @@ std::vector<Shape> Ellipses() {
   return ellipses;
 }
 
+std::string EllipseName(const Shape& s, int pen) {
+  return "ellipse at " + std::to_string(s.a) + "," + std::to_string(s.b) + " radii " +
+         std::to_string(s.c) + "," + std::to_string(s.d) + " pen " + std::to_string(pen);
+}
+
 template <typename Pixel>
 void ExpectSamePixels(const Canvas<Pixel>& drawn, const Canvas<Pixel>& reference,
                       const std::string& what) {
-  for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < kWidth; ++x) {
-      const int at = y * kWidth + x;
+  const int width = drawn.target.width;
+  for (int y = 0; y < drawn.target.height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const int at = y * width + x;
       ASSERT_EQ(drawn.bits[at] != 0, reference.bits[at] != 0)
           << what << ": pixel " << x << "," << y << (drawn.bits[at] ? " set" : " missing");
     }
@@ -143,9 +152,7 @@ void CompareWithStampedPixels() {
       RasterEllipse(drawn.target, s.a, s.b, s.c, s.d, colour, pen);
       ReferenceEllipse(reference.target, s.a, s.b, s.c, s.d, colour, pen);
       ExpectSamePixels(drawn, reference,
-                       "ellipse at " + std::to_string(s.a) + "," + std::to_string(s.b) +
-                           " radii " + std::to_string(s.c) + "," + std::to_string(s.d) + " pen " +
-                           std::to_string(pen));
+                       EllipseName(s, pen));
     }
   }
 }
@@ -156,6 +163,27 @@ TEST(WidePen, ColourNumbersSetThePixelsOfAStampAtEveryStep) {
 
 TEST(WidePen, ColoursSetThePixelsOfAStampAtEveryStep) {
   CompareWithStampedPixels<std::uint32_t>();
+}
+
+// Outlines swept along more columns and rows than are worked out at a
+// time, across the canvas edges too.
+TEST(WidePen, LongSweepsSetThePixelsOfAStampAtEveryStep) {
+  constexpr int kLargeWidth = 700;
+  constexpr int kLargeHeight = 560;
+  const std::vector<Shape> ellipses = {
+      {350.5, 280.25, 330, 270},  {350, 280, 900, 40},    {-100.75, 280, 500, 500},
+      {350.3, 700.6, 400, 300},   {699.5, 0.5, 420, 610}, {350, 280, 1200.4, 1100.9},
+  };
+  for (int pen : {2, 3}) {
+    for (const Shape& s : ellipses) {
+      Canvas<std::uint8_t> drawn(kLargeWidth, kLargeHeight);
+      Canvas<std::uint8_t> reference(kLargeWidth, kLargeHeight);
+      RasterEllipse(drawn.target, s.a, s.b, s.c, s.d, std::uint8_t{7}, pen);
+      ReferenceEllipse(reference.target, s.a, s.b, s.c, s.d, std::uint8_t{7}, pen);
+      ExpectSamePixels(drawn, reference,
+                       EllipseName(s, pen));
+    }
+  }
 }
 
 }  // namespace
