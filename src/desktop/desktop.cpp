@@ -94,30 +94,16 @@ ConfirmWindow& Desktop::confirmWindow() {
   return *confirm_;
 }
 
-QWidget* Desktop::Window(NonModalWindow window) {
+QWidget* Desktop::Window(NonModalWindow window, bool make) {
   switch (window) {
     case NonModalWindow::LMSelNum:
-      return &numberWindow();
+      return make ? &numberWindow() : number_.get();
     case NonModalWindow::NewConstchk:
-      return &confirmWindow();
+      return make ? &confirmWindow() : confirm_.get();
     case NonModalWindow::LMfrmAbout:
-      return &aboutWindow();
+      return make ? &aboutWindow() : about_.get();
     case NonModalWindow::TextViewer:
-      return &reportWindow();
-  }
-  return nullptr;
-}
-
-QWidget* Desktop::MadeWindow(NonModalWindow window) const {
-  switch (window) {
-    case NonModalWindow::LMSelNum:
-      return number_.get();
-    case NonModalWindow::NewConstchk:
-      return confirm_.get();
-    case NonModalWindow::LMfrmAbout:
-      return about_.get();
-    case NonModalWindow::TextViewer:
-      return report_.get();
+      return make ? &reportWindow() : report_.get();
   }
   return nullptr;
 }
@@ -133,14 +119,14 @@ void Desktop::SetPanelRaised(int panel, bool raised) {
 
 void Desktop::ShowWindow(NonModalWindow window) {
   if (window == NonModalWindow::LMSelNum) numberWindow().Mirror();
-  QWidget* shown = Window(window);
+  QWidget* shown = Window(window, true);
   shown->show();
   shown->raise();
   shown->activateWindow();
 }
 
 void Desktop::HideWindow(NonModalWindow window) {
-  if (QWidget* made = MadeWindow(window)) made->hide();
+  if (QWidget* made = Window(window, false)) made->hide();
 }
 
 void Desktop::SetReportText(const QString& text) { reportWindow().SetText(text); }

@@ -50,9 +50,9 @@ class Desktop : private PlatformWindows {
 
  private:
   void AfterEvent();
-  QWidget* Window(NonModalWindow window);
-  // The window if it was made, else null.
-  QWidget* MadeWindow(NonModalWindow window) const;
+  // The window, made first if `make` and not made yet; else null if not
+  // made.
+  QWidget* Window(NonModalWindow window, bool make);
 
   QWidget* DialogParent() override { return &window_; }
   void SetCaption(const QString& caption) override;

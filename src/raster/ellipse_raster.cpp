@@ -175,15 +175,13 @@ void StampSweep(const PixelTarget<Pixel> t, const EllipseSweeps<double>& e, int 
       StampAt(t, position, static_cast<double>(along), colour, pen);
     }
   };
-  SweepChunk chunk;
-  for (int start = first; start <= last; start += kSweepChunk) {
-    const int count = std::min(kSweepChunk, last - start + 1);
-    FillSweepChunk(chunk, start, count, centre_less_half, r, scale, centre);
-    for (int k = 0; k < count; ++k) {
-      stamp(start + k, chunk.near[k], centre - chunk.offsets[k]);
-      stamp(start + k, chunk.far[k], centre + chunk.offsets[k]);
-    }
-  }
+  ForEachSweepChunk(first, last, centre_less_half, r, scale, centre,
+                    [&](int start, const SweepChunk& chunk, int count) {
+                      for (int k = 0; k < count; ++k) {
+                        stamp(start + k, chunk.near[k], centre - chunk.offsets[k]);
+                        stamp(start + k, chunk.far[k], centre + chunk.offsets[k]);
+                      }
+                    });
 }
 
 // The columns and the rows within a pen's reach of the canvas.

@@ -6,6 +6,7 @@
 
 #include "raster/pixel_raster.h"
 #include "raster/pixel_steps.h"
+#include "raster/sweep_chunk.h"
 
 namespace zuzever::raster {
 
@@ -52,29 +53,14 @@ struct EllipseSweeps {
   double first_column, last_column, first_row, last_row;
 };
 
-// Calls offsets(first k of the block, its offsets, how many of them count)
-// for the blocks of k from first to last. The roots are taken a fixed
-// block at a time, so that the compiler takes several side by side.
-template <typename Offsets>
-void SweepBlocks(int first, int last, double centre_less_half, double r, double scale,
-                 Offsets offsets) {
-  double block_offsets[kSweepBlock];
-  for (int block = first; block <= last; block += kSweepBlock) {
-    for (int k = 0; k < kSweepBlock; ++k) {
-      block_offsets[k] = OffsetAt(block + k - centre_less_half, r, scale);
-    }
-    offsets(block, block_offsets, std::min(kSweepBlock, last - block + 1));
-  }
-}
-
 // Calls offset(k, its offset) for k from first to last.
 template <typename Offset>
 void SweepOffsets(int first, int last, double centre_less_half, double r, double scale,
                   Offset offset) {
-  SweepBlocks(first, last, centre_less_half, r, scale,
-              [&](int block, const double* offsets, int count) {
-                for (int k = 0; k < count; ++k) offset(block + k, offsets[k]);
-              });
+  ForEachSweepChunk(first, last, centre_less_half, r, scale, 0,
+                    [&](int start, const SweepChunk& chunk, int count) {
+                      for (int k = 0; k < count; ++k) offset(start + k, chunk.offsets[k]);
+                    });
 }
 
 // Where the two sweeps meet their end pixels can stand two pixels apart,

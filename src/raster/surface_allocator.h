@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <new>
 #include <type_traits>
-#include <utility>
 
 namespace zuzever {
 
@@ -43,14 +42,11 @@ class SurfaceAllocator {
       ::operator delete(memory, std::align_val_t{kHugePage});
     }
   }
-  // Left unset: a surface is cleared before anything reads it.
+  // Left unset: a surface is cleared before anything reads it. Made with a
+  // value, an element is made as usual.
   template <typename U>
   void construct(U* at) {
     ::new (static_cast<void*>(at)) U;
-  }
-  template <typename U, typename... Args>
-  void construct(U* at, Args&&... args) {
-    ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
   }
 
   friend bool operator==(const SurfaceAllocator&, const SurfaceAllocator&) { return true; }
