@@ -1,9 +1,10 @@
 // Drawing speed on a window-sized canvas: loading the fullest figure
-// (30 objects of each kind, 60 steps) from its file, its full redraw and one
-// drag step, and the redraw of stored locus records, 10,000 of each kind and
-// fewer: again in the same view, where the traces come from the canvas
-// layers, and after a zoom, which draws every record anew. Those marked
-// "ratio" run on a screen of 1 and of 2 device pixels per pixel.
+// (30 objects of each kind, 60 steps) from its file, its full redraw, one
+// drag step, the undo and redo of a change, and the redraw of stored locus
+// records, 10,000 of each kind and fewer: again in the same view, where the
+// traces come from the canvas layers, and after a zoom, which draws every
+// record anew. Those marked "ratio" run on a screen of 1 and of 2 device
+// pixels per pixel.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -17,6 +18,7 @@
 
 #include "interaction/app.h"
 #include "interaction/events.h"
+#include "interaction/history.h"
 #include "interaction/redraw.h"
 #include "model/fixed_text.h"
 #include "platform/headless_platform.h"
@@ -185,6 +187,43 @@ void BM_DragStep(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DragStep)->ArgName("ratio")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// The fullest figure with one recorded change, a moved point, to go back
+// and forth over.
+void RecordMovedPoint(App& app) {
+  RestartHistory(app, true);
+  app.store.Objects.Point(8).X += 1;
+  FigureChanged(app);
+  RecordChange(app);
+}
+
+// "元に戻す" of the fullest figure: the figure before the change back in
+// place, and the full redraw.
+void BM_Undo(benchmark::State& state) {
+  EnsureQt();
+  Scene scene;
+  RecordMovedPoint(scene.app);
+  for (auto _ : state) {
+    UndoChange(scene.app);
+    state.PauseTiming();
+    RedoChange(scene.app);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_Undo)->Unit(benchmark::kMicrosecond);
+
+void BM_Redo(benchmark::State& state) {
+  EnsureQt();
+  Scene scene;
+  RecordMovedPoint(scene.app);
+  for (auto _ : state) {
+    state.PauseTiming();
+    UndoChange(scene.app);
+    state.ResumeTiming();
+    RedoChange(scene.app);
+  }
+}
+BENCHMARK(BM_Redo)->Unit(benchmark::kMicrosecond);
 
 // Repeated in the same view, as after an undo, a zoom back or a dialog.
 void BM_LocusRedraw(benchmark::State& state) {

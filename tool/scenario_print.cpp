@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "files/figure_report.h"
+#include "interaction/history.h"
 #include "interaction/mode_stack.h"
 #include "scenario_commands.h"
 #include "shell/menu_tree_text.h"
@@ -113,6 +114,10 @@ void PrintClipboard(ScenarioSession& session) {
   }
 }
 
+void PrintHistory(ScenarioSession& session) {
+  session.out << "history: " << UndoCount(session.app) << ' ' << RedoCount(session.app) << '\n';
+}
+
 using Printer = void (*)(ScenarioSession&);
 
 constexpr std::pair<std::string_view, Printer> kPrinters[] = {
@@ -128,6 +133,7 @@ constexpr std::pair<std::string_view, Printer> kPrinters[] = {
     {"settings", PrintSettings},
     {"locus", PrintLocus},
     {"clipboard", PrintClipboard},
+    {"history", PrintHistory},
 };
 
 }  // namespace

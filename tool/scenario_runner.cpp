@@ -7,7 +7,7 @@
 #include "model/escaped_text.h"
 #include "platform/qt/interface_translation.h"
 #include "scenario_commands.h"
-#include "shell/recovery.h"
+#include "shell/settle_changes.h"
 #include "tool_support.h"
 
 namespace zuzever {
@@ -86,7 +86,7 @@ int RunScenario(std::istream& script, const std::string& name, CanvasSize size,
           << '\n';
       status = kInputError;
     }
-    KeepRecoveryCopy(session.app);
+    SettleChanges(session.app);
   }
   if (!session.started) session.Start();
   return status;

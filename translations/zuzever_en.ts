@@ -366,6 +366,45 @@
         <source>表示桁数の設定</source>
         <translation>Digits of Measurements</translation>
     </message>
+    <message>
+        <source>新しい名前を入力してください</source>
+        <translation>Type the new name</translation>
+    </message>
+    <message>
+        <source>名前の変更</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>数値の一覧で,その数値の行の頭にある番号を入力してください</source>
+        <translation>Type the number at the start of the number&apos;s row in the number list</translation>
+    </message>
+    <message>
+        <source>数値の削除</source>
+        <translation>Delete a number</translation>
+    </message>
+    <message>
+        <source>数値の名前の変更</source>
+        <translation>Rename a number</translation>
+    </message>
+</context>
+<context>
+    <name>Kind</name>
+    <message>
+        <source>数値</source>
+        <translation>number</translation>
+    </message>
+    <message>
+        <source>点</source>
+        <translation>point</translation>
+    </message>
+    <message>
+        <source>直線</source>
+        <translation>line</translation>
+    </message>
+    <message>
+        <source>円</source>
+        <translation>circle</translation>
+    </message>
 </context>
 <context>
     <name>Limit</name>
@@ -876,6 +915,42 @@
         <source>ﾊﾞｰｼﾞｮﾝ</source>
         <translation>Version</translation>
     </message>
+    <message>
+        <source>元に戻す</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>やり直し</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>削除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>数値</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>隠す</source>
+        <translation>Hide</translation>
+    </message>
+    <message>
+        <source>表示する</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>すべて表示</source>
+        <translation>Show All</translation>
+    </message>
+    <message>
+        <source>名前の変更</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>色</source>
+        <translation>Colour</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -974,6 +1049,62 @@
     <message>
         <source>そろそろ限界ですので,元の画面に戻します</source>
         <translation>The zoom has reached its limit; going back to the standard scale</translation>
+    </message>
+    <message>
+        <source>表示されている点がありません。</source>
+        <translation>There is no point shown.</translation>
+    </message>
+    <message>
+        <source>表示されている直線がありません。</source>
+        <translation>There is no line shown.</translation>
+    </message>
+    <message>
+        <source>表示されている円がありません。</source>
+        <translation>There is no circle shown.</translation>
+    </message>
+    <message>
+        <source>隠れている点はありません。</source>
+        <translation>No point is hidden.</translation>
+    </message>
+    <message>
+        <source>隠れている直線はありません。</source>
+        <translation>No line is hidden.</translation>
+    </message>
+    <message>
+        <source>隠れている円はありません。</source>
+        <translation>No circle is hidden.</translation>
+    </message>
+    <message>
+        <source>色0は選べません。隠すには「隠す」を使ってください。</source>
+        <translation>Colour 0 cannot be chosen. To hide an object, use Hide.</translation>
+    </message>
+    <message>
+        <source>名前が空です。</source>
+        <translation>The name is empty.</translation>
+    </message>
+    <message>
+        <source>名前は%1文字までです。</source>
+        <translation>A name has at most %1 characters.</translation>
+    </message>
+    <message>
+        <source>名前に,作図ファイルに書けない文字があります。</source>
+        <translation>The name has a character that a construction file cannot hold.</translation>
+    </message>
+    <message>
+        <source>「%1」という名前の%2はすでにあります。</source>
+        <translation>Another %2 is already named &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>この名前は元になったものの名前から決まります。元のものの名前を変えてください。</source>
+        <translation>This name is made from the names of what the object is built on. Rename those instead.</translation>
+    </message>
+    <message>
+        <source>数値がありません。</source>
+        <translation>There are no numbers.</translation>
+    </message>
+    <message>
+        <source>その番号の数値はありません。</source>
+        <translation>There is no number with that row.</translation>
     </message>
 </context>
 <context>
@@ -1151,6 +1282,14 @@
     <message>
         <source>図に保存していない変更があります。保存しますか。</source>
         <translation>The figure has changes that are not saved. Save them?</translation>
+    </message>
+    <message>
+        <source>%1を削除すると,それを元にしたほかの%2個の点・直線・円・数値も削除されます。</source>
+        <translation>Deleting %1 also deletes %2 other points, lines, circles and numbers built on it.</translation>
+    </message>
+    <message>
+        <source>削除する</source>
+        <translation>Delete</translation>
     </message>
 </context>
 <context>

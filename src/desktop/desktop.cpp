@@ -7,6 +7,7 @@
 #include "shell/file_commands.h"
 #include "shell/recent_files.h"
 #include "shell/recovery.h"
+#include "shell/settle_changes.h"
 #include "shell/start_up.h"
 
 namespace zuzever {
@@ -63,9 +64,9 @@ void Desktop::FileUsed(const QString& path) {
 }
 
 void Desktop::AfterEvent() {
+  SettleChanges(app_);
   window_.ShowMenuStates(app_.menus);
   window_.Canvas().update();
-  KeepRecoveryCopy(app_);
   window_.setWindowModified(app_.Modified);
   if (app_.ExitRequested) {
     gate_.DropWaiting();

@@ -38,7 +38,7 @@ MenuActions::MenuActions(QMenuBar& bar, const Chosen& chosen) {
       action = menu->menuAction();
     } else {
       action = item.parent.empty() ? bar.addAction(text) : menus.at(item.parent)->addAction(text);
-      if (!item.shortcut.empty()) action->setShortcut(QKeySequence(QtText(item.shortcut)));
+      if (!item.shortcut.empty()) action->setShortcuts(QKeySequence::listFromString(QtText(item.shortcut)));
       const std::string_view name = item.name;
       QObject::connect(action, &QAction::triggered, action, [chosen, name] { chosen(name); });
     }

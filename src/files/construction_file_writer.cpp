@@ -5,18 +5,18 @@
 #include "model/fixed_text.h"
 
 namespace zuzever {
-namespace {
 
-constexpr std::string_view kLineEnd = "\r\n";
-constexpr std::string_view kSwapLine = "REV=";
-
-// Why the text cannot stand in a quoted field of the file, or empty.
 std::string StorageProblem(std::string_view text) {
   if (text.find('"') != std::string_view::npos) return "a double quote";
   if (text.find_first_of("\r\n") != std::string_view::npos) return "a line break";
   if (!Utf8ToShiftJis(text).text) return "a character that Shift_JIS cannot hold";
   return {};
 }
+
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+constexpr std::string_view kSwapLine = "REV=";
 
 class FigureWriter {
  public:

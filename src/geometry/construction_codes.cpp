@@ -49,10 +49,12 @@ bool CheckSufficient(const FigureStore& store, const SlotTypes& types) {
     if (HasLineType(type)) ++wanted_types[static_cast<std::size_t>(type)];
   }
   for (Int16 kind = kPointKind; kind <= kCircleKind; ++kind) {
-    if (store.NumOfObj[kind] < wanted_kinds[static_cast<std::size_t>(kind)]) return false;
+    // Hidden objects are not offered, so they do not count.
+    if (VisibleCount(store, kind) < wanted_kinds[static_cast<std::size_t>(kind)]) return false;
   }
   std::array<int, kLineTypes> have_types{};
   for (Int16 i = 1; i <= store.NumOfObj[kLineKind]; ++i) {
+    if (IsHidden(store, ObjRef{kLineKind, i})) continue;
     const Int16 type = store.Objects.Line(i).LineType;
     if (HasLineType(type)) ++have_types[static_cast<std::size_t>(type)];
   }

@@ -137,4 +137,28 @@ void CalcFormula(FigureStore& store, Int16 step) {
   number.chk = kTrue;
 }
 
+std::vector<Int16> FormulaNumbers(std::string_view formula) {
+  std::vector<Int16> numbers;
+  for (std::string_view operand : SplitFormula(formula).operands) {
+    numbers.push_back(OperandIndex(FieldOf(operand, kFormulaOperators, 1)));
+  }
+  return numbers;
+}
+
+std::string RenumberFormula(std::string_view formula, const std::function<Int16(Int16)>& renumber) {
+  const FormulaParts parts = SplitFormula(formula);
+  std::string renumbered;
+  for (std::size_t k = 0; k < parts.operands.size(); ++k) {
+    std::string operand = FieldOf(parts.operands[k], kFormulaOperators, 1);
+    const Int16 index = OperandIndex(operand);
+    if (const Int16 to = renumber(index); to != index) {
+      const std::string text = TrimLeft(operand);
+      operand = std::string(operand.size() - text.size(), ' ') + LeftChars(text, 1) + std::to_string(to);
+    }
+    renumbered += operand;
+    if (k < parts.operators.size()) renumbered.push_back(parts.operators[k]);
+  }
+  return renumbered;
+}
+
 }  // namespace zuzever

@@ -7,8 +7,10 @@
 // expression whose k-th operand is "x<k>" and reduces it one operator at a
 // time by fixed ranks.
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/records.h"
 
@@ -46,5 +48,11 @@ double ApplyOperator(std::string_view sub_expr, const ValueTable& values);
 // rest, blanks ignored, read as a number rounded to a whole one. No digits
 // give 0; an index beyond the 16-bit range is held at its limit.
 Int16 OperandIndex(std::string_view operand);
+
+// The indices of the numbers a formula names, operand by operand.
+std::vector<Int16> FormulaNumbers(std::string_view formula);
+// The formula with the index of each operand given by `renumber`; an
+// operand whose index `renumber` leaves as it is keeps its text.
+std::string RenumberFormula(std::string_view formula, const std::function<Int16(Int16)>& renumber);
 
 }  // namespace zuzever

@@ -19,11 +19,19 @@ void ResetFigure(App& app) {
 void FigureChanged(App& app) {
   app.Modified = true;
   app.RecoveryStale = true;
+  app.history.pending = true;
 }
 
 void FigureClean(App& app) {
   app.Modified = false;
   app.RecoveryStale = false;
+  MarkSaved(app);
+}
+
+void FigureReplaced(App& app) {
+  app.Modified = false;
+  app.RecoveryStale = false;
+  RestartHistory(app, true);
 }
 
 Evaluation EvaluationOf(App& app) { return Evaluation{app.store, app.eval, app.platform}; }

@@ -8,9 +8,11 @@
 #include "geometry/evaluation.h"
 #include "interaction/command_flow.h"
 #include "interaction/dragging.h"
+#include "interaction/history.h"
 #include "interaction/menu_state.h"
 #include "interaction/mode_stack.h"
 #include "interaction/number_dialog.h"
+#include "interaction/object_edit.h"
 #include "interaction/picking.h"
 #include "model/figure_store.h"
 #include "platform/platform.h"
@@ -40,6 +42,8 @@ struct App {
   CommandInProgress command;
   NumberDialogState numdlg;
   MenuStates menus;
+  FigureHistory history;
+  ObjectEdit edit = ObjectEdit::kDelete;  // what the choice in mode 10 is for
   std::string CurrentFile = kNewFileName;
   // The load command lives above this layer; the shell sets it at start-up
   // for the canvas and status bar routes that open it.
@@ -61,10 +65,13 @@ struct App {
 // Empties the figure: store, construction list, locus traces and the point
 // to drag.
 void ResetFigure(App& app);
-// A change the user made to the figure: it now has something to lose.
+// A change the user made to the figure: it now has something to lose, and
+// the history records it when the change has ended.
 void FigureChanged(App& app);
-// Saved, loaded or new: the figure has nothing unsaved.
+// Saved: the figure has nothing unsaved.
 void FigureClean(App& app);
+// Loaded or new: nothing unsaved, and a history that starts here.
+void FigureReplaced(App& app);
 
 // What evaluation and the painters are given of the application.
 Evaluation EvaluationOf(App& app);

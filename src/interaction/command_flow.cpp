@@ -103,6 +103,8 @@ void CloseCommand(App& app) {
 // as it was before the command.
 void RefuseCommand(App& app) {
   FigureStore& store = app.store;
+  // The typed numbers were changes of their own: their going is one too.
+  if (store.NumOfObj[kNumberKind] > app.command.NumbersAtStart) FigureChanged(app);
   while (store.NumOfObj[kNumberKind] > app.command.NumbersAtStart) {
     ClearObject(store, ObjRef{kNumberKind, store.NumOfObj[kNumberKind]--});
   }
@@ -243,7 +245,7 @@ void StartPolygon(App& app) {
   const double size = RoundHalfEven(NumberInSlot(app, 1).Value);
   // Too few points ends the command without a word, as a polygon of none,
   // and adds nothing.
-  if (!(size >= 1 && size <= app.store.NumOfObj[kPointKind])) {
+  if (!(size >= 1 && size <= VisibleCount(app.store, kPointKind))) {
     RefuseCommand(app);
     return;
   }

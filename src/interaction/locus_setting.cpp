@@ -13,12 +13,8 @@ namespace zuzever {
 namespace {
 
 Int16* LocusColorOf(FigureStore& store, ObjRef ref) {
-  switch (ref.kind) {
-    case kPointKind: return &store.Objects.Point(ref.index).LocusColor;
-    case kLineKind: return &store.Objects.Line(ref.index).LocusColor;
-    case kCircleKind: return &store.Objects.Circle(ref.index).LocusColor;
-    default: return nullptr;
-  }
+  return WithDrawnRecord(store, ref, [](auto& record) { return &record.LocusColor; },
+                         static_cast<Int16*>(nullptr));
 }
 
 std::string NoneToSetMessage(Int16 kind) {

@@ -26,6 +26,8 @@ inline constexpr std::string_view mnuOchrDisp = "mnuOchrDisp";
 inline constexpr std::string_view mnuOAxis = "mnuOAxis";
 inline constexpr std::string_view mnuOPointSize = "mnuOPointSize";
 inline constexpr std::string_view mnuHelp = "mnuHelp";
+inline constexpr std::string_view mnuUndo = "mnuUndo";
+inline constexpr std::string_view mnuRedo = "mnuRedo";
 }  // namespace menus
 
 // By control name; an item never set is enabled and unchecked.

@@ -17,6 +17,7 @@ enum Mode : Int16 {
   kModeDeform = 6,
   kModeLoading = 8,
   kModeSaving = 9,
+  kModeEdit = 10,
   kModeLocus = 11,
   kModeSelect = 13,
   kModeMultiSelect = 14,

@@ -69,7 +69,8 @@ constexpr std::array<ModeRow, 29> kModes = {
     Named(TEXT_NOOP("Mode", "ズーム")),
     {.name = TEXT_NOOP("Mode", "例__読込"), .ends = ModeEnd::kInHandler},
     {.name = TEXT_NOOP("Mode", "保存中"), .ends = ModeEnd::kInHandler},
-    Named(TEXT_NOOP("Mode", "編集")),
+    // Under the choice of the object to delete, hide, show, rename or colour.
+    {.name = TEXT_NOOP("Mode", "編集"), .ends = ModeEnd::kByChoice},
     // Under the choice of the object whose locus colour is set.
     {.name = TEXT_NOOP("Mode", "軌跡"), .ends = ModeEnd::kByChoice},
     Named(TEXT_NOOP("Mode", "関数選択")),

@@ -9,6 +9,7 @@
 #include "interaction/locus_setting.h"
 #include "interaction/mode_table.h"
 #include "interaction/number_dialog.h"
+#include "interaction/object_edit.h"
 #include "interaction/status_line.h"
 #include "model/fixed_text.h"
 #include "model/interface_text.h"
@@ -41,11 +42,24 @@ void Exclude(PickState& pick, Int16 index) {
   }
 }
 
-// Inputs already taken by the pending step, and lines of another type than
-// the slot asks for; only while a construction step's inputs are picked.
+// A construction never takes a hidden object; an edit offers the hidden
+// ones only to show them.
+void ExcludeByVisibility(App& app, Int16 kind) {
+  std::optional<bool> hidden_offered = EditOffersHidden(app);
+  if (CurrentModeRow(app).picks == Picks::kStepInputs) hidden_offered = false;
+  if (!hidden_offered) return;
+  for (Int16 i = 1; i <= CountOf(app, kind); ++i) {
+    if (IsHidden(app.store, ObjRef{kind, i}) != *hidden_offered) Exclude(app.pick, i);
+  }
+}
+
+// Objects of the wrong visibility; and while a construction step's inputs
+// are picked, inputs already taken by the pending step and lines of another
+// type than the slot asks for.
 void BuildExclusion(App& app, Int16 kind) {
   PickState& pick = app.pick;
   pick.excluded.assign(static_cast<std::size_t>(CountOf(app, kind)) + 1, 0);
+  ExcludeByVisibility(app, kind);
   if (CurrentModeRow(app).picks != Picks::kStepInputs || PickingPolygonVertices(app)) return;
   const ConstStep& step = app.store.Step(app.store.LMCT);
   for (int slot = 1; slot <= kSlotCount; ++slot) {
@@ -143,6 +157,10 @@ bool Confirm(App& app, bool vertices_in_any_mode) {
       FinishLocusSetting(app, pick.CurrentCandidate);
       return true;
     }
+    if (EditingObject(app)) {
+      FinishObjectEdit(app, pick.CurrentCandidate);
+      return true;
+    }
   }
   return false;
 }
@@ -213,6 +231,7 @@ void RequestPick(App& app, Int16 kind) {
 void RequestVertex(App& app) {
   PickState& pick = app.pick;
   pick.excluded.assign(static_cast<std::size_t>(CountOf(app, kPointKind)) + 1, 0);
+  ExcludeByVisibility(app, kPointKind);
   const CommandInProgress& command = app.command;
   for (Int16 k = 1; k < command.VertexCount; ++k) {
     if (static_cast<std::size_t>(k) < command.PolygonVertices.size()) {
@@ -312,6 +331,10 @@ void PickKey(App& app, int key) {
       if (picks == Picks::kPointToDrag) PopMode(app);
       if (SettingLocus(app)) {
         FinishLocusSetting(app, pick.CurrentCandidate);
+        return;
+      }
+      if (EditingObject(app)) {
+        FinishObjectEdit(app, pick.CurrentCandidate);
         return;
       }
       break;

@@ -27,6 +27,27 @@ std::string ObjectLimitMessage(const FigureStore& store, Int16 kind) {
 
 namespace {
 
+bool NameHeldByAnother(const FigureStore& store, ObjRef ref, const std::string& name) {
+  for (Int16 i = 1; i <= store.NumOfObj[ref.kind]; ++i) {
+    if (i != ref.index && ObjName(store, ObjRef{ref.kind, i}) == name) return true;
+  }
+  return false;
+}
+
+// After a deletion or a rename, the default name of a new entry may be
+// another object's: it takes the first default name that none holds.
+void KeepNewNameUnique(FigureStore& store, ObjRef ref) {
+  if (ref.kind < kPointKind || ref.kind > kCircleKind) return;
+  if (!NameHeldByAnother(store, ref, ObjName(store, ref))) return;
+  for (Int16 n = 1;; ++n) {
+    const std::string name = DefaultName(ref.kind, n);
+    if (!NameHeldByAnother(store, ref, name)) {
+      SetObjName(store, ref, name);
+      return;
+    }
+  }
+}
+
 std::string StoredCode(std::string_view code) {
   return FixedText(UpperAscii(Trim(code)), kCodeWidth);
 }
@@ -113,6 +134,7 @@ Int16 CompleteStep(FigureStore& store, const SlotTypes& types) {
     if (!ClaimsObject(slot.kind)) continue;
     slot.kind = OutputKind(slot.kind);
     slot.index = ++store.NumOfObj[slot.kind];
+    KeepNewNameUnique(store, slot);
   }
   for (int i = 1; i <= kSlotCount; ++i) {
     const Int16 type = types.SlotOutType[i];
@@ -158,7 +180,9 @@ void UndoStep(FigureStore& store) {
 
 Int16 ClaimObject(FigureStore& store, Int16 kind) {
   if (kind < 0 || kind > kCircleKind || store.NumOfObj[kind] >= store.ObjCapacity) return 0;
-  return ++store.NumOfObj[kind];
+  const Int16 claimed = ++store.NumOfObj[kind];
+  KeepNewNameUnique(store, ObjRef{kind, claimed});
+  return claimed;
 }
 
 }  // namespace zuzever

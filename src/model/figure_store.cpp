@@ -137,4 +137,27 @@ void SwapPoints(GeoPoint& a, GeoPoint& b) { std::swap(a, b); }
 
 std::string StepCode(const ConstStep& step) { return TrimRight(step.Code); }
 
+Int16* ColorOf(FigureStore& store, ObjRef ref) {
+  return WithDrawnRecord(store, ref, [](auto& record) { return &record.Color; }, static_cast<Int16*>(nullptr));
+}
+
+Int16* ShownColorOf(FigureStore& store, ObjRef ref) {
+  return WithDrawnRecord(store, ref, [](auto& record) { return &record.ShownColor; },
+                         static_cast<Int16*>(nullptr));
+}
+
+bool IsHidden(const FigureStore& store, ObjRef ref) {
+  return WithDrawnRecord(store, ref, [](const auto& record) { return record.Color == kHiddenColor; }, false);
+}
+
+Int16 VisibleCount(const FigureStore& store, Int16 kind) {
+  if (kind < kNumberKind || kind > kCircleKind) return 0;
+  const Int16 count = std::min(store.NumOfObj[kind], store.ObjCapacity);
+  Int16 visible = 0;
+  for (Int16 i = 1; i <= count; ++i) {
+    if (!IsHidden(store, ObjRef{kind, i})) ++visible;
+  }
+  return visible;
+}
+
 }  // namespace zuzever

@@ -96,6 +96,24 @@ std::string DefaultName(Int16 kind, Int16 index);
 void ClearObject(FigureStore& store, ObjRef ref);
 void SetObjName(FigureStore& store, ObjRef ref, std::string_view text);
 std::string ObjName(const FigureStore& store, ObjRef ref);
+// `use` applied to the record of a point, line or circle; `none` for any
+// other kind.
+template <typename Store, typename Use, typename Result>
+Result WithDrawnRecord(Store& store, ObjRef ref, Use use, Result none) {
+  switch (ref.kind) {
+    case kPointKind: return use(store.Objects.Point(ref.index));
+    case kLineKind: return use(store.Objects.Line(ref.index));
+    case kCircleKind: return use(store.Objects.Circle(ref.index));
+    default: return none;
+  }
+}
+
+// The Color and ShownColor of a point, line or circle; null for a number.
+Int16* ColorOf(FigureStore& store, ObjRef ref);
+Int16* ShownColorOf(FigureStore& store, ObjRef ref);
+bool IsHidden(const FigureStore& store, ObjRef ref);
+// Objects of a kind that are not hidden.
+Int16 VisibleCount(const FigureStore& store, Int16 kind);
 void SwapPointCoords(GeoPoint& a, GeoPoint& b);
 void SwapPoints(GeoPoint& a, GeoPoint& b);
 

@@ -29,6 +29,8 @@ constexpr int kNumberNameWidth = 40;
 constexpr int kObjectNameWidth = 10;  // points, lines, circles
 constexpr int kFormulaWidth = 70;
 constexpr Int16 kDefaultColor = 7;
+// A Color of 0 is not drawn: the object is hidden.
+constexpr Int16 kHiddenColor = 0;
 
 struct ObjRef {
   Int16 kind = 0;
@@ -56,6 +58,7 @@ struct GeoPoint {
   Int16 BoundIndex = 0;
   double Parameter = 0;
   std::string Name = std::string(kObjectNameWidth, ' ');
+  Int16 ShownColor = 0;  // the Color before hiding; no file holds it
 };
 
 enum LineTypeCode : Int16 { kWholeLine = 0, kSegment = 1, kRay = 2 };
@@ -88,6 +91,7 @@ struct GeoLine {
   Int16 Color = kDefaultColor;
   Int16 LocusColor = 0;
   std::string Name = std::string(kObjectNameWidth, ' ');
+  Int16 ShownColor = 0;  // the Color before hiding; no file holds it
 };
 
 struct GeoCircle {
@@ -98,6 +102,7 @@ struct GeoCircle {
   Int16 Color = kDefaultColor;
   Int16 LocusColor = 0;
   std::string Name = std::string(kObjectNameWidth, ' ');
+  Int16 ShownColor = 0;  // the Color before hiding; no file holds it
 };
 
 }  // namespace zuzever

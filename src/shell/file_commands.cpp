@@ -78,7 +78,7 @@ void TakeFigure(App& app, FigureStore&& loaded, const std::string& path) {
   ResetFigure(app);
   app.store = std::move(loaded);
   app.CurrentFile = path;
-  FigureClean(app);
+  FigureReplaced(app);
   RedrawAll(app);
   app.platform.FileUsed(path);
 }

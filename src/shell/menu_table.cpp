@@ -5,8 +5,10 @@
 #include "interaction/app.h"
 #include "interaction/command_flow.h"
 #include "interaction/dragging.h"
+#include "interaction/history.h"
 #include "interaction/locus_setting.h"
 #include "interaction/menu_state.h"
+#include "interaction/object_edit.h"
 #include "model/interface_text.h"
 #include "model/records.h"
 #include "shell/about_box.h"
@@ -45,6 +47,26 @@ void PointOnCircle(App& app) { StartBoundPoint(app, kCircleKind); }
 void SetPointLocus(App& app) { StartLocusSetting(app, kPointKind); }
 void SetLineLocus(App& app) { StartLocusSetting(app, kLineKind); }
 void SetCircleLocus(App& app) { StartLocusSetting(app, kCircleKind); }
+
+template <ObjectEdit edit, Int16 kind>
+void EditObject(App& app) {
+  StartObjectEdit(app, edit, kind);
+}
+constexpr MenuAction DeletePoint = EditObject<ObjectEdit::kDelete, kPointKind>;
+constexpr MenuAction DeleteLine = EditObject<ObjectEdit::kDelete, kLineKind>;
+constexpr MenuAction DeleteCircle = EditObject<ObjectEdit::kDelete, kCircleKind>;
+constexpr MenuAction HidePoint = EditObject<ObjectEdit::kHide, kPointKind>;
+constexpr MenuAction HideLine = EditObject<ObjectEdit::kHide, kLineKind>;
+constexpr MenuAction HideCircle = EditObject<ObjectEdit::kHide, kCircleKind>;
+constexpr MenuAction ShowPoint = EditObject<ObjectEdit::kShow, kPointKind>;
+constexpr MenuAction ShowLine = EditObject<ObjectEdit::kShow, kLineKind>;
+constexpr MenuAction ShowCircle = EditObject<ObjectEdit::kShow, kCircleKind>;
+constexpr MenuAction RenamePoint = EditObject<ObjectEdit::kRename, kPointKind>;
+constexpr MenuAction RenameLine = EditObject<ObjectEdit::kRename, kLineKind>;
+constexpr MenuAction RenameCircle = EditObject<ObjectEdit::kRename, kCircleKind>;
+constexpr MenuAction ColourPoint = EditObject<ObjectEdit::kColour, kPointKind>;
+constexpr MenuAction ColourLine = EditObject<ObjectEdit::kColour, kLineKind>;
+constexpr MenuAction ColourCircle = EditObject<ObjectEdit::kColour, kCircleKind>;
 
 constexpr MenuItem kMenuTable[] = {
     {mnuFile, TEXT_NOOP("Menu", "ﾌｧｲﾙ"), "", kOn, kNone},
@@ -122,8 +144,8 @@ constexpr MenuItem kMenuTable[] = {
     {"mnuCMPdiv", TEXT_NOOP("Menu", "÷"), "mnuConstImaginary", kOn, kNone, "PO/"},
     {"mnuCMPpower", TEXT_NOOP("Menu", "  ＾  （べき）"), "mnuConstImaginary", kOn, kNone, "PO^"},
     {"mnuCMPinv", TEXT_NOOP("Menu", "逆数(1/Z)"), "mnuConstImaginary", kOn, kNone, "PO-1"},
-    {"mnuCredo", TEXT_NOOP("Menu", "繰り返し(Redo)"), mnuConstruction, kOn, RepeatLastStep, {}, "Ctrl+Y"},
-    {"mnuCundo", TEXT_NOOP("Menu", "最後抹消(undo)"), mnuConstruction, kOn, UndoLastStep, {}, "Ctrl+Z"},
+    {"mnuCredo", TEXT_NOOP("Menu", "繰り返し(Redo)"), mnuConstruction, kOn, RepeatLastStep},
+    {"mnuCundo", TEXT_NOOP("Menu", "最後抹消(undo)"), mnuConstruction, kOn, UndoLastStep},
 
     {mnuMeasure, TEXT_NOOP("Menu", "測定"), "", kOn, kNone},
     {"mnuMdis", TEXT_NOOP("Menu", "距離"), mnuMeasure, kOn, kNone},
@@ -177,6 +199,31 @@ constexpr MenuItem kMenuTable[] = {
     {"mnuKeta", TEXT_NOOP("Menu", "測定値の桁数"), mnuOption, kOn, AskDigits},
 
     {"mnuEdit", TEXT_NOOP("Menu", "編集"), "", kOn, kNone},
+    {mnuUndo, TEXT_NOOP("Menu", "元に戻す"), "mnuEdit", kOff, UndoChange, {}, "Ctrl+Z"},
+    {mnuRedo, TEXT_NOOP("Menu", "やり直し"), "mnuEdit", kOff, RedoChange, {}, "Ctrl+Shift+Z; Ctrl+Y"},
+    {"mnuDelete", TEXT_NOOP("Menu", "削除"), "mnuEdit", kOn, kNone},
+    {"mnuDeleteP", TEXT_NOOP("Menu", "点"), "mnuDelete", kOn, DeletePoint},
+    {"mnuDeleteL", TEXT_NOOP("Menu", "直線"), "mnuDelete", kOn, DeleteLine},
+    {"mnuDeleteC", TEXT_NOOP("Menu", "円"), "mnuDelete", kOn, DeleteCircle},
+    {"mnuDeleteN", TEXT_NOOP("Menu", "数値"), "mnuDelete", kOn, DeleteNumber},
+    {"mnuHide", TEXT_NOOP("Menu", "隠す"), "mnuEdit", kOn, kNone},
+    {"mnuHideP", TEXT_NOOP("Menu", "点"), "mnuHide", kOn, HidePoint},
+    {"mnuHideL", TEXT_NOOP("Menu", "直線"), "mnuHide", kOn, HideLine},
+    {"mnuHideC", TEXT_NOOP("Menu", "円"), "mnuHide", kOn, HideCircle},
+    {"mnuShow", TEXT_NOOP("Menu", "表示する"), "mnuEdit", kOn, kNone},
+    {"mnuShowP", TEXT_NOOP("Menu", "点"), "mnuShow", kOn, ShowPoint},
+    {"mnuShowL", TEXT_NOOP("Menu", "直線"), "mnuShow", kOn, ShowLine},
+    {"mnuShowC", TEXT_NOOP("Menu", "円"), "mnuShow", kOn, ShowCircle},
+    {"mnuShowAll", TEXT_NOOP("Menu", "すべて表示"), "mnuEdit", kOn, ShowEveryObject},
+    {"mnuRename", TEXT_NOOP("Menu", "名前の変更"), "mnuEdit", kOn, kNone},
+    {"mnuRenameP", TEXT_NOOP("Menu", "点"), "mnuRename", kOn, RenamePoint},
+    {"mnuRenameL", TEXT_NOOP("Menu", "直線"), "mnuRename", kOn, RenameLine},
+    {"mnuRenameC", TEXT_NOOP("Menu", "円"), "mnuRename", kOn, RenameCircle},
+    {"mnuRenameN", TEXT_NOOP("Menu", "数値"), "mnuRename", kOn, RenameNumber},
+    {"mnuColour", TEXT_NOOP("Menu", "色"), "mnuEdit", kOn, kNone},
+    {"mnuColourP", TEXT_NOOP("Menu", "点"), "mnuColour", kOn, ColourPoint},
+    {"mnuColourL", TEXT_NOOP("Menu", "直線"), "mnuColour", kOn, ColourLine},
+    {"mnuColourC", TEXT_NOOP("Menu", "円"), "mnuColour", kOn, ColourCircle},
     {"mnuEditFigDataView", TEXT_NOOP("Menu", "作図データの分析"), "mnuEdit", kOn, ShowFigureReport},
     {"mnuCopy", TEXT_NOOP("Menu", "図をコピー"), "mnuEdit", kOn, CopyFigure, {}, "Ctrl+C"},
 

@@ -24,7 +24,8 @@ struct MenuItem {
   MenuAction action;
   // The construction code the item starts a command with, if any.
   std::string_view code = {};
-  // Its key, in Qt's portable text ("Ctrl+S"), if it has one.
+  // Its keys, in Qt's portable text ("Ctrl+S", several joined by "; "), if
+  // it has any.
   std::string_view shortcut = {};
 };
 

@@ -11,7 +11,7 @@ void StartAfresh(App& app) {
   EndPendingCommand(app);
   app.canvas.Clear();
   ResetFigure(app);
-  FigureClean(app);
+  FigureReplaced(app);
   StartFreePoint(app);
 }
 

@@ -87,6 +87,8 @@ void OfferLeftCopies(App& app) {
     const std::string name = copy.FileName();
     app.CurrentFile = name.empty() ? kNewFileName : name;
     FigureChanged(app);
+    // Nothing saved holds the restored figure, and undo starts from it.
+    RestartHistory(app, false);
     // The figure is in this program's copy before the old one goes.
     KeepRecoveryCopy(app);
     if (!app.RecoveryStale) copy.Discard();

@@ -23,6 +23,7 @@ void StartUp(App& app) {
   SetMenusAsAtStart(app.menus);
   app.view.dp = kStandardDp;
   ResetFigure(app);
+  FigureReplaced(app);
   app.pick = PickState{};
   SetScreen(app.view, app.canvas);
   StartModeStack(app);

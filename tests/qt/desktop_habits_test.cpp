@@ -74,17 +74,23 @@ TEST(DesktopHabits, CheckMarksStayInStepWithTheCoreChoiceAfterChoice) {
 TEST(DesktopHabits, ShortcutsTriggerTheirItems) {
   ShownDesktop d;
   for (const MenuItem& item : MenuTable()) {
-    EXPECT_EQ(d.Menu(item.name).shortcut(), QKeySequence(QString::fromUtf8(item.shortcut)))
+    EXPECT_EQ(d.Menu(item.name).shortcuts(), QKeySequence::listFromString(QString::fromUtf8(item.shortcut)))
         << item.name;
   }
   Activate(d.desktop.window());
   App& app = d.desktop.app();
   d.desktop.Open(Example("triangle-centres.dat"));
   const Int16 steps = app.store.LMCT;
+  d.Menu("mnuCundo").trigger();
+  ASSERT_EQ(app.store.LMCT, steps - 1);
+  // Undo brings the step back; both redo keys take it away again.
   QTest::keyClick(&d.Canvas(), Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(app.store.LMCT, steps - 1);
-  QTest::keyClick(&d.Canvas(), Qt::Key_Y, Qt::ControlModifier);
   EXPECT_EQ(app.store.LMCT, steps);
+  QTest::keyClick(&d.Canvas(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(app.store.LMCT, steps - 1);
+  QTest::keyClick(&d.Canvas(), Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(&d.Canvas(), Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(app.store.LMCT, steps - 1);
 
   QGuiApplication::clipboard()->clear();
   QTest::keyClick(&d.Canvas(), Qt::Key_C, Qt::ControlModifier);

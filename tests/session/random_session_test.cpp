@@ -15,6 +15,7 @@
 #include "interaction/app.h"
 #include "interaction/command_flow.h"
 #include "interaction/events.h"
+#include "interaction/history.h"
 #include "interaction/mode_table.h"
 #include "interaction/number_dialog.h"
 #include "interaction/picking.h"
@@ -22,6 +23,7 @@
 #include "shell/menu_choice.h"
 #include "shell/menu_table.h"
 #include "shell/new_figure.h"
+#include "shell/settle_changes.h"
 #include "support/file_fixtures.h"
 #include "support/started_app.h"
 
@@ -158,16 +160,34 @@ std::string RoundTripDifference(const App& app, const std::string& path) {
   return "";
 }
 
+// Items that would replace the whole figure.
+bool ReplacesFigure(std::string_view item) { return item == "mnuNew" || item == "mnuLoad"; }
+
 class RandomSession {
  public:
-  RandomSession(unsigned seed, std::string folder) : random_(seed), folder_(std::move(folder)) {
+  // A session that keeps its figure never starts a new one or loads one,
+  // so that its history reaches back to the empty figure.
+  RandomSession(unsigned seed, std::string folder, bool keeps_figure = false)
+      : random_(seed), folder_(std::move(folder)), keeps_figure_(keeps_figure) {
     for (const MenuItem& item : MenuTable()) {
-      if (item.name != "mnuExit") items_.push_back(item.name);
+      if (item.name == "mnuExit" || (keeps_figure && ReplacesFigure(item.name))) continue;
+      items_.push_back(item.name);
     }
   }
 
-  // One event; returns what it was, for the failure message.
+  // One event, ended as the runner ends it; returns what it was, for the
+  // failure message.
   std::string Next() {
+    std::string event = NextEvent();
+    SettleChanges(t_.app);
+    return event;
+  }
+
+  App& app() { return t_.app; }
+  HeadlessPlatform& platform() { return t_.platform; }
+
+ private:
+  std::string NextEvent() {
     QueueAnswers();
     // Dragging takes over the canvas; leave it now and then so that the
     // menus it disables get their turn.
@@ -219,10 +239,6 @@ class RandomSession {
     }
   }
 
-  App& app() { return t_.app; }
-  HeadlessPlatform& platform() { return t_.platform; }
-
- private:
   int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
   float Coordinate() { return std::uniform_real_distribution<float>(-12, 12)(random_); }
 
@@ -230,7 +246,7 @@ class RandomSession {
     // Also formulas over the first numbers; palette numbers answer colour choices.
     static const char* const kAnswers[] = {"3", "2.5", "-1", "0", "1/2", "abc", "12", "1e400", "", "x1+x2*x1"};
     if (Pick(2) == 0) t_.platform.QueueInput(std::string(kAnswers[Pick(std::size(kAnswers))]));
-    if (Pick(3) == 0) t_.platform.QueueFile(folder_ + "/figure.dat");
+    if (!keeps_figure_ && Pick(3) == 0) t_.platform.QueueFile(folder_ + "/figure.dat");
   }
 
   std::string AnswerNumberDialog() {
@@ -268,6 +284,7 @@ class RandomSession {
 
   std::mt19937 random_;
   std::string folder_;
+  bool keeps_figure_;
   std::vector<std::string_view> items_;
   StartedApp t_;
 };
@@ -286,6 +303,29 @@ TEST(RandomSession, TheFigureAndTheModesHoldTogetherThroughoutAndEverySaveLoadsB
       session.platform().ClearEvents();
     }
   }
+}
+
+// Undoing every change in turn ends at the empty figure, and redoing them
+// all gives the figure back, report for report.
+TEST(RandomSession, UndoingEveryChangeEndsAtTheEmptyFigureAndRedoingThemGivesItBack) {
+  ScratchFolder folder;
+  RandomSession session(20261214, folder.File(""), true);
+  App& app = session.app();
+  constexpr int kEvents = 600;
+  // Each event records one change at most: stop while the history still
+  // holds them all.
+  for (int e = 1; e <= kEvents && UndoCount(app) + 2 < kHistoryDepth; ++e) session.Next();
+  EndPendingCommand(app);
+  SettleChanges(app);
+  const std::string last = FigureReportText(app.store, "");
+  const std::size_t changes = UndoCount(app);
+  ASSERT_GT(changes, 20u) << "too few changes to say anything";
+  for (std::size_t i = 0; i < changes; ++i) UndoChange(app);
+  EXPECT_EQ(app.store.LMCT, 0);
+  for (Int16 kind = kNumberKind; kind <= kCircleKind; ++kind) EXPECT_EQ(app.store.NumOfObj[kind], 0);
+  EXPECT_EQ(RedoCount(app), changes);
+  for (std::size_t i = 0; i < changes; ++i) RedoChange(app);
+  EXPECT_EQ(FigureReportText(app.store, ""), last);
 }
 
 }  // namespace

@@ -1,0 +1,233 @@
+#include "interaction/object_edit.h"
+
+#include <array>
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "files/construction_file_writer.h"
+#include "geometry/figure_removal.h"
+#include "geometry/measured_names.h"
+#include "interaction/app.h"
+#include "interaction/command_flow.h"
+#include "interaction/picking.h"
+#include "interaction/redraw.h"
+#include "model/fixed_text.h"
+#include "model/interface_text.h"
+#include "model/text_functions.h"
+
+namespace zuzever {
+
+namespace {
+
+// Palette numbers the colour choice may give; 0 hides, which 隠す does.
+constexpr int kFirstColour = 1;
+constexpr int kLastColour = 15;
+
+enum DeleteButton : std::size_t { kDeleteAll, kKeep };
+
+// Indexed by kind 1..3.
+constexpr std::array<const char*, kCircleKind + 1> kNoneShown = {
+    "", TEXT_NOOP("Message", "表示されている点がありません。"),
+    TEXT_NOOP("Message", "表示されている直線がありません。"),
+    TEXT_NOOP("Message", "表示されている円がありません。")};
+constexpr std::array<const char*, kCircleKind + 1> kNoneHidden = {
+    "", TEXT_NOOP("Message", "隠れている点はありません。"),
+    TEXT_NOOP("Message", "隠れている直線はありません。"),
+    TEXT_NOOP("Message", "隠れている円はありません。")};
+// Indexed by kind 0..3.
+constexpr std::array<const char*, kCircleKind + 1> kKindWords = {
+    TEXT_NOOP("Kind", "数値"), TEXT_NOOP("Kind", "点"), TEXT_NOOP("Kind", "直線"),
+    TEXT_NOOP("Kind", "円")};
+
+Int16 CountOf(const FigureStore& store, Int16 kind) {
+  return std::min(store.NumOfObj[kind], store.ObjCapacity);
+}
+
+Int16 OfferedCount(const FigureStore& store, Int16 kind, bool hidden) {
+  const Int16 visible = VisibleCount(store, kind);
+  return hidden ? static_cast<Int16>(CountOf(store, kind) - visible) : visible;
+}
+
+// Deletes `ref` with everything built on it, after asking when more goes.
+void DeleteObject(App& app, ObjRef ref) {
+  const Removal removal = RemovalOf(app.store, ref);
+  const int others = removal.ObjectCount() - 1;
+  if (others > 0) {
+    const std::string question = WithArgs(
+        Translate("Question", "%1を削除すると,それを元にしたほかの%2個の点・直線・円・数値も削除されます。"),
+        {CandidateText(app.store, ref), std::to_string(others)});
+    const std::size_t button = app.platform.QuestionBox(
+        question, {Translate("Question", "削除する"), Translate("Question", "キャンセル")});
+    if (button != kDeleteAll) return;
+  }
+  ApplyRemoval(app.store, removal);
+  app.drag.MovingPoint = 0;
+  FigureChanged(app);
+}
+
+void Hide(App& app, ObjRef ref) {
+  Int16* colour = ColorOf(app.store, ref);
+  if (colour == nullptr || *colour == kHiddenColor) return;
+  *ShownColorOf(app.store, ref) = *colour;
+  *colour = kHiddenColor;
+  FigureChanged(app);
+}
+
+// A hidden object read from a file has no colour to go back to.
+void Show(App& app, ObjRef ref) {
+  Int16* colour = ColorOf(app.store, ref);
+  if (colour == nullptr || *colour != kHiddenColor) return;
+  Int16& shown = *ShownColorOf(app.store, ref);
+  *colour = shown != kHiddenColor ? shown : kDefaultColor;
+  shown = kHiddenColor;
+  FigureChanged(app);
+}
+
+void Recolour(App& app, ObjRef ref) {
+  Int16* colour = ColorOf(app.store, ref);
+  if (colour == nullptr) return;
+  const auto chosen = app.platform.ChooseColour(*colour);
+  if (!chosen || *chosen == *colour) return;
+  if (*chosen < kFirstColour || *chosen > kLastColour) {
+    app.platform.MessageBox(Translate("Message", "色0は選べません。隠すには「隠す」を使ってください。"));
+    return;
+  }
+  *colour = static_cast<Int16>(*chosen);
+  FigureChanged(app);
+}
+
+std::string KindWord(Int16 kind) { return TranslateMarked("Kind", kKindWords[static_cast<std::size_t>(kind)]); }
+
+// Why `name` cannot be the name of `ref`, or empty.
+std::string NameRefusal(const FigureStore& store, ObjRef ref, const std::string& name) {
+  if (name.empty()) return Translate("Message", "名前が空です。");
+  const int width = ref.kind == kNumberKind ? kNumberNameWidth : kObjectNameWidth;
+  if (CharCount(name) > width) {
+    return WithArgs(Translate("Message", "名前は%1文字までです。"), {std::to_string(width)});
+  }
+  // The file joins a number's name and formula with "@".
+  if (!StorageProblem(name).empty() || (ref.kind == kNumberKind && name.find('@') != std::string::npos)) {
+    return Translate("Message", "名前に,作図ファイルに書けない文字があります。");
+  }
+  for (Int16 i = 1; i <= CountOf(store, ref.kind); ++i) {
+    if (i != ref.index && ObjName(store, ObjRef{ref.kind, i}) == name) {
+      return WithArgs(Translate("Message", "「%1」という名前の%2はすでにあります。"),
+                      {name, KindWord(ref.kind)});
+    }
+  }
+  return {};
+}
+
+// The names of measured numbers, of formulas and of lines through two
+// points are made from their inputs' names at every step.
+bool NameFollowsInputs(const FigureStore& store, ObjRef ref) {
+  for (Int16 i = 1; i <= store.LMCT; ++i) {
+    if (store.Step(i).Outputs[1] == ref && StepLabel(store, i)) return true;
+  }
+  return false;
+}
+
+void Rename(App& app, ObjRef ref) {
+  FigureStore& store = app.store;
+  if (NameFollowsInputs(store, ref)) {
+    app.platform.MessageBox(Translate(
+        "Message", "この名前は元になったものの名前から決まります。元のものの名前を変えてください。"));
+    return;
+  }
+  const std::string current = ObjName(store, ref);
+  const auto typed = app.platform.InputBox(Translate("InputBox", "新しい名前を入力してください"),
+                                           Translate("InputBox", "名前の変更"), Trim(current));
+  if (!typed) return;
+  const std::string name = Trim(*typed);
+  if (name == Trim(current)) return;
+  if (const std::string refusal = NameRefusal(store, ref, name); !refusal.empty()) {
+    app.platform.MessageBox(refusal);
+    return;
+  }
+  SetObjName(store, ref, name);
+  NameMeasuredObjects(store);
+  FigureChanged(app);
+}
+
+void Apply(App& app, ObjectEdit edit, ObjRef ref) {
+  switch (edit) {
+    case ObjectEdit::kDelete: DeleteObject(app, ref); break;
+    case ObjectEdit::kHide: Hide(app, ref); break;
+    case ObjectEdit::kShow: Show(app, ref); break;
+    case ObjectEdit::kRename: Rename(app, ref); break;
+    case ObjectEdit::kColour: Recolour(app, ref); break;
+  }
+}
+
+// The number named by its row in the number list, or nothing after saying
+// that there is none.
+std::optional<ObjRef> AskNumber(App& app, const char* title) {
+  if (app.store.NumOfObj[kNumberKind] <= 0) {
+    app.platform.MessageBox(Translate("Message", "数値がありません。"));
+    return std::nullopt;
+  }
+  const auto typed = app.platform.InputBox(
+      Translate("InputBox", "数値の一覧で,その数値の行の頭にある番号を入力してください"),
+      TranslateMarked("InputBox", title), "");
+  if (!typed) return std::nullopt;
+  const double row = std::trunc(LeadingValue(*typed));
+  if (!(row >= 1 && row <= CountOf(app.store, kNumberKind))) {
+    app.platform.MessageBox(Translate("Message", "その番号の数値はありません。"));
+    return std::nullopt;
+  }
+  return ObjRef{kNumberKind, static_cast<Int16>(row)};
+}
+
+void EditNumber(App& app, ObjectEdit edit, const char* title) {
+  EndPendingCommand(app);
+  if (const auto ref = AskNumber(app, title)) Apply(app, edit, *ref);
+  RedrawAll(app);
+}
+
+}  // namespace
+
+void StartObjectEdit(App& app, ObjectEdit edit, Int16 kind) {
+  EndPendingCommand(app);
+  const bool hidden = edit == ObjectEdit::kShow;
+  if (OfferedCount(app.store, kind, hidden) <= 0) {
+    const auto& texts = hidden ? kNoneHidden : kNoneShown;
+    app.platform.MessageBox(TranslateMarked("Message", texts[static_cast<std::size_t>(kind)]));
+    return;
+  }
+  app.edit = edit;
+  PushMode(app, kModeEdit);
+  PushMode(app, kModeSelect);
+  RequestPick(app, kind);
+}
+
+bool EditingObject(const App& app) { return CurrentMode(app) == kModeEdit; }
+
+std::optional<bool> EditOffersHidden(const App& app) {
+  const ModeStack& modes = app.modes;
+  if (CurrentMode(app) != kModeSelect || modes.top < 1) return std::nullopt;
+  if (modes.entries[static_cast<std::size_t>(modes.top - 1)] != kModeEdit) return std::nullopt;
+  return app.edit == ObjectEdit::kShow;
+}
+
+void FinishObjectEdit(App& app, ObjRef ref) {
+  PopMode(app);
+  if (ref.index != 0) Apply(app, app.edit, ref);
+  RedrawAll(app);
+}
+
+void DeleteNumber(App& app) { EditNumber(app, ObjectEdit::kDelete, TEXT_NOOP("InputBox", "数値の削除")); }
+
+void RenameNumber(App& app) {
+  EditNumber(app, ObjectEdit::kRename, TEXT_NOOP("InputBox", "数値の名前の変更"));
+}
+
+void ShowEveryObject(App& app) {
+  EndPendingCommand(app);
+  for (Int16 kind = kPointKind; kind <= kCircleKind; ++kind) {
+    for (Int16 i = 1; i <= CountOf(app.store, kind); ++i) Show(app, ObjRef{kind, i});
+  }
+  RedrawAll(app);
+}
+
+}  // namespace zuzever
