@@ -337,6 +337,8 @@ void StartCommandOn(App& app, std::string_view code, Int16 first_input_kind) {
 
 }  // namespace
 
+bool SomethingWaits(const App& app) { return !app.command.code.empty() || AboveBottomMode(app); }
+
 bool PickingPolygonVertices(const App& app) {
   return StepCode(app.store.Step(app.store.LMCT)) == kVertexStepCode;
 }
@@ -475,8 +477,7 @@ void FreePointKey(App& app, int key) {
 std::string EndPendingCommand(App& app) {
   HideNumberDialog(app);
   const std::string code = app.command.code;
-  const bool waiting = !code.empty() || AboveBottomMode(app);
-  if (!waiting) return code;
+  if (!SomethingWaits(app)) return code;
   if (!code.empty()) DropCommand(app.store, app.command);
   CloseCommand(app);
   ClearCandidateText(app);

@@ -50,6 +50,8 @@ void FreePointKey(App& app, int key);
 inline constexpr std::string_view kVertexStepCode = "LPG+";
 bool PickingPolygonVertices(const App& app);
 
+// A command, the choice of the point to drag or a drag waits for input.
+bool SomethingWaits(const App& app);
 // Ends whatever waits for input (a command, the choice of the point to drag,
 // a drag) as its cancellation would, so that another can start on a
 // consistent list and a mode stack of mode 2; panel 4 is cleared. Returns

@@ -57,7 +57,7 @@ void MarkSaved(App& app) {
 }
 
 void UndoChange(App& app) {
-  const bool waited = !app.command.code.empty() || CurrentMode(app) != kModeStandard;
+  const bool waited = SomethingWaits(app);
   EndPendingCommand(app);
   // A drag that moved something has become a change of its own.
   if (!RecordChange(app) && waited) return;

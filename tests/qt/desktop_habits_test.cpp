@@ -74,8 +74,10 @@ TEST(DesktopHabits, CheckMarksStayInStepWithTheCoreChoiceAfterChoice) {
 TEST(DesktopHabits, ShortcutsTriggerTheirItems) {
   ShownDesktop d;
   for (const MenuItem& item : MenuTable()) {
-    EXPECT_EQ(d.Menu(item.name).shortcuts(), QKeySequence::listFromString(QString::fromUtf8(item.shortcut)))
-        << item.name;
+    const QList<QKeySequence> keys =
+        item.shortcut.empty() ? QList<QKeySequence>{}
+                              : QKeySequence::listFromString(QString::fromUtf8(item.shortcut));
+    EXPECT_EQ(d.Menu(item.name).shortcuts(), keys) << item.name;
   }
   Activate(d.desktop.window());
   App& app = d.desktop.app();
