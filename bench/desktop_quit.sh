@@ -14,13 +14,7 @@ DISPLAY_NUMBER=${DISPLAY_NUMBER:-92}
 PROBE=build/bench-quit-probe
 g++ -std=c++20 -O2 bench/quit_probe/main.cpp -o "$PROBE" $(pkg-config --cflags --libs x11)
 
-Xvfb ":$DISPLAY_NUMBER" -screen 0 2560x1600x24 >/dev/null 2>&1 &
-XVFB=$!
-SCRATCH=$(mktemp -d)
-trap 'kill $XVFB; rm -rf "$SCRATCH"' EXIT
-export DISPLAY=":$DISPLAY_NUMBER" XDG_RUNTIME_DIR="$SCRATCH/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-until xdpyinfo >/dev/null 2>&1; do sleep 0.1; done
+. bench/own_display.sh
 if [ -n "$WM" ]; then "$WM" >/dev/null 2>&1 & fi
 
 median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
