@@ -58,7 +58,7 @@ void DeleteObject(App& app, ObjRef ref) {
         Translate("Question", "%1を削除すると,それを元にしたほかの%2個の点・直線・円・数値も削除されます。"),
         {CandidateText(app.store, ref), std::to_string(others)});
     const std::size_t button = app.platform.QuestionBox(
-        question, {Translate("Question", "削除する"), Translate("Question", "キャンセル")});
+        question, {Translate("Question", "削除する(&D)"), Translate("Question", "キャンセル(&C)")});
     if (button != kDeleteAll) return;
   }
   ApplyRemoval(app.store, removal);
