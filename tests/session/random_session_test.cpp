@@ -311,7 +311,7 @@ TEST(RandomSession, UndoingEveryChangeEndsAtTheEmptyFigureAndRedoingThemGivesItB
   ScratchFolder folder;
   RandomSession session(20261214, folder.File(""), true);
   App& app = session.app();
-  constexpr int kEvents = 600;
+  constexpr int kEvents = 3000;
   // Each event records one change at most: stop while the history still
   // holds them all.
   for (int e = 1; e <= kEvents && UndoCount(app) + 2 < kHistoryDepth; ++e) session.Next();
