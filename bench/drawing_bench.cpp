@@ -54,7 +54,7 @@ void BuildFullestFigure(App& app) {
     // lies near the next.
     const int row = (i - 1) / 6;
     const int column = row % 2 == 0 ? (i - 1) % 6 : 5 - (i - 1) % 6;
-    GeoPoint& p = store.Objects.Point(i);
+    GeoPoint& p = store.objects.Point(i);
     p.X = -25 + 10 * column + 0.7 * std::sin(i);
     p.Y = -15 + 7.5 * row + 0.7 * std::cos(i);
     p.chk = kTrue;
@@ -65,10 +65,10 @@ void BuildFullestFigure(App& app) {
   store.NumOfObj[kPointKind] = kFull;
   for (Int16 i = 1; i <= kFull; ++i) {
     const Int16 next = static_cast<Int16>(i % kFull + 1);
-    const GeoPoint& a = store.Objects.Point(i);
-    const GeoPoint& b = store.Objects.Point(next);
+    const GeoPoint& a = store.objects.Point(i);
+    const GeoPoint& b = store.objects.Point(next);
     const double length = std::hypot(b.X - a.X, b.Y - a.Y);
-    GeoLine& l = store.Objects.Line(i);
+    GeoLine& l = store.objects.Line(i);
     l.X1 = a.X;
     l.Y1 = a.Y;
     l.X2 = b.X;
@@ -78,13 +78,13 @@ void BuildFullestFigure(App& app) {
     l.chk = kTrue;
     l.LocusColor = 9;
     AddStep(store, "L1", {kPointKind, i}, {kPointKind, next}, {kLineKind, i});
-    GeoCircle& c = store.Objects.Circle(i);
+    GeoCircle& c = store.objects.Circle(i);
     c.CX = a.X;
     c.CY = a.Y;
     c.Radius = length;
     c.chk = kTrue;
     c.LocusColor = 2;
-    GeoNumber& n = store.Objects.Number(i);
+    GeoNumber& n = store.objects.Number(i);
     n.Value = length;
     n.chk = kTrue;
     SetObjName(store, {kNumberKind, i}, TrimRight(a.Name) + TrimRight(b.Name));
@@ -102,28 +102,28 @@ void BuildFullestFigure(App& app) {
 // leaves them.
 void FillLocus(App& app, int records) {
   LocusStore& locus = app.locus;
-  locus.Points.resize(static_cast<std::size_t>(records) + 1);
-  locus.Lines.resize(static_cast<std::size_t>(records) + 1);
-  locus.Circles.resize(static_cast<std::size_t>(records) + 1);
+  locus.points.resize(static_cast<std::size_t>(records) + 1);
+  locus.lines.resize(static_cast<std::size_t>(records) + 1);
+  locus.circles.resize(static_cast<std::size_t>(records) + 1);
   for (int r = 1; r <= records; ++r) {
     const auto i = static_cast<Int16>((r - 1) % kFull + 1);
     const double shift = 0.01 * (r / kFull);
-    GeoPoint p = app.store.Objects.Point(i);
+    GeoPoint p = app.store.objects.Point(i);
     p.X += shift;
-    GeoLine l = app.store.Objects.Line(i);
+    GeoLine l = app.store.objects.Line(i);
     l.X1 += shift;
     l.X2 += shift;
-    GeoCircle c = app.store.Objects.Circle(i);
+    GeoCircle c = app.store.objects.Circle(i);
     c.CX += shift;
-    locus.Points[r] = p;
-    locus.Lines[r] = l;
-    locus.Circles[r] = c;
-    locus.Points[r].Color = p.LocusColor;
-    locus.Lines[r].Color = l.LocusColor;
-    locus.Circles[r].Color = c.LocusColor;
+    locus.points[r] = p;
+    locus.lines[r] = l;
+    locus.circles[r] = c;
+    locus.points[r].Color = p.LocusColor;
+    locus.lines[r].Color = l.LocusColor;
+    locus.circles[r].Color = c.LocusColor;
   }
   const auto count = static_cast<Int16>(records);
-  locus.Counts[kPointKind] = locus.Counts[kLineKind] = locus.Counts[kCircleKind] = count;
+  locus.counts[kPointKind] = locus.counts[kLineKind] = locus.counts[kCircleKind] = count;
 }
 
 struct Scene {

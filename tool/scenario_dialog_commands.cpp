@@ -113,7 +113,7 @@ ScenarioError Confirm(ScenarioSession& session, const ScenarioArgs& args) {
   if (auto error = NothingAfter(args, 1)) return error;
   for (const auto& [name, button] : kConfirmButtons) {
     if (args[0] != name) continue;
-    if (!session.app.ConfirmShown) return std::string("the new-figure confirmation is not shown");
+    if (!session.app.confirm_shown) return std::string("the new-figure confirmation is not shown");
     PressConfirm(session.app, button);
     return std::nullopt;
   }
@@ -125,7 +125,7 @@ ScenarioError About(ScenarioSession& session, const ScenarioArgs& args) {
   if (auto error = NothingAfter(args, 1)) return error;
   for (const auto& [name, press] : kAboutButtons) {
     if (args[0] != name) continue;
-    if (!session.app.AboutShown) return std::string("the About box is not shown");
+    if (!session.app.about_shown) return std::string("the About box is not shown");
     press(session.app);
     return std::nullopt;
   }

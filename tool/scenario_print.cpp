@@ -36,7 +36,7 @@ void PrintStatus(ScenarioSession& session) {
   }
   session.out << "panel4-bevel: " << (platform.PanelRaised(kCandidatePanel) ? "raised" : "flat")
               << '\n'
-              << "modified: " << (session.app.Modified ? "yes" : "no") << '\n';
+              << "modified: " << (session.app.modified ? "yes" : "no") << '\n';
 }
 
 void PrintMode(ScenarioSession& session) {
@@ -102,7 +102,7 @@ void PrintSettings(ScenarioSession& session) {
 }
 
 void PrintLocus(ScenarioSession& session) {
-  const auto& counts = session.app.locus.Counts;
+  const auto& counts = session.app.locus.counts;
   session.out << "locus: " << counts[kPointKind] << ' ' << counts[kLineKind] << ' '
               << counts[kCircleKind] << '\n';
 }

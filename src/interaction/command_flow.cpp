@@ -61,7 +61,7 @@ double CountUpTo(double limit) {
 double RoundHalfEven(double v) { return std::nearbyint(v); }
 
 const GeoNumber& NumberInSlot(const App& app, int slot) {
-  return app.store.Objects.Number(app.store.Step(app.store.LMCT).Inputs[slot].index);
+  return app.store.objects.Number(app.store.Step(app.store.LMCT).Inputs[slot].index);
 }
 
 bool WaitsFor(const CommandInProgress& command, std::string_view code) { return command.code == code; }
@@ -71,17 +71,17 @@ bool WaitsFor(const CommandInProgress& command, std::string_view code) { return 
 void DropCommand(FigureStore& store, const CommandInProgress& command) {
   if (WaitsFor(command, "PNEW")) {
     DiscardStep(store);
-    GeoPoint& point = store.Objects.Point(command.PendingPoint.index);
+    GeoPoint& point = store.objects.Point(command.PendingPoint.index);
     point.Independent = 0;
     point.chk = 0;
     point.Marker = 0;
     --store.NumOfObj[kPointKind];
     return;
   }
-  if (WaitsFor(command, "LPGN") && command.PolygonStep > 0 && store.LMCT > command.PolygonStep) {
+  if (WaitsFor(command, "LPGN") && command.polygon_step > 0 && store.LMCT > command.polygon_step) {
     // The sides made so far go too.
     DiscardStep(store);
-    while (store.LMCT > command.PolygonStep) UndoStep(store);
+    while (store.LMCT > command.polygon_step) UndoStep(store);
   }
   DiscardStep(store);
 }
@@ -103,7 +103,7 @@ void CloseCommand(App& app) {
 // as it was before the command.
 void RefuseCommand(App& app) {
   FigureStore& store = app.store;
-  while (store.NumOfObj[kNumberKind] > app.command.NumbersAtStart) {
+  while (store.NumOfObj[kNumberKind] > app.command.numbers_at_start) {
     ClearObject(store, ObjRef{kNumberKind, store.NumOfObj[kNumberKind]--});
   }
   EndPendingCommand(app);
@@ -117,7 +117,7 @@ ConstStep& OpenStep(App& app, std::string_view code) {
 
 ObjRef NewNumber(App& app, double value) {
   const Int16 i = ClaimObject(app.store, kNumberKind);
-  GeoNumber& n = app.store.Objects.Number(i);
+  GeoNumber& n = app.store.objects.Number(i);
   n.Value = value;
   n.Independent = kTrue;
   n.chk = kTrue;
@@ -126,13 +126,13 @@ ObjRef NewNumber(App& app, double value) {
 
 ObjRef NewPoint(App& app, Int16 marker) {
   const Int16 i = ClaimObject(app.store, kPointKind);
-  app.store.Objects.Point(i).Marker = marker;
+  app.store.objects.Point(i).Marker = marker;
   return {kPointKind, i};
 }
 
 ObjRef NewLine(App& app, Int16 line_type) {
   const Int16 i = ClaimObject(app.store, kLineKind);
-  app.store.Objects.Line(i).LineType = line_type;
+  app.store.objects.Line(i).LineType = line_type;
   return {kLineKind, i};
 }
 
@@ -251,7 +251,7 @@ void StartPolygon(App& app) {
   growth.objects[kLineKind] = size;
   if (!FitsOrRefuse(app, growth)) return;
   command.PolygonSize = static_cast<Int16>(size);
-  command.PolygonStep = app.store.LMCT;
+  command.polygon_step = app.store.LMCT;
   command.VertexCount = 1;
   command.PolygonVertices.assign(static_cast<std::size_t>(command.PolygonSize) + 1, 0);
   OpenStep(app, kVertexStepCode);
@@ -326,9 +326,9 @@ void StartCommandOn(App& app, std::string_view code, Int16 first_input_kind) {
     return;
   }
   app.command.code = StepCode(app.store.Step(app.store.LMCT));
-  app.command.FirstInputKind = first_input_kind;
+  app.command.first_input_kind = first_input_kind;
   app.command.slot_types = slots;
-  app.command.NumbersAtStart = app.store.NumOfObj[kNumberKind];
+  app.command.numbers_at_start = app.store.NumOfObj[kNumberKind];
   PushMode(app, kModeSelectForStep);
   AskInput(app, 1);
 }
@@ -414,7 +414,7 @@ void StartFreePoint(App& app) {
   AppendStep(app.store, "PNEW");
   const Int16 p = ClaimObject(app.store, kPointKind);
   SetStepRequirements(app.store, "PNEW");
-  GeoPoint& point = app.store.Objects.Point(p);
+  GeoPoint& point = app.store.objects.Point(p);
   point.Marker = kCircleMarker;
   point.Independent = kTrue;
   point.chk = kTrue;
@@ -428,7 +428,7 @@ void PlaceFreePoint(App& app, double x, double y) {
   const ObjRef p = app.command.PendingPoint;
   if (p.index == 0) return;
   Unhighlight(app, p);
-  GeoPoint& point = app.store.Objects.Point(p.index);
+  GeoPoint& point = app.store.objects.Point(p.index);
   point.Marker = kCrossMarker;
   point.X = x;
   point.Y = y;
@@ -442,7 +442,7 @@ void PlaceFreePoint(App& app, double x, double y) {
 void FreePointKey(App& app, int key) {
   const ObjRef p = app.command.PendingPoint;
   if (p.index == 0) return;
-  GeoPoint& point = app.store.Objects.Point(p.index);
+  GeoPoint& point = app.store.objects.Point(p.index);
   switch (key) {
     case kKeyEnter:
       PlaceFreePoint(app, point.X, point.Y);
@@ -495,7 +495,7 @@ bool RoomForTypedNumber(App& app) {
 }
 
 void RepeatLastStep(App& app) {
-  Int16 first_input_kind = app.command.FirstInputKind;
+  Int16 first_input_kind = app.command.first_input_kind;
   std::string code = EndPendingCommand(app);
   if (code.empty() && app.store.LMCT > 0) {
     const ConstStep& last = app.store.Step(app.store.LMCT);

@@ -28,9 +28,9 @@ struct CommandInProgress {
   Int16 PolygonSize = 0;
   std::vector<Int16> PolygonVertices;  // entries 0..PolygonSize, from 1
   Int16 VertexCount = 0;               // the vertex being picked now
-  Int16 PolygonStep = 0;               // the polygon's "LPGN" step
-  Int16 NumbersAtStart = 0;  // numbers the figure held when the command began
-  Int16 FirstInputKind = -1;  // what input slot 1 asks for in place of the entry's; -1 none
+  Int16 polygon_step = 0;               // the polygon's "LPGN" step
+  Int16 numbers_at_start = 0;  // numbers the figure held when the command began
+  Int16 first_input_kind = -1;  // what input slot 1 asks for in place of the entry's; -1 none
 };
 
 void StartCommand(App& app, std::string_view code);

@@ -14,9 +14,9 @@ namespace {
 
 Int16* LocusColorOf(FigureStore& store, ObjRef ref) {
   switch (ref.kind) {
-    case kPointKind: return &store.Objects.Point(ref.index).LocusColor;
-    case kLineKind: return &store.Objects.Line(ref.index).LocusColor;
-    case kCircleKind: return &store.Objects.Circle(ref.index).LocusColor;
+    case kPointKind: return &store.objects.Point(ref.index).LocusColor;
+    case kLineKind: return &store.objects.Line(ref.index).LocusColor;
+    case kCircleKind: return &store.objects.Circle(ref.index).LocusColor;
     default: return nullptr;
   }
 }

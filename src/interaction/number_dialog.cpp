@@ -41,7 +41,7 @@ double TypedValue(const App& app) { return LeadingValue(HalfWidthNumberText(app.
 }  // namespace
 
 std::string NumberListLine(const App& app, Int16 i) {
-  return NumberRowText(i, Trim(ObjName(app.store, ObjRef{kNumberKind, i})), app.store.Objects.Number(i).Value,
+  return NumberRowText(i, Trim(ObjName(app.store, ObjRef{kNumberKind, i})), app.store.objects.Number(i).Value,
                        app.settings.NumOfDigits);
 }
 
@@ -95,7 +95,7 @@ void PressNewNumberOK(App& app) {
   if (!RoomForTypedNumber(app)) return;
   FigureStore& store = app.store;
   const Int16 n = ClaimObject(store, kNumberKind);
-  GeoNumber& number = store.Objects.Number(n);
+  GeoNumber& number = store.objects.Number(n);
   number.Independent = kTrue;
   number.Value = TypedValue(app);
   number.chk = kTrue;

@@ -54,7 +54,7 @@ void BuildExclusion(App& app, Int16 kind) {
   const Int16 line_type = app.command.PickLineType;
   if (kind == kLineKind && line_type >= 0) {
     for (Int16 i = 1; i <= CountOf(app, kind); ++i) {
-      if (app.store.Objects.Line(i).LineType != line_type) Exclude(pick, i);
+      if (app.store.objects.Line(i).LineType != line_type) Exclude(pick, i);
     }
   }
 }
@@ -97,16 +97,16 @@ double DistanceTo(const FigureStore& store, ObjRef ref, double x, double y) {
   const GeoPoint at = ValidPoint({x, y});
   switch (ref.kind) {
     case kPointKind: {
-      const GeoPoint& p = store.Objects.Point(ref.index);
+      const GeoPoint& p = store.objects.Point(ref.index);
       return std::hypot(p.X - x, p.Y - y);
     }
     case kLineKind: {
       GeoPoint foot;
-      FootOfPerpendicular(store.Objects.Line(ref.index), at, foot);
+      FootOfPerpendicular(store.objects.Line(ref.index), at, foot);
       return foot.chk == 0 ? kFarAway : std::hypot(foot.X - x, foot.Y - y);
     }
     case kCircleKind: {
-      const GeoCircle& c = store.Objects.Circle(ref.index);
+      const GeoCircle& c = store.objects.Circle(ref.index);
       return std::abs(std::hypot(c.CX - x, c.CY - y) - c.Radius);
     }
     default:
@@ -228,7 +228,7 @@ void RequestDragPoint(App& app) {
   pick.Candidates.fill(ObjRef{});
   pick.count = 0;
   for (Int16 i = 1; i <= CountOf(app, kPointKind); ++i) {
-    if (app.store.Objects.Point(i).Independent != kTrue) continue;
+    if (app.store.objects.Point(i).Independent != kTrue) continue;
     pick.Candidates[static_cast<std::size_t>(++pick.count)] = ObjRef{kPointKind, i};
   }
   pick.excluded.assign(static_cast<std::size_t>(CountOf(app, kPointKind)) + 1, 0);
@@ -248,7 +248,7 @@ Nearest NearestCandidate(const App& app, double x, double y) {
   double best_distance = kFarAway;
   for (Int16 i = 1; i <= pick.count; ++i) {
     const ObjRef ref = pick.Candidates[static_cast<std::size_t>(i)];
-    if (Excluded(pick, ref) || app.store.Objects.Chk(ref) == 0) continue;
+    if (Excluded(pick, ref) || app.store.objects.Chk(ref) == 0) continue;
     const double d = DistanceTo(app.store, ref, x, y);
     if (d < best_distance) {
       best = Nearest{ref, i};
@@ -266,7 +266,7 @@ void PickAt(App& app, double x, double y) {
   // Nothing valid is offered: the highlight stays where it is.
   if (nearest.position == 0) return;
   if (nearest.ref.index == pick.CurrentCandidate.index) {
-    pick.ConfirmedAt = Vec2{x, y};
+    pick.confirmed_at = Vec2{x, y};
     if (Confirm(app, false)) return;
   } else {
     MoveHighlightTo(app, nearest.ref, nearest.position);
@@ -286,7 +286,7 @@ void PickKey(App& app, int key) {
     case kKeyEnter:
       Unhighlight(app, pick.CurrentCandidate);
       pick.CurrentCandidate = pick.Candidates[static_cast<std::size_t>(pick.position)];
-      pick.ConfirmedAt.reset();
+      pick.confirmed_at.reset();
       if (Confirm(app, true)) return;
       break;
     case kKeyUp:

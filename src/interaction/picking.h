@@ -26,7 +26,7 @@ struct PickState {
   // -1 for an object index that may not be taken, 0 otherwise.
   std::vector<Int16> excluded;
   // Where the press that confirmed the last choice was; none after Enter.
-  std::optional<Vec2> ConfirmedAt;
+  std::optional<Vec2> confirmed_at;
 };
 
 // Construction inputs; a number kind opens the number dialog instead.

@@ -6,13 +6,13 @@
 namespace zuzever {
 
 void ShowAbout(App& app) {
-  app.AboutShown = true;
+  app.about_shown = true;
   app.platform.ShowWindow(NonModalWindow::LMfrmAbout);
 }
 
 void PressAboutOK(App& app) {
-  if (!app.AboutShown) return;
-  app.AboutShown = false;
+  if (!app.about_shown) return;
+  app.about_shown = false;
   app.platform.HideWindow(NonModalWindow::LMfrmAbout);
 }
 

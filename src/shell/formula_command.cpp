@@ -48,7 +48,7 @@ void AddFormulaNumber(App& app) {
   for (std::size_t k = 0; k < check.numbers.size(); ++k) step.Inputs[k + 1] = {kNumberKind, check.numbers[k]};
   const Int16 n = ClaimObject(store, kNumberKind);
   step.Outputs[1] = {kNumberKind, n};
-  GeoNumber& number = store.Objects.Number(n);
+  GeoNumber& number = store.objects.Number(n);
   number.Formula = FixedText(Trim(*typed), kFormulaWidth);
   number.Independent = kFalse;
   number.chk = kTrue;

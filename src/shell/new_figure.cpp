@@ -19,7 +19,7 @@ void StartAfresh(App& app) {
 
 void NewFigure(App& app) {
   if (app.store.NumOfObj[kPointKind] >= 1) {
-    app.ConfirmShown = true;
+    app.confirm_shown = true;
     app.platform.ShowWindow(NonModalWindow::NewConstchk);
     return;
   }
@@ -27,9 +27,9 @@ void NewFigure(App& app) {
 }
 
 void PressConfirm(App& app, ConfirmButton button) {
-  if (!app.ConfirmShown) return;
+  if (!app.confirm_shown) return;
   if (button == ConfirmButton::kYes) StartAfresh(app);
-  app.ConfirmShown = false;
+  app.confirm_shown = false;
   app.platform.HideWindow(NonModalWindow::NewConstchk);
 }
 

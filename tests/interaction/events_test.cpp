@@ -9,7 +9,7 @@ namespace {
 class Events : public DrawingTest {
  protected:
   Events() {
-    app.LoadCommand = [](App& a) { a.platform.MessageBox("load command"); };
+    app.load_command = [](App& a) { a.platform.MessageBox("load command"); };
   }
 };
 
@@ -47,16 +47,16 @@ TEST_F(Events, DraggingFollowsPressesAndMovesWithTheLeftButtonOnly) {
   CanvasKey(app, kKeyEnter);  // takes A
   EXPECT_EQ(app.drag.MovingPoint, a.index);
   CanvasMove(app, -0.5f, 0.25f, 0);
-  EXPECT_DOUBLE_EQ(app.store.Objects.Point(a.index).X, 0.5);
+  EXPECT_DOUBLE_EQ(app.store.objects.Point(a.index).X, 0.5);
   CanvasMove(app, -0.5f, 0.25f, kLeftButton);
-  EXPECT_DOUBLE_EQ(app.store.Objects.Point(a.index).X, -0.5);
+  EXPECT_DOUBLE_EQ(app.store.objects.Point(a.index).X, -0.5);
   CanvasPress(app, 0.25f, 0, kLeftButton);
-  EXPECT_DOUBLE_EQ(app.store.Objects.Point(a.index).X, 0.25);
+  EXPECT_DOUBLE_EQ(app.store.objects.Point(a.index).X, 0.25);
   // Up adds half a unit at dp 0.05; the mark is the point's own again.
   app.view.dp = 0.05;
   CanvasKey(app, kKeyUp);
-  EXPECT_DOUBLE_EQ(app.store.Objects.Point(a.index).Y, 0.5);
-  EXPECT_EQ(app.store.Objects.Point(a.index).Marker, 1);
+  EXPECT_DOUBLE_EQ(app.store.objects.Point(a.index).Y, 0.5);
+  EXPECT_EQ(app.store.objects.Point(a.index).Marker, 1);
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ TEST(NumberWindow, PartsAndTriggersReachTheCore) {
   QTest::keyClick(w.Text1(), Qt::Key_Return);
   EXPECT_FALSE(w.isVisible());
   ASSERT_EQ(app.store.NumOfObj[kNumberKind], 1);
-  EXPECT_EQ(app.store.Objects.Number(1).Value, 2.5);
+  EXPECT_EQ(app.store.objects.Number(1).Value, 2.5);
   EXPECT_EQ(app.store.NumOfObj[kCircleKind], 1);
 
   AskForRadius(d);
@@ -132,7 +132,7 @@ TEST(AboutWindow, OkEscapeAndTheCloseButtonCloseIt) {
   EXPECT_TRUE(ok.isDefault());
   QTest::mouseClick(&ok, Qt::LeftButton);
   EXPECT_FALSE(about.isVisible());
-  EXPECT_FALSE(d.desktop.app().AboutShown);
+  EXPECT_FALSE(d.desktop.app().about_shown);
 
   d.Menu("mnuVersion").trigger();
   QTest::keyClick(&about, Qt::Key_Escape);
@@ -140,7 +140,7 @@ TEST(AboutWindow, OkEscapeAndTheCloseButtonCloseIt) {
   d.Menu("mnuVersion").trigger();
   about.close();
   EXPECT_FALSE(about.isVisible());
-  EXPECT_FALSE(d.desktop.app().AboutShown);
+  EXPECT_FALSE(d.desktop.app().about_shown);
 }
 
 TEST(ConfirmWindow, ButtonsKeepOrDiscardTheFigure) {

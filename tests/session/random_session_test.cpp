@@ -62,7 +62,7 @@ std::string ObjectNoStepMade(const FigureStore& store) {
   for (Int16 kind = kNumberKind; kind <= kCircleKind; ++kind) {
     for (Int16 i = 1; i <= store.NumOfObj[kind]; ++i) {
       const ObjRef ref{kind, i};
-      if (kind == kNumberKind && store.Objects.Number(i).Independent == kTrue) continue;
+      if (kind == kNumberKind && store.objects.Number(i).Independent == kTrue) continue;
       if (!MadeByStep(store, ref)) return "no step makes " + CandidateText(store, ref);
     }
   }
@@ -129,10 +129,10 @@ std::string BrokenInvariant(const App& app) {
     }
   }
   for (Int16 i = 1; i <= store.ObjCapacity; ++i) {
-    const GeoNumber& n = store.Objects.Number(i);
-    const GeoPoint& p = store.Objects.Point(i);
-    const GeoLine& l = store.Objects.Line(i);
-    const GeoCircle& c = store.Objects.Circle(i);
+    const GeoNumber& n = store.objects.Number(i);
+    const GeoPoint& p = store.objects.Point(i);
+    const GeoLine& l = store.objects.Line(i);
+    const GeoCircle& c = store.objects.Circle(i);
     if (n.chk != 0 && !Finite({n.Value})) return "number " + std::to_string(i);
     if (p.chk != 0 && !Finite({p.X, p.Y, p.Parameter})) return "point " + std::to_string(i);
     if (l.chk != 0 && !Finite({l.X1, l.Y1, l.X2, l.Y2, l.DirX, l.DirY})) return "line " + std::to_string(i);
@@ -253,12 +253,12 @@ class RandomSession {
   }
 
   std::string AnswerOtherWindows() {
-    if (t_.app.ConfirmShown) {
+    if (t_.app.confirm_shown) {
       const ConfirmButton button = static_cast<ConfirmButton>(Pick(3));
       PressConfirm(t_.app, button);
       return "confirm " + std::to_string(static_cast<int>(button));
     }
-    if (t_.app.AboutShown) {
+    if (t_.app.about_shown) {
       if (Pick(2) == 0) StartSysInfo(t_.app);
       PressAboutOK(t_.app);
       return "about";
