@@ -4,6 +4,7 @@
 
 #include "files/figure_report.h"
 #include "interaction/mode_stack.h"
+#include "interaction/windows.h"
 #include "scenario_commands.h"
 #include "shell/menu_tree_text.h"
 #include "view/number_list.h"
@@ -71,7 +72,7 @@ void PrintNumberList(ScenarioSession& session) {
 
 void PrintNumberDialog(ScenarioSession& session) {
   const NumberDialogState& dialog = session.app.numdlg;
-  if (!dialog.visible) {
+  if (!WindowShown(session.app, NonModalWindow::LMSelNum)) {
     session.out << "numdlg: hidden\n";
     return;
   }

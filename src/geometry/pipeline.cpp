@@ -23,7 +23,7 @@ void LabelOutputs(FigureStore& store, Int16 i, Int16 state, Phase phase) {
     label = 0;
   } else if (state == kFixed) {
     // A bound point of a fixed step still has to reach the steps using it.
-    const bool bound_step = phase == Phase::kLabel && TrimLeft(step.Code).starts_with("PBND");
+    const bool bound_step = phase == Phase::kLabel && TrimLeft(step.Code).starts_with(kBoundPointCode);
     label = bound_step ? kTrue : kFixed;
   }
   for (int slot = 1; slot <= kSlotCount; ++slot) {

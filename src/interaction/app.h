@@ -12,6 +12,7 @@
 #include "interaction/mode_stack.h"
 #include "interaction/number_dialog.h"
 #include "interaction/picking.h"
+#include "interaction/windows.h"
 #include "model/figure_store.h"
 #include "platform/platform.h"
 #include "view/draw_context.h"
@@ -52,9 +53,7 @@ struct App {
   bool recovery_stale = false;
   // Where the recovery copy goes; none keeps no copy.
   std::unique_ptr<RecoveryFolder> recovery;
-  // The About box is open; the new-figure confirmation is shown.
-  bool about_shown = false;
-  bool confirm_shown = false;
+  ShownWindows windows;
   Int16 DataType = 1;  // layout of the construction file being read
 };
 

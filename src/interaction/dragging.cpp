@@ -12,6 +12,7 @@
 #include "interaction/picking.h"
 #include "interaction/redraw.h"
 #include "interaction/status_line.h"
+#include "interaction/mode_table.h"
 #include "model/interface_text.h"
 #include "model/text_functions.h"
 #include "view/figure_drawing.h"
@@ -103,8 +104,8 @@ void FinishStep(App& app, Int16 m, const GeoPoint& moved) {
 
 void StartDrag(App& app) {
   EndPendingCommand(app);
-  PushMode(app, kModeDeform);
-  PushMode(app, kModeSelect);
+  EnterMode(app, kModeDeform);
+  EnterMode(app, kModeSelect);
   RequestDragPoint(app);
   MarkCandidates(app, kDefaultColor);
   app.platform.SetPanelRaised(kCandidatePanel, true);
@@ -119,7 +120,7 @@ void AskPointToMove(App& app) {
   // A number that names no point would drag nothing.
   if (n <= 0 || n > app.store.NumOfObj[kPointKind]) return;
   app.drag.MovingPoint = static_cast<Int16>(n);
-  PushMode(app, kModeDeform);
+  EnterMode(app, kModeDeform);
 }
 
 void DragTo(App& app, float x, float y) {
@@ -172,7 +173,7 @@ void NudgePoint(App& app, GeoPoint& point, int key, int step_pixels) {
 }
 
 void EndDrag(App& app) {
-  PopMode(app);
+  EndMode(app, ModeEnd::kByEscape);
   RedrawAll(app);
 }
 

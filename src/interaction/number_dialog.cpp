@@ -8,6 +8,7 @@
 #include "interaction/app.h"
 #include "interaction/command_flow.h"
 #include "interaction/redraw.h"
+#include "interaction/windows.h"
 #include "model/construction_list.h"
 #include "model/fixed_text.h"
 #include "model/text_functions.h"
@@ -19,8 +20,7 @@ namespace {
 
 // The new-number button redraws before the command goes on, the others after.
 void Close(App& app, Int16 index, bool redraw_first) {
-  app.numdlg.visible = false;
-  app.platform.HideWindow(NonModalWindow::LMSelNum);
+  CloseWindow(app, NonModalWindow::LMSelNum);
   const ObjRef result{kNumberKind, index};
   if (redraw_first) RedrawAll(app);
   AcceptInput(app, result);
@@ -61,8 +61,7 @@ void SelNumSet(App& app) {
   } else {
     ShowListPart(app);
   }
-  dialog.visible = true;
-  app.platform.ShowWindow(NonModalWindow::LMSelNum);
+  OpenWindow(app, NonModalWindow::LMSelNum);
 }
 
 void ShowListPart(App& app) { app.numdlg.part = NumberDialogPart::kList; }
@@ -80,17 +79,17 @@ void SelectListLine(App& app, int line) {
 }
 
 void PressNumberOK(App& app) {
-  if (!app.numdlg.visible) return;
+  if (!WindowShown(app, NonModalWindow::LMSelNum)) return;
   Close(app, static_cast<Int16>(app.numdlg.selected), false);
 }
 
 void PressNumberCancel(App& app) {
-  if (!app.numdlg.visible) return;
+  if (!WindowShown(app, NonModalWindow::LMSelNum)) return;
   Close(app, 0, false);
 }
 
 void PressNewNumberOK(App& app) {
-  if (!app.numdlg.visible) return;
+  if (!WindowShown(app, NonModalWindow::LMSelNum)) return;
   // Refused while the dialog stays open, so the user can take a listed one.
   if (!RoomForTypedNumber(app)) return;
   FigureStore& store = app.store;

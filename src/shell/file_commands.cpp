@@ -1,10 +1,12 @@
 #include "shell/file_commands.h"
 
 #include <optional>
+#include <utility>
 
 #include "files/construction_file.h"
 #include "interaction/app.h"
 #include "interaction/command_flow.h"
+#include "interaction/mode_table.h"
 #include "interaction/redraw.h"
 #include "interaction/status_line.h"
 #include "model/escaped_text.h"
@@ -120,33 +122,43 @@ std::optional<std::string> ChosenName(std::optional<std::string> name) {
   return name;
 }
 
+// The chosen file, read in mode 8; nothing when none was chosen or it did
+// not load.
+std::optional<std::pair<FigureStore, std::string>> ReadChosenFile(App& app) {
+  const ModeInHandler loading(app, kModeLoading);
+  const auto name = ChosenName(app.platform.OpenFileDialog());
+  if (!name) return std::nullopt;
+  std::optional<FigureStore> loaded = ReadFigure(app, *name);
+  if (!loaded) return std::nullopt;
+  return std::pair{std::move(*loaded), *name};
+}
+
+// The figure written to a chosen file in mode 9; false when none was chosen
+// or the save failed.
+bool WriteChosenFile(App& app) {
+  const ModeInHandler saving(app, kModeSaving);
+  const auto name = ChosenName(app.platform.SaveFileDialog(FileKind::kFigure));
+  if (!name) return false;
+  // A failed save leaves the figure with the file that still holds it.
+  const FileResult result = WriteFigure(app, *name);
+  if (result.ok) {
+    app.CurrentFile = *name;
+    app.platform.FileUsed(*name);
+  }
+  if (!result.ok) ShowFileFailure(app, result, *name, kWrite);
+  return result.ok;
+}
+
 }  // namespace
 
 void LoadCommand(App& app) {
   if (!MayDiscardChanges(app)) return;
-  PushMode(app, kModeLoading);
-  const auto name = ChosenName(app.platform.OpenFileDialog());
-  std::optional<FigureStore> loaded;
-  if (name) loaded = ReadFigure(app, *name);
-  PopMode(app);
-  if (loaded) TakeFigure(app, std::move(*loaded), *name);
+  if (auto loaded = ReadChosenFile(app)) TakeFigure(app, std::move(loaded->first), loaded->second);
   RefreshStatus(app);
 }
 
 bool SaveFigure(App& app) {
-  PushMode(app, kModeSaving);
-  bool saved = false;
-  if (const auto name = ChosenName(app.platform.SaveFileDialog(FileKind::kFigure))) {
-    // A failed save leaves the figure with the file that still holds it.
-    const FileResult result = WriteFigure(app, *name);
-    if (result.ok) {
-      app.CurrentFile = *name;
-      app.platform.FileUsed(*name);
-    }
-    if (!result.ok) ShowFileFailure(app, result, *name, kWrite);
-    saved = result.ok;
-  }
-  PopMode(app);
+  const bool saved = WriteChosenFile(app);
   RedrawAll(app);
   RefreshStatus(app);
   return saved;

@@ -1,5 +1,6 @@
 #include "shell/formula_command.h"
 
+#include "geometry/construction_registry.h"
 #include "geometry/formula_check.h"
 #include "geometry/measured_names.h"
 #include "interaction/app.h"
@@ -11,8 +12,6 @@
 namespace zuzever {
 
 namespace {
-
-constexpr std::string_view kFormulaCode = "CALC";
 
 // The new number takes the next entry; false, with the message, when the
 // figure has room for no more numbers or steps.

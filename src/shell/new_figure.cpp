@@ -2,6 +2,7 @@
 
 #include "interaction/app.h"
 #include "interaction/command_flow.h"
+#include "interaction/windows.h"
 
 namespace zuzever {
 
@@ -19,18 +20,16 @@ void StartAfresh(App& app) {
 
 void NewFigure(App& app) {
   if (app.store.NumOfObj[kPointKind] >= 1) {
-    app.confirm_shown = true;
-    app.platform.ShowWindow(NonModalWindow::NewConstchk);
+    OpenWindow(app, NonModalWindow::NewConstchk);
     return;
   }
   StartAfresh(app);
 }
 
 void PressConfirm(App& app, ConfirmButton button) {
-  if (!app.confirm_shown) return;
+  if (!WindowShown(app, NonModalWindow::NewConstchk)) return;
   if (button == ConfirmButton::kYes) StartAfresh(app);
-  app.confirm_shown = false;
-  app.platform.HideWindow(NonModalWindow::NewConstchk);
+  CloseWindow(app, NonModalWindow::NewConstchk);
 }
 
 }  // namespace zuzever

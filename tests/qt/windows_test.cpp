@@ -96,7 +96,7 @@ TEST(NumberWindow, PartsAndTriggersReachTheCore) {
   ASSERT_TRUE(w.isVisible());
   w.close();
   EXPECT_FALSE(w.isVisible());
-  EXPECT_FALSE(app.numdlg.visible);
+  EXPECT_FALSE(WindowShown(app, NonModalWindow::LMSelNum));
   EXPECT_EQ(app.store.NumOfObj[kCircleKind], 2);
   EXPECT_EQ(d.Panel(1), "標準");
 }
@@ -132,7 +132,7 @@ TEST(AboutWindow, OkEscapeAndTheCloseButtonCloseIt) {
   EXPECT_TRUE(ok.isDefault());
   QTest::mouseClick(&ok, Qt::LeftButton);
   EXPECT_FALSE(about.isVisible());
-  EXPECT_FALSE(d.desktop.app().about_shown);
+  EXPECT_FALSE(WindowShown(d.desktop.app(), NonModalWindow::LMfrmAbout));
 
   d.Menu("mnuVersion").trigger();
   QTest::keyClick(&about, Qt::Key_Escape);
@@ -140,7 +140,7 @@ TEST(AboutWindow, OkEscapeAndTheCloseButtonCloseIt) {
   d.Menu("mnuVersion").trigger();
   about.close();
   EXPECT_FALSE(about.isVisible());
-  EXPECT_FALSE(d.desktop.app().about_shown);
+  EXPECT_FALSE(WindowShown(d.desktop.app(), NonModalWindow::LMfrmAbout));
 }
 
 TEST(ConfirmWindow, ButtonsKeepOrDiscardTheFigure) {
