@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/qt/gui_application.h"
-#include "scenario_runner.h"
+#include "qt_scenario.h"
 
 namespace zuzever {
 

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "model/number_chars.h"
+
 namespace zuzever {
 
 // Empty unless all of `text` is one number of type T.
@@ -11,7 +13,7 @@ template <typename T>
 std::optional<T> ParseNumber(std::string_view text) {
   T value{};
   const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  const auto [stop, error] = NumberFromChars(text.data(), end, value);
   if (error != std::errc() || stop != end) return std::nullopt;
   return value;
 }

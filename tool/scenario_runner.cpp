@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "model/escaped_text.h"
-#include "platform/qt/interface_translation.h"
 #include "scenario_commands.h"
 #include "shell/recovery.h"
 #include "tool_support.h"
@@ -65,15 +64,9 @@ ScenarioError RunLine(ScenarioSession& session, std::string_view line) {
 
 }  // namespace
 
-int RunScenario(std::istream& script, const std::string& name, CanvasSize size,
-                const std::string& recovery_folder, InterfaceLanguage language, std::ostream& out,
-                std::ostream& err) {
-  const InterfaceTranslation translation(language);
-  if (!translation.Loaded()) {
-    err << "zuzever-tool: the English texts of the program are missing\n";
-    return kInputError;
-  }
-  ScenarioSession session(size, recovery_folder, out);
+int PlayScenario(std::istream& script, const std::string& name, PlayerSystem& system,
+                 const std::string& recovery_folder, std::ostream& out, std::ostream& err) {
+  ScenarioSession session(system, recovery_folder, out);
   int status = 0;
   std::string line;
   for (int number = 1; !session.app.exit_requested && std::getline(script, line); ++number) {

@@ -5,8 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "canvas_size.h"
-#include "platform/interface_language.h"
+#include "player_system.h"
 
 namespace zuzever {
 
@@ -15,9 +14,8 @@ namespace zuzever {
 // when a line could not be used. Reading stops once the program is told to
 // end. Replies that stand before every other command answer start-up's own
 // questions. An empty `recovery_folder` keeps no recovery copy. The texts
-// the program shows are in `language` for the run, whatever the locale.
-int RunScenario(std::istream& script, const std::string& name, CanvasSize size,
-                const std::string& recovery_folder, InterfaceLanguage language, std::ostream& out,
-                std::ostream& err);
+// the program shows are in the language whose translator is installed.
+int PlayScenario(std::istream& script, const std::string& name, PlayerSystem& system,
+                 const std::string& recovery_folder, std::ostream& out, std::ostream& err);
 
 }  // namespace zuzever

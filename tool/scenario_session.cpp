@@ -7,15 +7,16 @@
 
 namespace zuzever {
 
-ScenarioSession::ScenarioSession(CanvasSize size, const std::string& recovery,
+ScenarioSession::ScenarioSession(PlayerSystem& player_system, const std::string& recovery,
                                  std::ostream& transcript)
-    : canvas(size.width, size.height),
+    : system(player_system),
+      canvas(player_system.Canvas()),
       platform(canvas),
       app(platform),
       out(transcript),
       recovery_folder(recovery) {
   platform.SetListener([this](const std::string& event) { out << EscapedText(event) << '\n'; });
-  platform.SetPictureMaker(&pictures);
+  platform.SetPictureMaker(system.Pictures());
 }
 
 void ScenarioSession::Start() {

@@ -1,9 +1,9 @@
 #include <cmath>
 #include <utility>
 
+#include "canvas_size.h"
 #include "interaction/events.h"
 #include "parse_number.h"
-#include "platform/qt/image_file.h"
 #include "model/escaped_text.h"
 #include "scenario_commands.h"
 #include "shell/menu_choice.h"
@@ -137,9 +137,12 @@ ScenarioError Resize(ScenarioSession& session, const ScenarioArgs& args) {
 ScenarioError Render(ScenarioSession& session, const ScenarioArgs& args) {
   const std::string path(args.RestAfter(0));
   if (path.empty()) return Missing("output file");
-  if (!IsImageFileName(path)) return Bad("output file", path) + ", want .png or .ppm";
+  const PictureFormat format = PictureFormatOf(path);
+  if (format != PictureFormat::kPng && format != PictureFormat::kPpm) {
+    return Bad("output file", path) + ", want .png or .ppm";
+  }
   std::string reason;
-  if (!SaveImageFile(session.canvas.Image(), path, reason)) {
+  if (!session.system.SaveCanvasImage(path, reason)) {
     return "cannot write \"" + EscapedText(path) + "\": " + EscapedText(reason);
   }
   return std::nullopt;

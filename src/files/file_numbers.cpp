@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+#include "model/number_chars.h"
+
 namespace zuzever {
 namespace {
 
@@ -29,7 +31,7 @@ std::string RealFieldText(double value) {
   if (value == 0) return "0";  // also for -0, which would read back the same anyway
   std::array<char, 64> buffer{};
   const auto [end, ec] =
-      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general,
+      ToChars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general,
                     kSignificantDigits);
   if (ec != std::errc()) return "0";
   return WithCapitalExponent(std::string(buffer.data(), end));
@@ -48,7 +50,7 @@ std::optional<long long> ParseWholeInteger(std::string_view text) {
 std::optional<double> ParseWholeReal(std::string_view text) {
   if (text.empty()) return std::nullopt;
   double value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  const auto [end, ec] = FromChars(text.data(), text.data() + text.size(), value);
   if (end != text.data() + text.size()) return std::nullopt;
   if (ec == std::errc::result_out_of_range) return std::numeric_limits<double>::infinity();
   if (ec != std::errc()) return std::nullopt;

@@ -1,49 +1,108 @@
 #include "files/shift_jis.h"
 
-#include <iconv.h>
+#include <algorithm>
+#include <cstdint>
 
-#include <cerrno>
+#include "files/shift_jis_table.h"
 
 namespace zuzever {
 namespace {
 
-constexpr const char* kShiftJis = "CP932";
-constexpr const char* kUtf8 = "UTF-8";
+using shift_jis::kNone;
 
-// Converts the whole input or reports where it stopped; an incomplete
-// character at the end counts as unconvertible.
-ConvertedText Convert(std::string_view input, const char* to, const char* from) {
-  iconv_t cd = iconv_open(to, from);
-  if (cd == reinterpret_cast<iconv_t>(-1)) return {std::nullopt, 0};
-  std::string output(input.size() * 2 + 16, '\0');
-  char* in = const_cast<char*>(input.data());
-  std::size_t in_left = input.size();
-  std::size_t produced = 0;
-  ConvertedText result;
-  while (in_left > 0) {
-    char* out = output.data() + produced;
-    std::size_t out_left = output.size() - produced;
-    const std::size_t rc = iconv(cd, &in, &in_left, &out, &out_left);
-    produced = output.size() - out_left;
-    if (rc != static_cast<std::size_t>(-1)) continue;
-    if (errno == E2BIG) {
-      output.resize(output.size() * 2);
-      continue;
-    }
-    result.bad_offset = static_cast<std::size_t>(in - input.data());
-    iconv_close(cd);
-    return result;
+void AppendUtf8(std::string& text, std::uint32_t c) {
+  if (c < 0x80) {
+    text += static_cast<char>(c);
+  } else if (c < 0x800) {
+    text += static_cast<char>(0xC0 | c >> 6);
+    text += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    text += static_cast<char>(0xE0 | c >> 12);
+    text += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+    text += static_cast<char>(0x80 | (c & 0x3F));
   }
-  iconv_close(cd);
-  output.resize(produced);
-  result.text = std::move(output);
-  return result;
+}
+
+// The character of the pair, kNone when it stands for none.
+std::uint16_t PairCharacter(unsigned char lead, unsigned char trail) {
+  const std::uint16_t row = shift_jis::kLeadRow[lead];
+  if (row == kNone || trail < shift_jis::kFirstTrail || trail > shift_jis::kLastTrail) return kNone;
+  return shift_jis::kDoubleByte[row][trail - shift_jis::kFirstTrail];
+}
+
+struct Utf8Char {
+  std::uint32_t code_point = 0;
+  std::size_t length = 0;  // 0: not a whole, well-formed character
+};
+
+// Overlong forms, surrogates and code points past U+10FFFF are not
+// characters.
+Utf8Char NextUtf8(std::string_view text, std::size_t at) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char first = byte(at);
+  if (first < 0x80) return {first, 1};
+  std::size_t length = 0;
+  std::uint32_t c = 0;
+  std::uint32_t least = 0;
+  if (first >= 0xC2 && first <= 0xDF) {
+    length = 2, c = first & 0x1F, least = 0x80;
+  } else if (first >= 0xE0 && first <= 0xEF) {
+    length = 3, c = first & 0x0F, least = 0x800;
+  } else if (first >= 0xF0 && first <= 0xF4) {
+    length = 4, c = first & 0x07, least = 0x10000;
+  } else {
+    return {};
+  }
+  if (text.size() - at < length) return {};
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((byte(at + i) & 0xC0) != 0x80) return {};
+    c = c << 6 | (byte(at + i) & 0x3F);
+  }
+  if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return {};
+  return {c, length};
+}
+
+// The code of a character, kNone when it has none.
+std::uint16_t CodeOf(std::uint32_t c) {
+  const auto* end = shift_jis::kEncodings + shift_jis::kEncodingCount;
+  const auto* found = std::lower_bound(
+      shift_jis::kEncodings, end, c,
+      [](const shift_jis::Encoding& e, std::uint32_t wanted) { return e.character < wanted; });
+  return found != end && found->character == c ? found->code : kNone;
 }
 
 }  // namespace
 
-ConvertedText ShiftJisToUtf8(std::string_view shift_jis) { return Convert(shift_jis, kUtf8, kShiftJis); }
+ConvertedText ShiftJisToUtf8(std::string_view shift_jis) {
+  std::string text;
+  text.reserve(shift_jis.size() * 2);
+  for (std::size_t i = 0; i < shift_jis.size();) {
+    const auto byte = static_cast<unsigned char>(shift_jis[i]);
+    std::uint16_t c = shift_jis::kSingleByte[byte];
+    std::size_t length = 1;
+    if (c == kNone && i + 1 < shift_jis.size()) {
+      c = PairCharacter(byte, static_cast<unsigned char>(shift_jis[i + 1]));
+      length = 2;
+    }
+    if (c == kNone) return {std::nullopt, i};
+    AppendUtf8(text, c);
+    i += length;
+  }
+  return {std::move(text), 0};
+}
 
-ConvertedText Utf8ToShiftJis(std::string_view utf8) { return Convert(utf8, kShiftJis, kUtf8); }
+ConvertedText Utf8ToShiftJis(std::string_view utf8) {
+  std::string bytes;
+  bytes.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    const Utf8Char c = NextUtf8(utf8, i);
+    const std::uint16_t code = c.length == 0 ? kNone : CodeOf(c.code_point);
+    if (code == kNone) return {std::nullopt, i};
+    if (code > 0xFF) bytes += static_cast<char>(code >> 8);
+    bytes += static_cast<char>(code & 0xFF);
+    i += c.length;
+  }
+  return {std::move(bytes), 0};
+}
 
 }  // namespace zuzever

@@ -125,7 +125,8 @@ bool InFamily(std::string_view code, char family) {
 std::span<const Construction> Constructions() { return kConstructions; }
 
 const Construction* FindConstruction(std::string_view code) {
-  const auto* found = std::ranges::find(kConstructions, code, &Construction::code);
+  const auto* found = std::find_if(std::begin(kConstructions), std::end(kConstructions),
+                                   [code](const Construction& c) { return c.code == code; });
   return found == std::end(kConstructions) ? nullptr : found;
 }
 

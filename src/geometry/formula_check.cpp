@@ -19,7 +19,7 @@ bool WrittenAsReference(std::string_view operand) {
   for (char c : operand.substr(1)) {
     if (c != ' ') digits.push_back(c);
   }
-  return !digits.empty() && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
+  return !digits.empty() && std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 FormulaCheck Refused(std::string why) { return FormulaCheck{std::move(why), {}}; }
@@ -53,7 +53,7 @@ FormulaCheck CheckFormula(std::string_view formula, Int16 number_count) {
       return Refused(
           WithArgs(Translate("Message", "数式の「%1」にあたる数がありません。"), {operand}));
     }
-    if (std::ranges::find(check.numbers, index) == check.numbers.end()) check.numbers.push_back(index);
+    if (std::find(check.numbers.begin(), check.numbers.end(), index) == check.numbers.end()) check.numbers.push_back(index);
     if (end == text.size()) break;
     start = end + 1;
   }

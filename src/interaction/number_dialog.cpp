@@ -11,6 +11,7 @@
 #include "interaction/windows.h"
 #include "model/construction_list.h"
 #include "model/fixed_text.h"
+#include "model/number_chars.h"
 #include "model/text_functions.h"
 #include "view/number_list.h"
 
@@ -31,7 +32,7 @@ void Close(App& app, Int16 index, bool redraw_first) {
 // user typed, as the figure will hold it.
 std::string PlainNumberText(double value) {
   std::array<char, 32> text{};
-  const auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), value);
+  const auto [end, error] = ToChars(text.data(), text.data() + text.size(), value);
   return error == std::errc() ? std::string(text.data(), end) : std::string("0");
 }
 

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "model/fixed_text.h"
+#include "model/number_chars.h"
 
 namespace zuzever {
 namespace {
@@ -49,7 +50,7 @@ struct Decimal {
 
 Decimal RoundedDecimal(double magnitude) {
   char buffer[40];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+  const auto result = ToChars(buffer, buffer + sizeof buffer, magnitude,
                                     std::chars_format::scientific, kSignificantDigits - 1);
   const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
   const std::size_t e = text.find('e');
@@ -176,8 +177,7 @@ ReadNumber ReadLeadingNumber(std::string_view text) {
   // Only digits or a point may begin a number; this also keeps out "inf" and "nan".
   if (number.empty() || !(IsDigit(number.front()) || number.front() == '.')) return {};
   double value = 0;
-  const auto result = std::from_chars(number.data(), number.data() + number.size(), value,
-                                      std::chars_format::general);
+  const auto result = FromChars(number.data(), number.data() + number.size(), value);
   if (result.ec == std::errc::invalid_argument) return {};
   if (result.ec == std::errc::result_out_of_range) {
     const std::string_view read(number.data(), static_cast<std::size_t>(result.ptr - number.data()));

@@ -17,9 +17,16 @@ constexpr double kFar = 1 << 30;
 
 }  // namespace
 
-// Built once for each vector width; the square root is correctly rounded
-// and nothing is fused at any width, so every one gives the same numbers.
-__attribute__((target_clones("avx512f", "avx2", "default"))) void FillSweepChunk(
+// Built once for each vector width where there are several; the square
+// root is correctly rounded and nothing is fused at any width, so every one
+// gives the same numbers.
+#if defined(__x86_64__)
+#define ZUZEVER_EACH_VECTOR_WIDTH __attribute__((target_clones("avx512f", "avx2", "default")))
+#else
+#define ZUZEVER_EACH_VECTOR_WIDTH
+#endif
+
+ZUZEVER_EACH_VECTOR_WIDTH void FillSweepChunk(
     SweepChunk& chunk, int first, int count, double centre_less_half, double r, double scale,
     double centre) {
   for (int run = 0; run < count; run += kRun) {

@@ -183,7 +183,8 @@ constexpr MenuItem kMenuTable[] = {
 std::span<const MenuItem> MenuTable() { return kMenuTable; }
 
 const MenuItem* FindMenuItem(std::string_view name) {
-  const auto found = std::ranges::find(kMenuTable, name, &MenuItem::name);
+  const auto found = std::find_if(std::begin(kMenuTable), std::end(kMenuTable),
+                                  [name](const MenuItem& item) { return item.name == name; });
   return found == std::end(kMenuTable) ? nullptr : &*found;
 }
 

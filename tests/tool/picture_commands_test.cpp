@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "pdf_text.h"
-#include "scenario_session.h"
+#include "qt_scenario.h"
 #include "shell/file_commands.h"
 #include "shell/menu_choice.h"
 #include "support/file_fixtures.h"
@@ -44,7 +44,7 @@ struct Worksheet {
   }
 
   std::ostringstream transcript;
-  ScenarioSession session;
+  QtScenarioSession session;
   ScratchFolder folder;
 };
 

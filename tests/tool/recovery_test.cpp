@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "interaction/events.h"
-#include "scenario_session.h"
+#include "qt_scenario.h"
 #include "shell/menu_choice.h"
 #include "shell/recovery.h"
 #include "support/file_fixtures.h"
@@ -117,17 +117,17 @@ TEST_F(Recovery, TheRestoredFigureHasItsFileName) {
 // other's while it runs.
 TEST_F(Recovery, TwoProgramsNeverTouchEachOthersCopy) {
   std::ostringstream out_a, out_b;
-  ScenarioSession a(CanvasSize{}, Copies(), out_a);
-  ScenarioSession b(CanvasSize{}, Copies(), out_b);
+  QtScenarioSession a(CanvasSize{}, Copies(), out_a);
+  QtScenarioSession b(CanvasSize{}, Copies(), out_b);
   a.Start();
   b.Start();
-  for (ScenarioSession* session : {&a, &b}) {
+  for (QtScenarioSession* session : {&a, &b}) {
     ChooseMenuItem(session->app, "mnuPnewFreeP");
     CanvasPress(session->app, session == &a ? 1 : 5, 2, kLeftButton);
     KeepRecoveryCopy(session->app);
   }
   EXPECT_EQ(CopyCount(), 2);
-  ScenarioSession c(CanvasSize{}, Copies(), out_a);
+  QtScenarioSession c(CanvasSize{}, Copies(), out_a);
   c.Start();
   EXPECT_EQ(out_a.str().find("question:"), std::string::npos) << out_a.str();
 }

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "scenario_runner.h"
+#include "qt_scenario.h"
 
 namespace zuzever {
 namespace {

@@ -1,0 +1,21 @@
+// zuzever-play: the scenario player of the WebAssembly build, run by node;
+// it prints the transcripts `zuzever-tool play` prints.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "english_texts.h"
+#include "model/interface_text.h"
+#include "node_system.h"
+#include "play_options.h"
+#include "scenario_runner.h"
+
+int main(int argc, char** argv) {
+  using namespace zuzever;
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  return RunPlay(args, std::cerr, [](const PlayOptions& options, std::istream& script) {
+    if (options.language == InterfaceLanguage::kEnglish) SetTextTranslator(EnglishTextOf);
+    NodeSystem system(options.size);
+    return PlayScenario(script, options.script, system, options.recovery, std::cout, std::cerr);
+  });
+}
