@@ -51,28 +51,32 @@ double MedianRedraw(App& app) {
   return samples[kSamples / 2];
 }
 
+// An application on a pixel canvas of its own.
+struct Program {
+  Program(int width, int height) : canvas(width, height), platform(canvas), app(platform) {}
+  PixelCanvas canvas;
+  HeadlessPlatform platform;
+  App app;
+};
+
 int Run(const char* figure) {
   Clock::time_point start = Clock::now();
-  PixelCanvas player_canvas(kPlayerWidth, kPlayerHeight);
-  HeadlessPlatform player_platform(player_canvas);
-  App player(player_platform);
-  StartUp(player);
-  CanvasSizeChanged(player);
+  Program player(kPlayerWidth, kPlayerHeight);
+  StartUp(player.app);
+  CanvasSizeChanged(player.app);
   Print("start-up", MillisecondsSince(start));
   for (const char* name : {"first-load", "second-load"}) {
     start = Clock::now();
-    if (!LoadFigure(player, figure).ok) {
+    if (!LoadFigure(player.app, figure).ok) {
       std::fprintf(stderr, "core_timing: %s: cannot load the figure\n", figure);
       return 1;
     }
     Print(name, MillisecondsSince(start));
   }
-  PixelCanvas canvas(kWindowWidth, kWindowHeight);
-  HeadlessPlatform platform(canvas);
-  App app(platform);
-  BuildFullestFigure(app);
-  RedrawAll(app);
-  Print("full-redraw", MedianRedraw(app));
+  Program window(kWindowWidth, kWindowHeight);
+  BuildFullestFigure(window.app);
+  RedrawAll(window.app);
+  Print("full-redraw", MedianRedraw(window.app));
   return 0;
 }
 

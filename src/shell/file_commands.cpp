@@ -43,6 +43,12 @@ std::string FailureText(const FileResult& result, std::string_view direction) {
     case FileFailure::kNotRegular:
       return Translate("Message",
                        "普通のファイルではないので開けません(フォルダ,名前付きパイプ,装置など)。");
+    case FileFailure::kFolderRefused:
+      return Translate("Message",
+                       "このフォルダにはファイルを書き込めません。別のフォルダを選んで,保存し直してください。");
+    case FileFailure::kReadOnlySystem:
+      return Translate("Message",
+                       "読み取り専用のファイルシステムなので保存できません。別の場所を選んで,保存し直してください。");
     default:
       return writing ? Translate("Message",
                                  "ファイルに書き込めません。保存先のフォルダを確かめてください。")
@@ -82,7 +88,6 @@ void TakeFigure(App& app, FigureStore&& loaded, const std::string& path) {
   app.CurrentFile = path;
   FigureClean(app);
   RedrawAll(app);
-  app.platform.FileUsed(path);
 }
 
 }  // namespace
@@ -106,6 +111,8 @@ void ShowFileFailure(App& app, const FileResult& result, const std::string& path
       app.platform.MessageBox(WithReason(TranslateMarked("Message", kReadOnlyMessage), result));
       return;
     case FileFailure::kNotRegular:
+    case FileFailure::kFolderRefused:
+    case FileFailure::kReadOnlySystem:
     case FileFailure::kOther:
     case FileFailure::kContent:
       app.platform.MessageBox(EscapedText(path) + ": " +
@@ -133,38 +140,55 @@ std::optional<std::pair<FigureStore, std::string>> ReadChosenFile(App& app) {
   return std::pair{std::move(*loaded), *name};
 }
 
-// The figure written to a chosen file in mode 9; false when none was chosen
-// or the save failed.
-bool WriteChosenFile(App& app) {
+// The figure written, in mode 9, to the file `name()` gives; false when it
+// gives none or the save failed. A failed save leaves the figure with the
+// file that still holds it.
+template <typename Name>
+bool WriteInSavingMode(App& app, Name name) {
   const ModeInHandler saving(app, kModeSaving);
-  const auto name = ChosenName(app.platform.SaveFileDialog(FileKind::kFigure));
-  if (!name) return false;
-  // A failed save leaves the figure with the file that still holds it.
-  const FileResult result = WriteFigure(app, *name);
+  const std::optional<std::string> path = name();
+  if (!path) return false;
+  const FileResult result = WriteFigure(app, *path);
   if (result.ok) {
-    app.CurrentFile = *name;
-    app.platform.FileUsed(*name);
+    app.CurrentFile = *path;
+    app.platform.FileUsed(*path);
   }
-  if (!result.ok) ShowFileFailure(app, result, *name, kWrite);
+  if (!result.ok) ShowFileFailure(app, result, *path, kWrite);
   return result.ok;
+}
+
+// A save, made or not, leaves the figure drawn anew.
+template <typename Name>
+bool SaveTo(App& app, Name name) {
+  const bool saved = WriteInSavingMode(app, name);
+  RedrawAll(app);
+  RefreshStatus(app);
+  return saved;
 }
 
 }  // namespace
 
 void LoadCommand(App& app) {
   if (!MayDiscardChanges(app)) return;
-  if (auto loaded = ReadChosenFile(app)) TakeFigure(app, std::move(loaded->first), loaded->second);
+  if (auto loaded = ReadChosenFile(app)) {
+    TakeFigure(app, std::move(loaded->first), loaded->second);
+    app.platform.FileUsed(loaded->second);
+  }
   RefreshStatus(app);
 }
 
 bool SaveFigure(App& app) {
-  const bool saved = WriteChosenFile(app);
-  RedrawAll(app);
-  RefreshStatus(app);
-  return saved;
+  return SaveTo(app, [&] { return ChosenName(app.platform.SaveFileDialog(FileKind::kFigure)); });
+}
+
+bool SaveOver(App& app) {
+  if (app.CurrentFile == kNewFileName) return SaveFigure(app);
+  return SaveTo(app, [&] { return std::optional<std::string>(app.CurrentFile); });
 }
 
 void SaveCommand(App& app) { SaveFigure(app); }
+
+void SaveOverCommand(App& app) { SaveOver(app); }
 
 FileResult LoadFigure(App& app, const std::string& path) {
   FigureStore loaded;
@@ -176,6 +200,7 @@ FileResult LoadFigure(App& app, const std::string& path) {
 void OpenFigureFile(App& app, const std::string& path) {
   if (!MayDiscardChanges(app)) return;
   const FileResult result = LoadFigure(app, path);
+  if (result.ok) app.platform.FileUsed(path);
   if (!result.ok) ShowFileFailure(app, result, path, kRead);
   RefreshStatus(app);
 }

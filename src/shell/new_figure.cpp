@@ -3,15 +3,19 @@
 #include "interaction/app.h"
 #include "interaction/command_flow.h"
 #include "interaction/windows.h"
+#include "shell/file_commands.h"
 
 namespace zuzever {
 
 namespace {
 
+// The new figure has no file yet: 上書き保存 must not put it over the file
+// of the one it replaces.
 void StartAfresh(App& app) {
   EndPendingCommand(app);
   app.canvas.Clear();
   ResetFigure(app);
+  app.CurrentFile = kNewFileName;
   FigureClean(app);
   StartFreePoint(app);
 }
@@ -30,6 +34,8 @@ void PressConfirm(App& app, ConfirmButton button) {
   if (!WindowShown(app, NonModalWindow::NewConstchk)) return;
   if (button == ConfirmButton::kYes) StartAfresh(app);
   CloseWindow(app, NonModalWindow::NewConstchk);
+  // A button that says it saves does save; the figure stays as it is.
+  if (button == ConfirmButton::kSave) SaveOver(app);
 }
 
 }  // namespace zuzever
