@@ -75,8 +75,8 @@ void Desktop::AfterEvent() {
   SettleChanges(app_);
   window_.ShowMenuStates(app_.menus);
   window_.Canvas().update();
-  window_.setWindowModified(app_.Modified);
-  if (app_.ExitRequested) {
+  window_.setWindowModified(app_.modified);
+  if (app_.exit_requested) {
     gate_.DropWaiting();
     window_.close();
     QCoreApplication::quit();

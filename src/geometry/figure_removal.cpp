@@ -54,7 +54,7 @@ bool MakesMarked(const RemovalMarks& marks, const ConstStep& step) {
 bool UsesMarked(const FigureStore& store, const RemovalMarks& marks, const ConstStep& step) {
   if (std::ranges::any_of(step.Inputs, [&](ObjRef in) { return marks.Marked(in); })) return true;
   if (StepCode(step) != kFormulaCode) return false;
-  const std::vector<Int16> operands = FormulaNumbers(store.Objects.Number(step.Outputs[1].index).Formula);
+  const std::vector<Int16> operands = FormulaNumbers(store.objects.Number(step.Outputs[1].index).Formula);
   return std::ranges::any_of(operands, [&](Int16 n) { return marks.Marked(ObjRef{kNumberKind, n}); });
 }
 
@@ -71,7 +71,7 @@ bool SpreadMarks(const FigureStore& store, RemovalMarks& marks) {
     if (MakesMarked(marks, step) || UsesMarked(store, marks, step)) spread |= marks.MarkStep(i);
   }
   for (Int16 p = 1; p <= CountOf(store, kPointKind); ++p) {
-    if (BoundToMarked(marks, store.Objects.Point(p))) spread |= marks.Mark(ObjRef{kPointKind, p});
+    if (BoundToMarked(marks, store.objects.Point(p))) spread |= marks.Mark(ObjRef{kPointKind, p});
   }
   return spread;
 }
@@ -106,7 +106,7 @@ void CloseGaps(const IndexMap& map, Record& (ObjectTables::*entry)(Int16), Objec
 }
 
 void CloseObjectGaps(FigureStore& store, const std::array<IndexMap, kCircleKind + 1>& maps) {
-  for (ObjectTables* tables : {&store.Objects, &store.FigureSnapshot}) {
+  for (ObjectTables* tables : {&store.objects, &store.FigureSnapshot}) {
     CloseGaps<GeoNumber>(maps[kNumberKind], &ObjectTables::Number, *tables);
     CloseGaps<GeoPoint>(maps[kPointKind], &ObjectTables::Point, *tables);
     CloseGaps<GeoLine>(maps[kLineKind], &ObjectTables::Line, *tables);
@@ -140,7 +140,7 @@ void CloseStepGaps(FigureStore& store, const Removal& removal,
 
 void RenumberReferences(FigureStore& store, const std::array<IndexMap, kCircleKind + 1>& maps) {
   for (Int16 p = 1; p <= CountOf(store, kPointKind); ++p) {
-    GeoPoint& point = store.Objects.Point(p);
+    GeoPoint& point = store.objects.Point(p);
     if (point.BoundKind >= kPointKind && point.BoundKind <= kCircleKind) {
       point.BoundIndex = Mapped(maps[point.BoundKind], point.BoundIndex);
     }
@@ -152,7 +152,7 @@ void RenumberReferences(FigureStore& store, const std::array<IndexMap, kCircleKi
   for (Int16 i = 1; i <= store.LMCT; ++i) {
     const ConstStep& step = store.Step(i);
     if (StepCode(step) != kFormulaCode) continue;
-    GeoNumber& number = store.Objects.Number(step.Outputs[1].index);
+    GeoNumber& number = store.objects.Number(step.Outputs[1].index);
     number.Formula = FixedText(RenumberFormula(number.Formula, renumber), kFormulaWidth);
   }
 }

@@ -17,20 +17,20 @@ void ResetFigure(App& app) {
 }
 
 void FigureChanged(App& app) {
-  app.Modified = true;
-  app.RecoveryStale = true;
+  app.modified = true;
+  app.recovery_stale = true;
   app.history.pending = true;
 }
 
 void FigureClean(App& app) {
-  app.Modified = false;
-  app.RecoveryStale = false;
+  app.modified = false;
+  app.recovery_stale = false;
   MarkSaved(app);
 }
 
 void FigureReplaced(App& app) {
-  app.Modified = false;
-  app.RecoveryStale = false;
+  app.modified = false;
+  app.recovery_stale = false;
   RestartHistory(app, true);
 }
 

@@ -4,6 +4,7 @@
 
 #include "interaction/app.h"
 #include "interaction/command_flow.h"
+#include "interaction/mode_table.h"
 #include "interaction/mode_stack.h"
 #include "interaction/redraw.h"
 
@@ -24,8 +25,8 @@ void GoTo(App& app, HistoryState&& state, Stack& keep) {
   app.store = history.settled.figure;
   // The point to drag may be gone with the change.
   app.drag.MovingPoint = 0;
-  app.Modified = history.settled.serial != history.saved_serial;
-  app.RecoveryStale = true;
+  app.modified = history.settled.serial != history.saved_serial;
+  app.recovery_stale = true;
   RedrawAll(app);
 }
 
@@ -57,7 +58,7 @@ void MarkSaved(App& app) {
 }
 
 void UndoChange(App& app) {
-  const bool waited = SomethingWaits(app);
+  const bool waited = CommandWaits(app);
   EndPendingCommand(app);
   // A drag that moved something has become a change of its own.
   if (!RecordChange(app) && waited) return;

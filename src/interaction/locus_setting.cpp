@@ -6,6 +6,7 @@
 #include "interaction/command_flow.h"
 #include "interaction/picking.h"
 #include "interaction/redraw.h"
+#include "interaction/mode_table.h"
 #include "model/interface_text.h"
 
 namespace zuzever {
@@ -36,15 +37,15 @@ void StartLocusSetting(App& app, Int16 kind) {
     app.platform.MessageBox(NoneToSetMessage(kind));
     return;
   }
-  PushMode(app, kModeLocus);
-  PushMode(app, kModeSelect);
+  EnterMode(app, kModeLocus);
+  EnterMode(app, kModeSelect);
   RequestPick(app, kind);
 }
 
 bool SettingLocus(const App& app) { return CurrentMode(app) == kModeLocus; }
 
 void FinishLocusSetting(App& app, ObjRef ref) {
-  PopMode(app);
+  EndMode(app, ModeEnd::kByChoice);
   Int16* colour = LocusColorOf(app.store, ref);
   if (ref.index != 0 && colour != nullptr) {
     if (const auto chosen = app.platform.ChooseColour(*colour); chosen && *chosen != *colour) {

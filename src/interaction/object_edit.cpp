@@ -10,6 +10,7 @@
 #include "geometry/measured_names.h"
 #include "interaction/app.h"
 #include "interaction/command_flow.h"
+#include "interaction/mode_table.h"
 #include "interaction/picking.h"
 #include "interaction/redraw.h"
 #include "model/fixed_text.h"
@@ -196,8 +197,8 @@ void StartObjectEdit(App& app, ObjectEdit edit, Int16 kind) {
     return;
   }
   app.edit = edit;
-  PushMode(app, kModeEdit);
-  PushMode(app, kModeSelect);
+  EnterMode(app, kModeEdit);
+  EnterMode(app, kModeSelect);
   RequestPick(app, kind);
 }
 
@@ -211,7 +212,7 @@ std::optional<bool> EditOffersHidden(const App& app) {
 }
 
 void FinishObjectEdit(App& app, ObjRef ref) {
-  PopMode(app);
+  EndMode(app, ModeEnd::kByChoice);
   if (ref.index != 0) Apply(app, app.edit, ref);
   RedrawAll(app);
 }

@@ -73,12 +73,12 @@ struct FigureStore {
   FigureStore();
 
   Int16 ObjCapacity = kObjCapacity;
-  ObjectTables Objects;
+  ObjectTables objects;
   ObjectTables FigureSnapshot;
   std::array<Int16, kKindSlots> NumOfObj{};
 
   // The construction list: steps 1..LMCT of entries 0..2 x capacity.
-  std::vector<ConstStep> Steps;
+  std::vector<ConstStep> steps;
   Int16 LMCT = 0;
 
   Int16 StepCapacity() const { return static_cast<Int16>(2 * ObjCapacity); }
@@ -101,9 +101,9 @@ std::string ObjName(const FigureStore& store, ObjRef ref);
 template <typename Store, typename Use, typename Result>
 Result WithDrawnRecord(Store& store, ObjRef ref, Use use, Result none) {
   switch (ref.kind) {
-    case kPointKind: return use(store.Objects.Point(ref.index));
-    case kLineKind: return use(store.Objects.Line(ref.index));
-    case kCircleKind: return use(store.Objects.Circle(ref.index));
+    case kPointKind: return use(store.objects.Point(ref.index));
+    case kLineKind: return use(store.objects.Line(ref.index));
+    case kCircleKind: return use(store.objects.Circle(ref.index));
     default: return none;
   }
 }

@@ -24,9 +24,9 @@ struct Figure : testing::Test {
     AddStep(store, "ND2P", {{kPointKind, 1}, {kPointKind, 5}}, {kNumberKind});
     AddNumber(store, "", 2, kTrue);
     AddStep(store, "CALC", {{kNumberKind, 1}, {kNumberKind, 2}}, {kNumberKind});
-    store.Objects.Number(3).Formula = FixedText("x1*x2", kFormulaWidth);
+    store.objects.Number(3).Formula = FixedText("x1*x2", kFormulaWidth);
     AddStep(store, "PBND", {{kLineKind, 2}}, {kPointKind});
-    GeoPoint& bound = store.Objects.Point(6);
+    GeoPoint& bound = store.objects.Point(6);
     bound.Independent = kTrue;
     bound.BoundKind = kLineKind;
     bound.BoundIndex = 2;
@@ -81,7 +81,7 @@ TEST_F(Figure, TheRestKeepTheirNamesAndAreNumberedWithoutGaps) {
   EXPECT_EQ(store.Step(3).Outputs[1], (ObjRef{kPointKind, 3}));
   EXPECT_EQ(store.LMCT, 4);
   // A freed entry is a cleared record again.
-  EXPECT_EQ(store.Objects.Point(5).chk, 0);
+  EXPECT_EQ(store.objects.Point(5).chk, 0);
   EXPECT_EQ(store.Step(5).Outputs[1], (ObjRef{}));
 }
 
@@ -92,7 +92,7 @@ TEST_F(Figure, ReferencesFollowTheRenumbering) {
   const ConstStep& bound_step = store.Step(store.LMCT);
   EXPECT_EQ(bound_step.Inputs[1], (ObjRef{kLineKind, 1}));
   EXPECT_EQ(bound_step.Outputs[1], (ObjRef{kPointKind, 5}));
-  EXPECT_EQ(store.Objects.Point(5).BoundIndex, 1);
+  EXPECT_EQ(store.objects.Point(5).BoundIndex, 1);
   EXPECT_EQ(ObjName(store, {kPointKind, 5}), "F");
 }
 
@@ -101,10 +101,10 @@ TEST_F(Figure, AFormulaNamesItsNumbersByTheirNewIndices) {
   // predecessor renumbers the formula's operands.
   AddNumber(store, "", 5, kTrue);  // number 4
   AddStep(store, "CALC", {{kNumberKind, 4}}, {kNumberKind});
-  store.Objects.Number(5).Formula = FixedText("x4+ x4", kFormulaWidth);
+  store.objects.Number(5).Formula = FixedText("x4+ x4", kFormulaWidth);
   ApplyRemoval(store, RemovalOf(store, {kLineKind, 1}));  // numbers 1 and 3 go
   EXPECT_EQ(store.NumOfObj[kNumberKind], 3);
-  EXPECT_EQ(TrimRight(store.Objects.Number(3).Formula), "x2+ x2");
+  EXPECT_EQ(TrimRight(store.objects.Number(3).Formula), "x2+ x2");
   EXPECT_EQ(store.Step(store.LMCT).Inputs[1], (ObjRef{kNumberKind, 2}));
 }
 

@@ -17,7 +17,7 @@ namespace {
 // A change as every command makes one: the figure changes, then the
 // handler's end records it.
 void MovePoint(App& app, double dx) {
-  app.store.Objects.Point(1).X += dx;
+  app.store.objects.Point(1).X += dx;
   FigureChanged(app);
   RecordChange(app);
 }
@@ -30,9 +30,9 @@ TEST(History, HoldsTheLastHundredChangesAndForgetsOlderOnes) {
   EXPECT_EQ(UndoCount(t.app), kHistoryDepth);
   for (std::size_t i = 0; i < kHistoryDepth + 5; ++i) UndoChange(t.app);
   // Back as far as the oldest change kept, no further.
-  EXPECT_EQ(t.app.store.Objects.Point(1).X, 5);
+  EXPECT_EQ(t.app.store.objects.Point(1).X, 5);
   EXPECT_EQ(RedoCount(t.app), kHistoryDepth);
-  EXPECT_TRUE(t.app.Modified);
+  EXPECT_TRUE(t.app.modified);
 }
 
 TEST(History, ANameOfBlanksIsRefusedAndTheSameNameIsNoChange) {
