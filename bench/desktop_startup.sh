@@ -16,13 +16,7 @@ PROBE=build/bench-window-probe
 g++ -std=c++20 -O2 -fPIC bench/bare_window/main.cpp -o "$BARE" $(pkg-config --cflags --libs Qt6Widgets)
 g++ -std=c++20 -O2 bench/window_probe/main.cpp -o "$PROBE" $(pkg-config --cflags --libs x11)
 
-Xvfb ":$DISPLAY_NUMBER" -screen 0 2560x1600x24 >/dev/null 2>&1 &
-XVFB=$!
-SCRATCH=$(mktemp -d)
-trap 'kill $XVFB; rm -rf "$SCRATCH"' EXIT
-export DISPLAY=":$DISPLAY_NUMBER" XDG_RUNTIME_DIR="$SCRATCH/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-until xdpyinfo >/dev/null 2>&1; do sleep 0.1; done
+. bench/own_display.sh
 
 # One run: milliseconds from launch to the program's window mapped, and
 # VmHWM in kB, from a fresh home.

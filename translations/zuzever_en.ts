@@ -50,16 +50,16 @@
         <translation>The current figure will be lost. Start a new figure?</translation>
     </message>
     <message>
-        <source>はい</source>
-        <translation>Yes</translation>
+        <source>はい(&amp;Y)</source>
+        <translation>&amp;Yes</translation>
     </message>
     <message>
-        <source>保存しておく</source>
-        <translation>Save It First</translation>
+        <source>保存しておく(&amp;S)</source>
+        <translation>&amp;Save It First</translation>
     </message>
     <message>
-        <source>キャンセル</source>
-        <translation>Cancel</translation>
+        <source>キャンセル(&amp;C)</source>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 <context>
@@ -401,10 +401,6 @@
         <translation>Recent Files</translation>
     </message>
     <message>
-        <source>ﾌｧｲﾙ</source>
-        <translation>File</translation>
-    </message>
-    <message>
         <source>新規作成</source>
         <translation>New</translation>
     </message>
@@ -414,7 +410,7 @@
     </message>
     <message>
         <source>保存</source>
-        <translation>Save</translation>
+        <translation>Save As...</translation>
     </message>
     <message>
         <source>画像として書き出す...</source>
@@ -429,10 +425,6 @@
         <translation>Exit</translation>
     </message>
     <message>
-        <source>変形</source>
-        <translation>Move</translation>
-    </message>
-    <message>
         <source>1点を動かす</source>
         <translation>Move One Point</translation>
     </message>
@@ -443,10 +435,6 @@
     <message>
         <source>変数の値を変える</source>
         <translation>Change a Number</translation>
-    </message>
-    <message>
-        <source>作図(継続)</source>
-        <translation>Construct</translation>
     </message>
     <message>
         <source>点</source>
@@ -697,10 +685,6 @@
         <translation>Remove the Last (Undo)</translation>
     </message>
     <message>
-        <source>測定</source>
-        <translation>Measure</translation>
-    </message>
-    <message>
         <source>距離</source>
         <translation>Distance</translation>
     </message>
@@ -789,10 +773,6 @@
         <translation>Remove the Last (Undo)</translation>
     </message>
     <message>
-        <source>ｽﾞｰﾑ</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
         <source>標準に戻す</source>
         <translation>Standard Scale</translation>
     </message>
@@ -803,10 +783,6 @@
     <message>
         <source>/ 2</source>
         <translation>/ 2</translation>
-    </message>
-    <message>
-        <source>軌跡</source>
-        <translation>Locus</translation>
     </message>
     <message>
         <source>On</source>
@@ -827,10 +803,6 @@
     <message>
         <source>変数</source>
         <translation>Number</translation>
-    </message>
-    <message>
-        <source>ｵﾌﾟｼｮﾝ</source>
-        <translation>Options</translation>
     </message>
     <message>
         <source>文字表示</source>
@@ -857,10 +829,6 @@
         <translation>Digits of Measurements</translation>
     </message>
     <message>
-        <source>編集</source>
-        <translation>Edit</translation>
-    </message>
-    <message>
         <source>作図データの分析</source>
         <translation>Construction Data Report</translation>
     </message>
@@ -869,12 +837,48 @@
         <translation>Copy Figure</translation>
     </message>
     <message>
-        <source>ﾍﾙﾌﾟ</source>
-        <translation>Help</translation>
-    </message>
-    <message>
         <source>ﾊﾞｰｼﾞｮﾝ</source>
         <translation>Version</translation>
+    </message>
+    <message>
+        <source>ﾌｧｲﾙ(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>上書き保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>変形(&amp;M)</source>
+        <translation>&amp;Move</translation>
+    </message>
+    <message>
+        <source>作図(継続)(&amp;C)</source>
+        <translation>&amp;Construct</translation>
+    </message>
+    <message>
+        <source>測定(&amp;S)</source>
+        <translation>Mea&amp;sure</translation>
+    </message>
+    <message>
+        <source>ｽﾞｰﾑ(&amp;Z)</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <source>軌跡(&amp;L)</source>
+        <translation>&amp;Locus</translation>
+    </message>
+    <message>
+        <source>ｵﾌﾟｼｮﾝ(&amp;O)</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>編集(&amp;E)</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>ﾍﾙﾌﾟ(&amp;H)</source>
+        <translation>&amp;Help</translation>
     </message>
 </context>
 <context>
@@ -974,6 +978,14 @@
     <message>
         <source>そろそろ限界ですので,元の画面に戻します</source>
         <translation>The zoom has reached its limit; going back to the standard scale</translation>
+    </message>
+    <message>
+        <source>このフォルダにはファイルを書き込めません。別のフォルダを選んで,保存し直してください。</source>
+        <translation>No file can be written in this folder. Choose another folder and save again.</translation>
+    </message>
+    <message>
+        <source>読み取り専用のファイルシステムなので保存できません。別の場所を選んで,保存し直してください。</source>
+        <translation>The file system is read-only, so the figure cannot be saved there. Choose another place and save again.</translation>
     </message>
 </context>
 <context>
@@ -1125,32 +1137,32 @@
         <translation>The figure (%1) of a session that did not end properly is still there. Restore it?</translation>
     </message>
     <message>
-        <source>復元する</source>
-        <translation>Restore</translation>
-    </message>
-    <message>
-        <source>破棄する</source>
-        <translation>Discard</translation>
-    </message>
-    <message>
-        <source>後で</source>
-        <translation>Later</translation>
-    </message>
-    <message>
-        <source>保存する</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>保存しない</source>
-        <translation>Don&apos;t Save</translation>
-    </message>
-    <message>
-        <source>キャンセル</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
         <source>図に保存していない変更があります。保存しますか。</source>
         <translation>The figure has changes that are not saved. Save them?</translation>
+    </message>
+    <message>
+        <source>復元する(&amp;R)</source>
+        <translation>&amp;Restore</translation>
+    </message>
+    <message>
+        <source>破棄する(&amp;D)</source>
+        <translation>&amp;Discard</translation>
+    </message>
+    <message>
+        <source>後で(&amp;L)</source>
+        <translation>&amp;Later</translation>
+    </message>
+    <message>
+        <source>保存する(&amp;S)</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>保存しない(&amp;N)</source>
+        <translation>Do&amp;n&apos;t Save</translation>
+    </message>
+    <message>
+        <source>キャンセル(&amp;C)</source>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 <context>

@@ -11,7 +11,8 @@ namespace zuzever {
 
 namespace {
 
-// The client area of a dialog of about 250 by 118 pixels outside.
+// The client area of a dialog of about 250 by 118 pixels outside, or more
+// where the question needs it: a line broken inside a word is hard to read.
 constexpr QSize kClientSize{244, 92};
 
 }  // namespace
@@ -23,16 +24,16 @@ ConfirmWindow::ConfirmWindow(App& app, EventGate& gate, QWidget* parent)
   resize(kClientSize);
   auto* label = new QLabel(tr("現在の図は失われますが,新しい図を作図しますか。"), this);
   label->setObjectName("label1");
-  label->setWordWrap(true);
   auto* buttons = new QHBoxLayout;
-  buttons->addWidget(Button("CommandYes", tr("はい"), ConfirmButton::kYes));
-  buttons->addWidget(Button("CommandSave", tr("保存しておく"), ConfirmButton::kSave));
-  QPushButton* cancel = Button("CommandCancel", tr("キャンセル"), ConfirmButton::kCancel);
+  buttons->addWidget(Button("CommandYes", tr("はい(&Y)"), ConfirmButton::kYes));
+  buttons->addWidget(Button("CommandSave", tr("保存しておく(&S)"), ConfirmButton::kSave));
+  QPushButton* cancel = Button("CommandCancel", tr("キャンセル(&C)"), ConfirmButton::kCancel);
   cancel->setDefault(true);
   buttons->addWidget(cancel);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(label);
   layout->addLayout(buttons);
+  resize(sizeHint().expandedTo(kClientSize));
 }
 
 QPushButton* ConfirmWindow::Button(const char* name, const QString& caption,

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "desktop/canvas_widget.h"
+#include "desktop/kept_options.h"
 #include "desktop/status_panels.h"
 #include "shell/file_commands.h"
 #include "shell/recent_files.h"
@@ -34,15 +35,22 @@ Desktop::Desktop(const std::string& recovery_folder, QSettings* settings)
   window_.OnDroppedFile([this](const std::string& path) {
     gate_.Run([this, path] { OpenFigureFile(app_, path); });
   });
-  gate_.Run([this] { StartUp(app_); });
+  gate_.Run([this] {
+    StartUp(app_);
+    if (settings_ != nullptr) RestoreOptions(app_, *settings_);
+  });
 }
 
 Desktop::~Desktop() {
-  if (settings_ != nullptr) settings_->setValue(kGeometryKey, window_.saveGeometry());
+  if (settings_ == nullptr) return;
+  settings_->setValue(kGeometryKey, window_.saveGeometry());
+  KeepOptions(app_, *settings_);
 }
 
 void Desktop::Show() {
-  if (settings_ == nullptr || !window_.restoreGeometry(settings_->value(kGeometryKey).toByteArray())) {
+  if (settings_ != nullptr && window_.restoreGeometry(settings_->value(kGeometryKey).toByteArray())) {
+    window_.FitIntoScreen();
+  } else {
     window_.TakeFirstPlace();
   }
   window_.show();
@@ -126,7 +134,15 @@ void Desktop::ShowWindow(NonModalWindow window) {
 }
 
 void Desktop::HideWindow(NonModalWindow window) {
-  if (QWidget* made = Window(window, false)) made->hide();
+  QWidget* made = Window(window, false);
+  if (made == nullptr) return;
+  const bool had_keys = made->isActiveWindow();
+  made->hide();
+  // Not every window manager hands the keyboard back from a hidden window.
+  if (had_keys) {
+    window_.activateWindow();
+    window_.Canvas().setFocus();
+  }
 }
 
 void Desktop::SetReportText(const QString& text) { reportWindow().SetText(text); }

@@ -24,7 +24,8 @@ class Desktop : private PlatformWindows {
  public:
   // Runs the start-up; the window is not shown yet. Recovery copies go to
   // `recovery_folder`; empty keeps none. The settings keep the window's
-  // place and the recent files between runs; without them nothing is kept.
+  // place, the recent files and the options between runs; without them
+  // nothing is kept.
   explicit Desktop(const std::string& recovery_folder = "", QSettings* settings = nullptr);
   ~Desktop() override;
 

@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QUrl>
+#include <algorithm>
 #include <optional>
 
 #include "desktop/canvas_widget.h"
@@ -28,6 +29,8 @@ namespace {
 // Room for a figure and its number list, on screens that have it.
 constexpr QSize kFirstSize{960, 720};
 constexpr double kMostOfScreen = 0.8;
+// The window manager's frame, until the window has one to measure.
+constexpr QSize kFrameAllowance{16, 48};
 
 // The figure file among dropped files: a local file ending in .dat.
 std::optional<std::string> DroppedFigure(const QMimeData& data) {
@@ -82,6 +85,17 @@ void MainWindow::TakeFirstPlace() {
   const QRect screen = this->screen()->availableGeometry();
   resize(kFirstSize.boundedTo((QSizeF(screen.size()) * kMostOfScreen).toSize()));
   move(screen.center() - QPoint(width() / 2, height() / 2));
+}
+
+void MainWindow::FitIntoScreen() {
+  if (isMaximized() || isFullScreen()) return;
+  const QRect area = screen()->availableGeometry();
+  const QSize frame = (frameGeometry().size() - size()).expandedTo(kFrameAllowance);
+  if (area.contains(QRect(pos(), size() + frame))) return;
+  resize(size().boundedTo(area.size() - frame));
+  const QSize outer = size() + frame;
+  move(std::clamp(x(), area.left(), area.left() + area.width() - outer.width()),
+       std::clamp(y(), area.top(), area.top() + area.height() - outer.height()));
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {

@@ -34,6 +34,9 @@ class MainWindow : public QMainWindow {
   // A size that shows a useful canvas, in the middle of the screen: where
   // the window opens when it has no place of its own yet.
   void TakeFirstPlace();
+  // A place remembered on another screen or at another ratio comes back
+  // inside the screen's available area, frame and all.
+  void FitIntoScreen();
   // Where a figure file dropped on the window goes.
   void OnDroppedFile(std::function<void(const std::string& path)> dropped) {
     dropped_ = std::move(dropped);

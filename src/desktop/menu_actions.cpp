@@ -30,7 +30,7 @@ MenuActions::MenuActions(QMenuBar& bar, const Chosen& chosen) {
   const std::set<std::string_view> parents = Parents();
   std::map<std::string_view, QMenu*> menus;
   for (const MenuItem& item : MenuTable()) {
-    const QString text = MenuText(MenuCaption(item));
+    const QString text = QtText(MenuLabel(item));
     QAction* action = nullptr;
     if (parents.contains(item.name)) {
       QMenu* menu = item.parent.empty() ? bar.addMenu(text) : menus.at(item.parent)->addMenu(text);

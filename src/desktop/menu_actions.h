@@ -25,7 +25,8 @@ class MenuActions {
   std::map<std::string, QAction*, std::less<>> actions_;
 };
 
-// A caption as Qt shows it: "&" would otherwise mark a shortcut letter.
+// A file name as Qt shows it in a menu: "&" would otherwise mark an
+// access key.
 QString MenuText(std::string_view caption);
 
 }  // namespace zuzever

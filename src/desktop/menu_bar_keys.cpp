@@ -4,15 +4,30 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QStyle>
+#include <QProxyStyle>
 
 namespace zuzever {
 
+namespace {
+
+// The bar's own style, but with Alt alone leading into it and access keys
+// underlined, as on the desktops whose habits our users bring.
+class AltKeyStyle : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* answer) const override {
+    if (hint == SH_MenuBar_AltKeyNavigation || hint == SH_UnderlineShortcut) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, answer);
+  }
+};
+
+}  // namespace
+
 MenuBarKeys::MenuBarKeys(QWidget& window, QMenuBar& bar)
-    : QObject(&window),
-      window_(window),
-      bar_(bar),
-      style_takes_alt_(bar.style()->styleHint(QStyle::SH_MenuBar_AltKeyNavigation) != 0) {
+    : QObject(&window), window_(window), bar_(bar) {
+  auto* style = new AltKeyStyle;
+  style->setParent(&bar);
+  bar.setStyle(style);
   qApp->installEventFilter(this);
 }
 
@@ -28,27 +43,13 @@ void MenuBarKeys::OpenMenuBar() {
 }
 
 bool MenuBarKeys::eventFilter(QObject*, QEvent* event) {
-  const QEvent::Type type = event->type();
-  if (type == QEvent::MouseButtonPress) alt_alone_ = false;
-  if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
+  if (event->type() != QEvent::KeyPress) return false;
   // A popup or a dialog has the keys now, or the menu bar is open already.
   if (!window_.isActiveWindow() || QApplication::activePopupWidget() != nullptr) return false;
   const auto* key = static_cast<QKeyEvent*>(event);
-  if (type == QEvent::KeyPress) {
-    if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::NoModifier) {
-      OpenMenuBar();
-      return true;
-    }
-    // The same press reaches us again on its way up to the parents.
-    if (!key->isAutoRepeat()) alt_alone_ = key->key() == Qt::Key_Alt;
-    return false;
-  }
-  if (key->key() == Qt::Key_Alt && alt_alone_ && !style_takes_alt_) {
-    alt_alone_ = false;
-    OpenMenuBar();
-    return true;
-  }
-  return false;
+  if (key->key() != Qt::Key_F10 || key->modifiers() != Qt::NoModifier) return false;
+  OpenMenuBar();
+  return true;
 }
 
 }  // namespace zuzever

@@ -1,6 +1,7 @@
 #pragma once
-// The menu bar from the keyboard: F10, or Alt pressed and released alone,
-// opens the first menu that can be opened; the arrow keys go on from there.
+// The menu bar from the keyboard: F10 opens the first menu that can be
+// opened; Alt pressed and released alone marks the first menu and shows
+// the access keys, Qt's menu bar doing it when its style asks for it.
 #include <QObject>
 
 class QMenuBar;
@@ -21,9 +22,6 @@ class MenuBarKeys : public QObject {
  private:
   QWidget& window_;
   QMenuBar& bar_;
-  bool alt_alone_ = false;
-  // The style opens the menu bar on Alt by itself.
-  bool style_takes_alt_;
 };
 
 }  // namespace zuzever

@@ -1,6 +1,7 @@
 #include "desktop/number_window.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -68,7 +69,6 @@ NumberWindow::NumberWindow(App& app, EventGate& gate, QWidget* parent)
   connect(cmd_cancel_, &QPushButton::clicked, this, [this] { Act(PressNumberCancel); });
   connect(new_num_ok_, &QPushButton::clicked, this, [this] { Act(PressNewNumberOK); });
   connect(new_num_cancel_, &QPushButton::clicked, this, [this] { Act(PressNumberCancel); });
-  connect(text1_, &QLineEdit::returnPressed, this, [this] { Act(PressNewNumberOK); });
   connect(text1_, &QLineEdit::textEdited, this, [this](const QString& text) {
     SetText1(app_, text.toStdString());
     label3_->setText(QtText(NumberDialog(app_).Label3));
@@ -97,6 +97,22 @@ void NumberWindow::Act(void (*action)(App&)) {
 }
 
 void NumberWindow::reject() { Act(PressNumberCancel); }
+
+// Enter answers once, for the part it was typed in. Left to Qt, a Return in
+// Text1 would go on to the dialog, whose default OK the switch back to the
+// list part has just shown, and take a listed number for the next input.
+void NumberWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+    QDialog::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+  if (auto* focused = qobject_cast<QPushButton*>(focusWidget())) {
+    focused->click();
+    return;
+  }
+  Act(NumberDialog(app_).part == NumberDialogPart::kList ? PressNumberOK : PressNewNumberOK);
+}
 
 void NumberWindow::Mirror() {
   const NumberDialogState& state = NumberDialog(app_);

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -30,6 +31,9 @@ class NumberWindow : public QDialog {
 
   // The close button and Esc cancel.
   void reject() override;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QPushButton* Button(const char* name, const QString& caption, QRect place);

@@ -2,14 +2,19 @@
 
 #include <QCoreApplication>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
+#include <QVBoxLayout>
 
 namespace zuzever {
 
 namespace {
 
-// The box sits this far below the top of the client area and keeps its size.
+// The box sits this far below the top of the client area.
 constexpr int kTopMargin = 16;
-constexpr QSize kBoxSize{249, 289};
+// Room for a report line and a screenful of them, in the box's font.
+constexpr int kReportColumns = 70;
+constexpr int kReportLines = 30;
 
 }  // namespace
 
@@ -18,11 +23,20 @@ ReportWindow::ReportWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setWindowTitle(QCoreApplication::translate("ReportWindow", "TextViewer"));
   text_ = new QPlainTextEdit(this);
   text_->setObjectName("Text1");
-  text_->setGeometry(QRect(QPoint(0, kTopMargin), kBoxSize));
   text_->setLineWrapMode(QPlainTextEdit::NoWrap);
   text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  resize(kBoxSize.width(), kBoxSize.height() + kTopMargin);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, kTopMargin, 0, 0);
+  layout->addWidget(text_);
+
+  const QFontMetrics metrics(text_->font());
+  const int frame = 2 * text_->frameWidth() + 2 * static_cast<int>(text_->document()->documentMargin());
+  const QSize wanted(metrics.horizontalAdvance(QString(kReportColumns, '0')) + frame +
+                        text_->verticalScrollBar()->sizeHint().width(),
+                    kTopMargin + metrics.lineSpacing() * kReportLines + frame +
+                        text_->horizontalScrollBar()->sizeHint().height());
+  resize(wanted.boundedTo(screen()->availableGeometry().size()));
 }
 
 void ReportWindow::SetText(const QString& text) {

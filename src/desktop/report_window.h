@@ -1,6 +1,7 @@
 #pragma once
 // The report window TextViewer: one editable text box with both scroll bars;
-// each report replaces the last.
+// each report replaces the last. It opens wide and tall enough to read a
+// report without scrolling sideways.
 #include <QWidget>
 
 class QPlainTextEdit;

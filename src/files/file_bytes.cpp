@@ -33,10 +33,14 @@ class Descriptor {
   int fd_;
 };
 
-FileResult Failure(int error, std::string_view doing) {
+// `refused` is what a refused access means: the file's rights, or, for a
+// new file made beside it, the folder's.
+FileResult Failure(int error, std::string_view doing,
+                   FileFailure refused = FileFailure::kAccessRefused) {
   FileFailure failure = FileFailure::kOther;
   if (error == ENOENT || error == ENOTDIR) failure = FileFailure::kMissing;
-  if (error == EACCES || error == EPERM || error == EROFS) failure = FileFailure::kAccessRefused;
+  if (error == EACCES || error == EPERM) failure = refused;
+  if (error == EROFS) failure = FileFailure::kReadOnlySystem;
   return FileResult{false, 0, std::string(doing) + ": " + std::strerror(error), failure, error};
 }
 
@@ -123,7 +127,9 @@ FileResult WriteFileBytes(const std::string& path, std::string_view bytes) {
   std::string temporary = folder + "/.zuzever-XXXXXX";
   errno = 0;
   Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
-  if (file.get() < 0) return Failure(errno, "cannot open the file for writing");
+  if (file.get() < 0) {
+    return Failure(errno, "cannot make a new file in the folder", FileFailure::kFolderRefused);
+  }
   const bool written = WriteAll(file.get(), bytes) && ::fchmod(file.get(), mode) == 0 &&
                        ::fsync(file.get()) == 0;
   const int write_error = errno;
@@ -132,7 +138,7 @@ FileResult WriteFileBytes(const std::string& path, std::string_view bytes) {
   if (!written || !closed || ::rename(temporary.c_str(), target.c_str()) != 0) {
     const int error = !written ? write_error : !closed ? close_error : errno;
     ::unlink(temporary.c_str());
-    return Failure(error, "cannot write the file");
+    return Failure(error, "cannot write the file", FileFailure::kFolderRefused);
   }
   SyncFolder(folder);
   return {};

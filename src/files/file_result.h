@@ -8,6 +8,8 @@ enum class FileFailure {
   kNone,
   kMissing,        // no such file, or its folder does not exist
   kAccessRefused,  // the system refused to open the file
+  kFolderRefused,  // no new file may be made in the folder
+  kReadOnlySystem,  // the file system is mounted read-only
   kNotRegular,     // a folder, a named pipe or a device: no file to read or replace
   kOther,          // the file could not be read or written for another reason
   kContent,        // the file's contents are not a figure, or the figure cannot be stored

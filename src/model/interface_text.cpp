@@ -43,4 +43,19 @@ std::string WithArgs(std::string_view text, std::initializer_list<std::string_vi
   return result;
 }
 
+std::string WithoutAccessKey(std::string_view caption) {
+  std::string result;
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    const bool key_in_brackets = caption.substr(i, 2) == "(&" && i + 3 < caption.size() &&
+                                 caption[i + 3] == ')' && caption[i + 2] != '&';
+    if (key_in_brackets) {
+      i += 3;
+      continue;
+    }
+    if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+    result.push_back(caption[i]);
+  }
+  return result;
+}
+
 }  // namespace zuzever

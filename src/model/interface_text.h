@@ -29,4 +29,9 @@ std::string TranslateMarked(const char* context, std::string_view marked);
 // put them in its own order.
 std::string WithArgs(std::string_view text, std::initializer_list<std::string_view> args);
 
+// A caption of a button or a menu marks its access key as Qt does,
+// "保存する(&S)" or "&Save" ("&&" is a plain "&"); this is the caption
+// without the mark, as a screen without access keys shows it.
+std::string WithoutAccessKey(std::string_view caption);
+
 }  // namespace zuzever

@@ -1,5 +1,7 @@
 #include "platform/headless_platform.h"
 
+#include "model/interface_text.h"
+
 namespace zuzever {
 
 namespace {
@@ -45,15 +47,17 @@ std::optional<int> HeadlessPlatform::ChooseColour(int current) {
 
 std::size_t HeadlessPlatform::QuestionBox(const std::string& text,
                                           const std::vector<std::string>& buttons) {
+  std::vector<std::string> captions;
+  for (const std::string& button : buttons) captions.push_back(WithoutAccessKey(button));
   std::string event = "question: " + text + " |";
-  for (std::size_t i = 0; i < buttons.size(); ++i) event += (i == 0 ? " " : " / ") + buttons[i];
+  for (std::size_t i = 0; i < captions.size(); ++i) event += (i == 0 ? " " : " / ") + captions[i];
   Report(event);
   const std::size_t last = buttons.empty() ? 0 : buttons.size() - 1;
   if (choices_.empty()) return last;
   const std::string choice = std::move(choices_.front());
   choices_.pop_front();
-  for (std::size_t i = 0; i < buttons.size(); ++i) {
-    if (buttons[i] == choice) return i;
+  for (std::size_t i = 0; i < captions.size(); ++i) {
+    if (captions[i] == choice) return i;
   }
   return last;
 }

@@ -41,6 +41,12 @@ std::string FailureText(const FileResult& result, std::string_view direction) {
     case FileFailure::kNotRegular:
       return Translate("Message",
                        "普通のファイルではないので開けません(フォルダ,名前付きパイプ,装置など)。");
+    case FileFailure::kFolderRefused:
+      return Translate("Message",
+                       "このフォルダにはファイルを書き込めません。別のフォルダを選んで,保存し直してください。");
+    case FileFailure::kReadOnlySystem:
+      return Translate("Message",
+                       "読み取り専用のファイルシステムなので保存できません。別の場所を選んで,保存し直してください。");
     default:
       return writing ? Translate("Message",
                                  "ファイルに書き込めません。保存先のフォルダを確かめてください。")
@@ -80,7 +86,6 @@ void TakeFigure(App& app, FigureStore&& loaded, const std::string& path) {
   app.CurrentFile = path;
   FigureClean(app);
   RedrawAll(app);
-  app.platform.FileUsed(path);
 }
 
 }  // namespace
@@ -104,6 +109,8 @@ void ShowFileFailure(App& app, const FileResult& result, const std::string& path
       app.platform.MessageBox(WithReason(TranslateMarked("Message", kReadOnlyMessage), result));
       return;
     case FileFailure::kNotRegular:
+    case FileFailure::kFolderRefused:
+    case FileFailure::kReadOnlySystem:
     case FileFailure::kOther:
     case FileFailure::kContent:
       app.platform.MessageBox(EscapedText(path) + ": " +
@@ -129,15 +136,20 @@ void LoadCommand(App& app) {
   std::optional<FigureStore> loaded;
   if (name) loaded = ReadFigure(app, *name);
   PopMode(app);
-  if (loaded) TakeFigure(app, std::move(*loaded), *name);
+  if (loaded) {
+    TakeFigure(app, std::move(*loaded), *name);
+    app.platform.FileUsed(*name);
+  }
   RefreshStatus(app);
 }
 
-bool SaveFigure(App& app) {
-  PushMode(app, kModeSaving);
+namespace {
+
+// Runs in mode 9; a failed save leaves the figure with the file that still
+// holds it.
+bool SaveTo(App& app, const std::optional<std::string>& name) {
   bool saved = false;
-  if (const auto name = ChosenName(app.platform.SaveFileDialog(FileKind::kFigure))) {
-    // A failed save leaves the figure with the file that still holds it.
+  if (name) {
     const FileResult result = WriteFigure(app, *name);
     if (result.ok) {
       app.CurrentFile = *name;
@@ -152,7 +164,22 @@ bool SaveFigure(App& app) {
   return saved;
 }
 
+}  // namespace
+
+bool SaveFigure(App& app) {
+  PushMode(app, kModeSaving);
+  return SaveTo(app, ChosenName(app.platform.SaveFileDialog(FileKind::kFigure)));
+}
+
+bool SaveOver(App& app) {
+  if (app.CurrentFile == kNewFileName) return SaveFigure(app);
+  PushMode(app, kModeSaving);
+  return SaveTo(app, app.CurrentFile);
+}
+
 void SaveCommand(App& app) { SaveFigure(app); }
+
+void SaveOverCommand(App& app) { SaveOver(app); }
 
 FileResult LoadFigure(App& app, const std::string& path) {
   FigureStore loaded;
@@ -164,6 +191,7 @@ FileResult LoadFigure(App& app, const std::string& path) {
 void OpenFigureFile(App& app, const std::string& path) {
   if (!MayDiscardChanges(app)) return;
   const FileResult result = LoadFigure(app, path);
+  if (result.ok) app.platform.FileUsed(path);
   if (!result.ok) ShowFileFailure(app, result, path, kRead);
   RefreshStatus(app);
 }

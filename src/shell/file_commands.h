@@ -28,9 +28,15 @@ void LoadCommand(App& app);
 void SaveCommand(App& app);
 // The save command; true when the figure was written.
 bool SaveFigure(App& app);
+// "上書き保存": a figure that has its file is written there at once, the
+// same safe way; an untitled one gets the save dialog. True when written.
+bool SaveOver(App& app);
+void SaveOverCommand(App& app);
 
 // Reads `path` into a scratch figure and takes it only when it loaded:
 // then CurrentFile := path, the measured objects named, the figure drawn.
+// It does not join the recent files: the caller knows whether the user
+// chose it.
 // A failed load changes nothing; it sounds no beep and shows no message
 // (the load command does that with ShowFileFailure).
 FileResult LoadFigure(App& app, const std::string& path);

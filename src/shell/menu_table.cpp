@@ -47,20 +47,21 @@ void SetLineLocus(App& app) { StartLocusSetting(app, kLineKind); }
 void SetCircleLocus(App& app) { StartLocusSetting(app, kCircleKind); }
 
 constexpr MenuItem kMenuTable[] = {
-    {mnuFile, TEXT_NOOP("Menu", "ﾌｧｲﾙ"), "", kOn, kNone},
+    {mnuFile, TEXT_NOOP("Menu", "ﾌｧｲﾙ(&F)"), "", kOn, kNone},
     {"mnuNew", TEXT_NOOP("Menu", "新規作成"), mnuFile, kOn, NewFigure, {}, "Ctrl+N"},
     {"mnuLoad", TEXT_NOOP("Menu", "例の読み込み"), mnuFile, kOn, LoadCommand, {}, "Ctrl+O"},
-    {"mnuSave", TEXT_NOOP("Menu", "保存"), mnuFile, kOn, SaveCommand, {}, "Ctrl+S"},
+    {"mnuSaveOver", TEXT_NOOP("Menu", "上書き保存"), mnuFile, kOn, SaveOverCommand, {}, "Ctrl+S"},
+    {"mnuSave", TEXT_NOOP("Menu", "保存"), mnuFile, kOn, SaveCommand, {}, "Ctrl+Shift+S"},
     {"mnuExport", TEXT_NOOP("Menu", "画像として書き出す..."), mnuFile, kOn, ExportPicture, {}, "Ctrl+E"},
     {"mnuPrint", TEXT_NOOP("Menu", "印刷..."), mnuFile, kOn, PrintFigure, {}, "Ctrl+P"},
     {"mnuExit", TEXT_NOOP("Menu", "終了"), mnuFile, kOn, ExitCommand, {}, "Ctrl+Q"},
 
-    {mnuDeform, TEXT_NOOP("Menu", "変形"), "", kOn, kNone},
+    {mnuDeform, TEXT_NOOP("Menu", "変形(&M)"), "", kOn, kNone},
     {"mnuDeform1Pt", TEXT_NOOP("Menu", "1点を動かす"), mnuDeform, kOn, StartDrag},
     {"mnuDeformPts", TEXT_NOOP("Menu", "複数の点を動かす"), mnuDeform, kOff, AskPointToMove},
     {"mnuVar", TEXT_NOOP("Menu", "変数の値を変える"), mnuDeform, kOff, kNone},
 
-    {mnuConstruction, TEXT_NOOP("Menu", "作図(継続)"), "", kOn, kNone},
+    {mnuConstruction, TEXT_NOOP("Menu", "作図(継続)(&C)"), "", kOn, kNone},
     {"mnuConstPoint", TEXT_NOOP("Menu", "点"), mnuConstruction, kOn, kNone},
     {"mnuPcross", TEXT_NOOP("Menu", "交点"), "mnuConstPoint", kOn, kNone},
     {"mnuPcrossLL", TEXT_NOOP("Menu", "2直線の交点"), "mnuPcross", kOn, kNone, "PC1"},
@@ -125,7 +126,7 @@ constexpr MenuItem kMenuTable[] = {
     {"mnuCredo", TEXT_NOOP("Menu", "繰り返し(Redo)"), mnuConstruction, kOn, RepeatLastStep, {}, "Ctrl+Y"},
     {"mnuCundo", TEXT_NOOP("Menu", "最後抹消(undo)"), mnuConstruction, kOn, UndoLastStep, {}, "Ctrl+Z"},
 
-    {mnuMeasure, TEXT_NOOP("Menu", "測定"), "", kOn, kNone},
+    {mnuMeasure, TEXT_NOOP("Menu", "測定(&S)"), "", kOn, kNone},
     {"mnuMdis", TEXT_NOOP("Menu", "距離"), mnuMeasure, kOn, kNone},
     {"mnuMdis2P", TEXT_NOOP("Menu", "2点"), "mnuMdis", kOn, kNone, "ND2P"},
     {"mnuMdisPL", TEXT_NOOP("Menu", "点と直線"), "mnuMdis", kOn, kNone, "NDPL"},
@@ -152,12 +153,12 @@ constexpr MenuItem kMenuTable[] = {
     {"mnuMredo", TEXT_NOOP("Menu", "繰り返し(Redo)"), mnuMeasure, kOn, RepeatLastStep},
     {"mnuMundo", TEXT_NOOP("Menu", "最後抹消(Undo)"), mnuMeasure, kOn, UndoLastStep},
 
-    {mnuZom, TEXT_NOOP("Menu", "ｽﾞｰﾑ"), "", kOn, kNone},
+    {mnuZom, TEXT_NOOP("Menu", "ｽﾞｰﾑ(&Z)"), "", kOn, kNone},
     {"mnuZoomDefault", TEXT_NOOP("Menu", "標準に戻す"), mnuZom, kOn, ZoomDefault},
     {"mnuZoomIn", TEXT_NOOP("Menu", "* 2"), mnuZom, kOn, ZoomIn},
     {"mnuZoomOut", TEXT_NOOP("Menu", "/ 2"), mnuZom, kOn, ZoomOut},
 
-    {mnuLocus, TEXT_NOOP("Menu", "軌跡"), "", kOn, kNone},
+    {mnuLocus, TEXT_NOOP("Menu", "軌跡(&L)"), "", kOn, kNone},
     {mnuLocusOn, TEXT_NOOP("Menu", "On"), mnuLocus, kOn, LocusOn},
     {mnuLocusOff, TEXT_NOOP("Menu", "Off"), mnuLocus, kTick, LocusOff},
     {"mnuLocusReset", TEXT_NOOP("Menu", "消去"), mnuLocus, kOn, ClearLocus},
@@ -168,7 +169,7 @@ constexpr MenuItem kMenuTable[] = {
     // Numbers have no locus colour in the file.
     {"mnuLocusSetN", TEXT_NOOP("Menu", "変数"), "mnuLocusSet", kOff, kNone},
 
-    {mnuOption, TEXT_NOOP("Menu", "ｵﾌﾟｼｮﾝ"), "", kOn, kNone},
+    {mnuOption, TEXT_NOOP("Menu", "ｵﾌﾟｼｮﾝ(&O)"), "", kOn, kNone},
     {mnuOchrDisp, TEXT_NOOP("Menu", "文字表示"), mnuOption, kTick, ToggleCharDisplay},
     {mnuOAxis, TEXT_NOOP("Menu", "座標軸の表示"), mnuOption, kOn, ToggleAxis},
     {mnuOPointSize, TEXT_NOOP("Menu", "点を大きく表示"), mnuOption, kOn, ToggleLargePoints},
@@ -176,11 +177,11 @@ constexpr MenuItem kMenuTable[] = {
     {"mnuFont", TEXT_NOOP("Menu", "字の大きさ"), mnuOption, kOn, AskFontSize},
     {"mnuKeta", TEXT_NOOP("Menu", "測定値の桁数"), mnuOption, kOn, AskDigits},
 
-    {"mnuEdit", TEXT_NOOP("Menu", "編集"), "", kOn, kNone},
+    {"mnuEdit", TEXT_NOOP("Menu", "編集(&E)"), "", kOn, kNone},
     {"mnuEditFigDataView", TEXT_NOOP("Menu", "作図データの分析"), "mnuEdit", kOn, ShowFigureReport},
     {"mnuCopy", TEXT_NOOP("Menu", "図をコピー"), "mnuEdit", kOn, CopyFigure, {}, "Ctrl+C"},
 
-    {mnuHelp, TEXT_NOOP("Menu", "ﾍﾙﾌﾟ"), "", kOn, kNone},
+    {mnuHelp, TEXT_NOOP("Menu", "ﾍﾙﾌﾟ(&H)"), "", kOn, kNone},
     {"mnuVersion", TEXT_NOOP("Menu", "ﾊﾞｰｼﾞｮﾝ"), mnuHelp, kOn, ShowAbout},
 };
 
@@ -194,7 +195,9 @@ const MenuItem* FindMenuItem(std::string_view name) {
   return found == std::end(kMenuTable) ? nullptr : &*found;
 }
 
-std::string MenuCaption(const MenuItem& item) { return TranslateMarked("Menu", item.caption); }
+std::string MenuLabel(const MenuItem& item) { return TranslateMarked("Menu", item.caption); }
+
+std::string MenuCaption(const MenuItem& item) { return WithoutAccessKey(MenuLabel(item)); }
 
 int MenuDepth(const MenuItem& item) {
   int depth = 0;

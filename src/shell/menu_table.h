@@ -16,7 +16,7 @@ enum class MenuStart { kEnabled, kDisabled, kChecked };
 
 struct MenuItem {
   std::string_view name;
-  std::string_view caption;
+  std::string_view caption;  // a menu of the menu bar marks its access key
   std::string_view parent;  // empty for a menu of the menu bar
   MenuStart start;
   // None for a menu heading and for the items that do nothing; for a
@@ -32,7 +32,10 @@ struct MenuItem {
 std::span<const MenuItem> MenuTable();
 // Null when no item has this control name.
 const MenuItem* FindMenuItem(std::string_view name);
-// The caption in the interface language.
+// The caption in the interface language, its access key marked as Qt
+// marks it ("ﾌｧｲﾙ(&F)"): what a window shows.
+std::string MenuLabel(const MenuItem& item);
+// The same without the access key: the caption itself.
 std::string MenuCaption(const MenuItem& item);
 // How many menus lie above the item: 0 for a menu of the menu bar.
 int MenuDepth(const MenuItem& item);

@@ -7,6 +7,7 @@
 
 #include "interaction/app.h"
 #include "interaction/redraw.h"
+#include "interaction/status_line.h"
 #include "model/fixed_text.h"
 #include "model/interface_text.h"
 #include "model/text_functions.h"
@@ -30,6 +31,10 @@ constexpr OptionDialog kDigits{
     TEXT_NOOP("InputBox", "測定値の小数点以下の表示桁数を入力してください"),
     TEXT_NOOP("InputBox", "表示桁数の設定"), 0, 20};
 
+double Bounded(const OptionDialog& dialog, double value) {
+  return std::isnan(value) ? dialog.low : std::clamp(value, dialog.low, dialog.high);
+}
+
 // The new value, or nothing when the box was cancelled or the answer is not
 // a number.
 std::optional<int> Ask(App& app, const OptionDialog& dialog, double current) {
@@ -39,7 +44,7 @@ std::optional<int> Ask(App& app, const OptionDialog& dialog, double current) {
   if (!answer) return std::nullopt;
   const auto value = WholeNumberValue(HalfWidthNumberText(*answer));
   if (!value) return std::nullopt;
-  return static_cast<int>(std::trunc(std::clamp(*value, dialog.low, dialog.high)));
+  return static_cast<int>(std::trunc(Bounded(dialog, *value)));
 }
 
 }  // namespace
@@ -59,6 +64,21 @@ void AskDigits(App& app) {
     app.settings.NumOfDigits = static_cast<Int16>(*digits);
   }
   RedrawAll(app);
+}
+
+OptionValues CurrentOptions(const App& app) {
+  return {app.settings.NotChrDisp == kFalse, app.view.AxisSW != kFalse, app.settings.LargePoints,
+          app.canvas.LineWidth(),           app.canvas.FontSize(),    app.settings.NumOfDigits};
+}
+
+void TakeOptions(App& app, const OptionValues& values) {
+  app.settings.NotChrDisp = values.labels_shown ? kFalse : kTrue;
+  app.view.AxisSW = values.axes ? kTrue : kFalse;
+  app.settings.LargePoints = values.large_points;
+  app.canvas.SetLineWidth(static_cast<int>(Bounded(kPenWidth, values.pen_width)));
+  app.canvas.SetFontSize(Bounded(kFontSize, values.font_size));
+  app.settings.NumOfDigits = static_cast<Int16>(Bounded(kDigits, values.digits));
+  RefreshStatus(app);
 }
 
 }  // namespace zuzever

@@ -10,4 +10,19 @@ void AskPenWidth(App& app);
 void AskFontSize(App& app);
 void AskDigits(App& app);
 
+// What the desktop keeps of the options between runs.
+struct OptionValues {
+  bool labels_shown;
+  bool axes;
+  bool large_points;
+  int pen_width;
+  double font_size;
+  int digits;
+};
+
+OptionValues CurrentOptions(const App& app);
+// Each number is brought within its dialog's bounds, so a hand-edited
+// value cannot reach the canvas; the check marks follow.
+void TakeOptions(App& app, const OptionValues& values);
+
 }  // namespace zuzever

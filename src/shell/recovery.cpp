@@ -72,9 +72,9 @@ void KeepRecoveryCopy(App& app) {
 
 void OfferLeftCopies(App& app) {
   if (!app.recovery) return;
-  const std::vector<std::string> buttons = {Translate("Question", "復元する"),
-                                            Translate("Question", "破棄する"),
-                                            Translate("Question", "後で")};
+  const std::vector<std::string> buttons = {Translate("Question", "復元する(&R)"),
+                                            Translate("Question", "破棄する(&D)"),
+                                            Translate("Question", "後で(&L)")};
   for (LeftCopy& copy : app.recovery->ClaimLeftCopies()) {
     const std::size_t button = app.platform.QuestionBox(LeftCopyQuestion(copy), buttons);
     if (button == kDiscard) copy.Discard();
@@ -86,6 +86,8 @@ void OfferLeftCopies(App& app) {
     }
     const std::string name = copy.FileName();
     app.CurrentFile = name.empty() ? kNewFileName : name;
+    // The copy's own file is removed below; the figure's file is the one to offer.
+    if (!name.empty()) app.platform.FileUsed(name);
     FigureChanged(app);
     // The figure is in this program's copy before the old one goes.
     KeepRecoveryCopy(app);

@@ -18,9 +18,9 @@ enum UnsavedButton : std::size_t { kSave, kDontSave, kCancel };
 
 bool MayDiscardChanges(App& app) {
   if (!app.Modified) return true;
-  const std::vector<std::string> buttons = {Translate("Question", "保存する"),
-                                            Translate("Question", "保存しない"),
-                                            Translate("Question", "キャンセル")};
+  const std::vector<std::string> buttons = {Translate("Question", "保存する(&S)"),
+                                            Translate("Question", "保存しない(&N)"),
+                                            Translate("Question", "キャンセル(&C)")};
   switch (app.platform.QuestionBox(
       Translate("Question", "図に保存していない変更があります。保存しますか。"), buttons)) {
     case kSave:

@@ -70,7 +70,7 @@ TEST(FileBytes, AFailedSaveKeepsTheOldFileAndLeavesNoLitter) {
     fs::permissions(folder.File(""), fs::perms::owner_read | fs::perms::owner_exec);
     result = WriteFileBytes(path, "new");
     fs::permissions(folder.File(""), fs::perms::owner_all);
-    EXPECT_EQ(result.failure, FileFailure::kAccessRefused);
+    EXPECT_EQ(result.failure, FileFailure::kFolderRefused);
     EXPECT_EQ(ReadBytes(path), old_bytes);
     EXPECT_EQ(FolderContents(folder.File("")), std::vector<std::string>{"figure.dat"});
   }

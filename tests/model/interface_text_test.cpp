@@ -38,5 +38,18 @@ TEST(InterfaceText, JapaneseWithoutATranslatorAndWhereTheTranslatorHasNone) {
   EXPECT_EQ(Translate("Menu", "保存"), "保存");
 }
 
+TEST(InterfaceText, AccessKeysComeOffTheCaption) {
+  const struct {
+    const char* caption;
+    const char* shown;
+  } cases[] = {
+      {"保存する(&S)", "保存する"},     {"&Save", "Save"},
+      {"Do&n't Save", "Don't Save"},   {"Lines && Circles", "Lines & Circles"},
+      {"(&&)", "(&)"},                 {"ends in &", "ends in &"},
+      {"作図(継続)(&C)", "作図(継続)"}, {"後で", "後で"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(WithoutAccessKey(c.caption), c.shown) << c.caption;
+}
+
 }  // namespace
 }  // namespace zuzever

@@ -1,8 +1,11 @@
 #pragma once
 // A shown desktop after start-up, and what the GUI tests share.
+#include <gtest/gtest.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QTest>
 #include <string>
 
 #include "desktop/canvas_widget.h"
@@ -13,6 +16,11 @@ namespace zuzever {
 
 inline std::string Example(const std::string& name) {
   return std::string(ZUZEVER_EXAMPLES) + "/" + name;
+}
+
+inline void Activate(QWidget& window) {
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 }
 
 struct ShownDesktop {

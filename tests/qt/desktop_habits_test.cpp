@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -19,6 +20,7 @@
 #include "desktop_fixture.h"
 #include "desktop/qt_own_texts.h"
 #include "shell/menu_table.h"
+#include "shell/option_dialogs.h"
 
 namespace zuzever {
 namespace {
@@ -32,11 +34,6 @@ void SendMouse(QWidget& widget, QEvent::Type type, QPoint at, Qt::MouseButton bu
   QMouseEvent event(type, QPointF(at), widget.mapToGlobal(QPointF(at)), button, held,
                     Qt::NoModifier);
   QApplication::sendEvent(&widget, &event);
-}
-
-void Activate(QWidget& window) {
-  window.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 }
 
 // A move reports no button of its own: what is held comes with buttons().
@@ -160,6 +157,64 @@ TEST(DesktopHabits, TheNextRunRemembersThePlaceAndTheRecentFiles) {
   recent->trigger();
   QApplication::processEvents();
   EXPECT_EQ(second.app().CurrentFile, figure);
+}
+
+// The options come back in the next run; the first run has those of
+// start-up, and a hand-edited value out of range is brought back in.
+TEST(DesktopHabits, TheNextRunKeepsTheOptions) {
+  QTemporaryDir folder;
+  QSettings settings(folder.filePath("zuzever.conf"), QSettings::IniFormat);
+  Desktop plain;
+  {
+    Desktop first("", &settings);
+    const OptionValues start = CurrentOptions(first.app());
+    EXPECT_TRUE(start.labels_shown);
+    EXPECT_FALSE(start.axes);
+    EXPECT_FALSE(start.large_points);
+    EXPECT_EQ(start.pen_width, 1);
+    EXPECT_EQ(start.font_size, CurrentOptions(plain.app()).font_size);
+    EXPECT_EQ(start.digits, 0);
+    for (const char* item : {"mnuOchrDisp", "mnuOAxis", "mnuOPointSize"}) {
+      first.window().MenuAction(item)->trigger();
+    }
+    App& app = first.app();
+    first.gate().Run([&app] { TakeOptions(app, {false, true, true, 4, 17, 3}); });
+  }
+  {
+    Desktop second("", &settings);
+    const OptionValues kept = CurrentOptions(second.app());
+    EXPECT_FALSE(kept.labels_shown);
+    EXPECT_TRUE(kept.axes);
+    EXPECT_TRUE(kept.large_points);
+    EXPECT_EQ(kept.pen_width, 4);
+    EXPECT_EQ(kept.font_size, 17);
+    EXPECT_EQ(kept.digits, 3);
+    EXPECT_FALSE(second.window().MenuAction("mnuOchrDisp")->isChecked());
+    EXPECT_TRUE(second.window().MenuAction("mnuOAxis")->isChecked());
+  }
+  settings.setValue("options/penWidth", 99);
+  settings.setValue("options/digits", "many");
+  Desktop edited("", &settings);
+  EXPECT_EQ(CurrentOptions(edited.app()).pen_width, 10);
+  EXPECT_EQ(CurrentOptions(edited.app()).digits, 0);
+}
+
+// A place remembered on a larger screen, or at another ratio, comes back
+// inside this one.
+TEST(DesktopHabits, ARememberedPlaceLargerThanTheScreenComesBackInsideIt) {
+  QTemporaryDir folder;
+  QSettings settings(folder.filePath("zuzever.conf"), QSettings::IniFormat);
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  {
+    Desktop first("", &settings);
+    first.Show();
+    first.window().setGeometry(QRect(screen.topLeft() + QPoint(202, 160), screen.size() * 2));
+  }
+  Desktop second("", &settings);
+  second.Show();
+  const QRect frame = second.window().frameGeometry();
+  EXPECT_TRUE(screen.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width()
+                                      << "x" << frame.height();
 }
 
 TEST(DesktopHabits, QtsOwnButtonsSpeakJapanese) {

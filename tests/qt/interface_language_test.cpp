@@ -27,8 +27,8 @@ TEST(InterfaceLanguage, TheWindowsSpeakEnglishWhenAskedTo) {
     ShownDesktop d;
     QStringList bar;
     for (QAction* menu : d.desktop.window().menuBar()->actions()) bar << menu->text();
-    EXPECT_EQ(bar, QStringList({"File", "Move", "Construct", "Measure", "Zoom", "Locus", "Options",
-                                "Edit", "Help"}));
+    EXPECT_EQ(bar, QStringList({"&File", "&Move", "&Construct", "Mea&sure", "&Zoom", "&Locus",
+                                "&Options", "&Edit", "&Help"}));
     EXPECT_EQ(d.Menu("mnuPgaishin").text(), "Circumcentre");
     EXPECT_EQ(d.desktop.recentFiles().Menu().title(), "Recent Files");
     EXPECT_EQ(d.Panel(1), "Standard");
@@ -36,7 +36,7 @@ TEST(InterfaceLanguage, TheWindowsSpeakEnglishWhenAskedTo) {
     EXPECT_EQ(d.desktop.numberWindow().windowTitle(), "Choose a Number");
     EXPECT_EQ(ButtonText(d.desktop.numberWindow(), "NewNum"), "Add a New Number");
     EXPECT_EQ(d.desktop.confirmWindow().windowTitle(), "New Figure");
-    EXPECT_EQ(ButtonText(d.desktop.confirmWindow(), "CommandSave"), "Save It First");
+    EXPECT_EQ(ButtonText(d.desktop.confirmWindow(), "CommandSave"), "&Save It First");
     EXPECT_EQ(ButtonText(d.desktop.aboutWindow(), "Command1"), "System Information");
     EXPECT_EQ(d.desktop.reportWindow().windowTitle(), "Construction Data Report");
     QDialogButtonBox buttons(QDialogButtonBox::Cancel);
@@ -44,7 +44,7 @@ TEST(InterfaceLanguage, TheWindowsSpeakEnglishWhenAskedTo) {
   }
   ASSERT_TRUE(UseQtOwnTexts(*QCoreApplication::instance(), InterfaceLanguage::kJapanese));
   ShownDesktop d;
-  EXPECT_EQ(d.desktop.window().menuBar()->actions().value(0)->text(), "ﾌｧｲﾙ");
+  EXPECT_EQ(d.desktop.window().menuBar()->actions().value(0)->text(), "ﾌｧｲﾙ(&F)");
   EXPECT_EQ(d.Panel(1), "標準");
   EXPECT_EQ(d.desktop.numberWindow().windowTitle(), "数値の選択");
   QDialogButtonBox buttons(QDialogButtonBox::Cancel);

@@ -24,10 +24,10 @@ TEST(MainWindow, StartsWithCaptionPanelsAndTheWholeMenuTree) {
   for (const MenuItem& item : MenuTable()) {
     SCOPED_TRACE(std::string(item.name));
     const QAction& action = d.Menu(item.name);
-    EXPECT_EQ(action.text(), MenuText(item.caption));
+    EXPECT_EQ(action.text(), QString::fromUtf8(item.caption.data(), item.caption.size()));
     EXPECT_EQ(action.isEnabled(), d.desktop.app().menus.Enabled(item.name));
     EXPECT_EQ(action.isChecked(), d.desktop.app().menus.Checked(item.name));
-    if (item.parent.empty()) top << MenuText(item.caption);
+    if (item.parent.empty()) top << action.text();
   }
   EXPECT_EQ(bar, top);
   EXPECT_FALSE(d.Menu("mnuDeformPts").isEnabled());

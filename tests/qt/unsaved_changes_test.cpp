@@ -11,6 +11,7 @@
 
 #include "desktop_fixture.h"
 #include "interaction/events.h"
+#include "model/interface_text.h"
 #include "shell/recovery.h"
 
 namespace zuzever {
@@ -20,8 +21,8 @@ namespace fs = std::filesystem;
 
 constexpr int kTickMs = 10;
 
-// Presses the button of that caption in every question box that opens
-// while it lives, and counts them.
+// Presses the button of that caption, its access key aside, in every
+// question box that opens while it lives, and counts them.
 class Answerer {
  public:
   explicit Answerer(const QString& caption) {
@@ -30,7 +31,7 @@ class Answerer {
         auto* box = qobject_cast<QMessageBox*>(widget);
         if (box == nullptr || !box->isVisible()) continue;
         for (QAbstractButton* button : box->buttons()) {
-          if (button->text() != caption) continue;
+          if (WithoutAccessKey(button->text().toStdString()) != caption.toStdString()) continue;
           ++asked;
           button->click();
           return;
@@ -86,7 +87,8 @@ TEST(UnsavedChanges, TheCloseButtonAsksOnlyWhenThereIsSomethingToLose) {
 }
 
 // A program killed after a change offers the figure back at the next
-// start; one that ended cleanly leaves nothing to offer.
+// start, under the figure's own file, which the recent files list instead
+// of the copy; one that ended cleanly leaves nothing to offer.
 TEST(RecoveryDeathTest, AKilledDesktopOffersItsFigureBackAtTheNextStart) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   // The killed child runs this test again from its start, with this
@@ -98,9 +100,11 @@ TEST(RecoveryDeathTest, AKilledDesktopOffersItsFigureBackAtTheNextStart) {
     ::setenv("XDG_STATE_HOME", state.c_str(), 1);
   }
   const std::string copies = DefaultRecoveryFolder();
+  const std::string figure = Example("intersections.dat");
   EXPECT_EXIT(
       {
         ShownDesktop killed(copies);
+        killed.desktop.Open(figure);
         PlacePointA(killed);
         std::raise(SIGKILL);
       },
@@ -109,8 +113,10 @@ TEST(RecoveryDeathTest, AKilledDesktopOffersItsFigureBackAtTheNextStart) {
   {
     NextStart next(copies, "復元する");
     EXPECT_EQ(next.offer.asked, 1);
-    EXPECT_EQ(next.desktop.app().store.NumOfObj[kPointKind], 1);
+    EXPECT_GT(next.desktop.app().store.NumOfObj[kPointKind], 1);
     EXPECT_TRUE(next.desktop.window().isWindowModified());
+    EXPECT_EQ(next.desktop.app().CurrentFile, figure);
+    EXPECT_EQ(next.desktop.recentFiles().Files(), std::vector<std::string>{figure});
     Answerer dont_save("保存しない");
     next.desktop.window().close();
     EXPECT_FALSE(next.desktop.window().isVisible());

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "desktop_fixture.h"
+#include "model/construction_list.h"
 
 namespace zuzever {
 namespace {
@@ -101,12 +102,69 @@ TEST(NumberWindow, PartsAndTriggersReachTheCore) {
   EXPECT_EQ(d.Panel(1), "標準");
 }
 
+// The new-number part, with `text` typed and Return pressed in Text1.
+void TypeNewNumber(NumberWindow& w, const char* text) {
+  if (!w.Text1()->isVisible()) QTest::mouseClick(&Control(w, "NewNum"), Qt::LeftButton);
+  QTest::keyClicks(w.Text1(), text);
+  QTest::keyClick(w.Text1(), Qt::Key_Return);
+}
+
+// With a number in the list, Return in the new-number field answers the
+// input it was typed for, never the next one too; once the dialog hides,
+// the main window has the keys again.
+TEST(NumberWindow, ReturnInTheNewNumberFieldAnswersOnlyItsInput) {
+  const struct {
+    const char* item;
+    int points_to_pick;
+  } commands[] = {{"mnuPxy", 0}, {"mnuPnaibun", 2}};
+  for (const auto& c : commands) {
+    SCOPED_TRACE(c.item);
+    ShownDesktop d;
+    App& app = d.desktop.app();
+    NumberWindow& w = d.desktop.numberWindow();
+    for (int point = 0; point < 2; ++point) {
+      d.Menu("mnuPnewFreeP").trigger();
+      QTest::keyClick(&d.Canvas(), Qt::Key_Return);
+    }
+    d.desktop.gate().Run([&app] {
+      const Int16 n = ClaimObject(app.store, kNumberKind);
+      app.store.Objects.Number(n).Value = 60;
+      app.store.Objects.Number(n).chk = kTrue;
+    });
+    Activate(d.desktop.window());
+
+    d.Menu(c.item).trigger();
+    for (int pick = 0; pick < c.points_to_pick; ++pick) QTest::keyClick(&d.Canvas(), Qt::Key_Return);
+    ASSERT_TRUE(w.isVisible());
+    TypeNewNumber(w, "-2");
+    ASSERT_TRUE(w.isVisible()) << "the second number is asked for";
+    TypeNewNumber(w, "5");
+    EXPECT_FALSE(w.isVisible());
+
+    ASSERT_EQ(app.store.NumOfObj[kNumberKind], 3);
+    EXPECT_EQ(app.store.Objects.Number(2).Value, -2);
+    EXPECT_EQ(app.store.Objects.Number(3).Value, 5);
+    std::vector<Int16> numbers_taken;
+    for (const ObjRef& input : app.store.Step(app.store.LMCT).Inputs) {
+      if (input.kind == kNumberKind && input.index != 0) numbers_taken.push_back(input.index);
+    }
+    EXPECT_EQ(numbers_taken, (std::vector<Int16>{2, 3}));
+    EXPECT_EQ(app.store.NumOfObj[kPointKind], 3);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&d.desktop.window()));
+    EXPECT_EQ(QApplication::focusWidget(), &d.Canvas());
+  }
+}
+
 TEST(ReportWindow, SecondReportReplacesTheFirst) {
   ShownDesktop d;
   ReportWindow& report = d.desktop.reportWindow();
   d.Menu("mnuEditFigDataView").trigger();
   ASSERT_TRUE(report.isVisible());
   EXPECT_EQ(report.windowTitle(), "TextViewer");
+  // A report line and a screenful of them, without scrolling.
+  const QFontMetrics metrics(report.TextBox()->font());
+  EXPECT_GE(report.TextBox()->viewport()->width(), metrics.horizontalAdvance(QString(70, '0')));
+  EXPECT_GE(report.TextBox()->viewport()->height(), metrics.lineSpacing() * 30);
   EXPECT_TRUE(report.TextBox()->toPlainText().startsWith("FileName : untitled\n"));
 
   const std::string figure = Example("triangle-centres.dat");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <deque>
 #include <filesystem>
 #include <string>
@@ -59,24 +60,47 @@ TEST(FileCommands, FailuresToOpenAreShownAsTheCommandShowsThem) {
   EXPECT_TRUE(t.platform.Events().empty());
 }
 
-TEST(FileCommands, RefusedAccessGetsTheReadOnlyMessage) {
+// A refused save names its cause: the read-only message for a file that is
+// read-only, its own for a folder that takes no new file and for a file
+// system mounted read-only; the system's reason follows.
+TEST(FileCommands, RefusedSavesNameTheirCause) {
   ScratchFolder folder;
-  TestApp t;
   const std::string locked = folder.File("locked.dat");
   WriteBytes(locked, "0\r\n");
   std::filesystem::permissions(locked, std::filesystem::perms::owner_read,
                                std::filesystem::perm_options::replace);
-  // With rights over every file, the system's own folder of devices still
-  // refuses a new file.
+  // With rights over every file, no file is read-only; the system's own
+  // folder of devices still refuses a new file.
   const bool may_write_anything = ::access(locked.c_str(), W_OK) == 0;
-  t.app.CurrentFile = may_write_anything ? "/sys/zuzever-test.dat" : locked;
-  EXPECT_EQ(FileOperation(t.app, "W").failure, FileFailure::kAccessRefused);
-  ASSERT_EQ(t.platform.Events().size(), 2u);
-  EXPECT_EQ(t.platform.Events()[0], "beep");
-  // The system's reason follows the message.
-  EXPECT_TRUE(t.platform.Events()[1].starts_with(std::string("message: ") + kReadOnlyMessage + "("))
-      << t.platform.Events()[1];
+  const struct {
+    std::string path;
+    FileFailure failure;
+    std::string message;
+  } cases[] = {
+      {may_write_anything ? "" : locked, FileFailure::kAccessRefused, kReadOnlyMessage},
+      {"/sys/zuzever-test.dat", FileFailure::kFolderRefused,
+       "/sys/zuzever-test.dat: このフォルダにはファイルを書き込めません。別のフォルダを選んで,"
+       "保存し直してください。"},
+  };
+  for (const auto& c : cases) {
+    if (c.path.empty()) continue;
+    SCOPED_TRACE(c.path);
+    TestApp t;
+    t.app.CurrentFile = c.path;
+    EXPECT_EQ(FileOperation(t.app, "W").failure, c.failure);
+    ASSERT_EQ(t.platform.Events().size(), 2u);
+    EXPECT_EQ(t.platform.Events()[0], "beep");
+    EXPECT_TRUE(t.platform.Events()[1].starts_with("message: " + c.message + "("))
+        << t.platform.Events()[1];
+  }
   EXPECT_EQ(ReadBytes(locked), "0\r\n");
+
+  TestApp t;
+  ShowFileFailure(t.app, FileResult{false, 0, "", FileFailure::kReadOnlySystem, EROFS}, "/mnt/a.dat",
+                  "W");
+  EXPECT_TRUE(t.platform.Events()[1].starts_with(
+      "message: /mnt/a.dat: 読み取り専用のファイルシステムなので保存できません。"))
+      << t.platform.Events()[1];
 }
 
 // What a user reads of a failure is Japanese, whatever the tool prints.

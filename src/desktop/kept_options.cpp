@@ -1,0 +1,41 @@
+#include "desktop/kept_options.h"
+
+#include <QSettings>
+
+#include "shell/option_dialogs.h"
+
+namespace zuzever {
+
+namespace {
+
+const QString kLabels = QStringLiteral("options/labels");
+const QString kAxes = QStringLiteral("options/axes");
+const QString kLargePoints = QStringLiteral("options/largePoints");
+const QString kPenWidth = QStringLiteral("options/penWidth");
+const QString kFontSize = QStringLiteral("options/fontSize");
+const QString kDigits = QStringLiteral("options/digits");
+
+}  // namespace
+
+void RestoreOptions(App& app, const QSettings& settings) {
+  OptionValues values = CurrentOptions(app);
+  values.labels_shown = settings.value(kLabels, values.labels_shown).toBool();
+  values.axes = settings.value(kAxes, values.axes).toBool();
+  values.large_points = settings.value(kLargePoints, values.large_points).toBool();
+  values.pen_width = settings.value(kPenWidth, values.pen_width).toInt();
+  values.font_size = settings.value(kFontSize, values.font_size).toDouble();
+  values.digits = settings.value(kDigits, values.digits).toInt();
+  TakeOptions(app, values);
+}
+
+void KeepOptions(const App& app, QSettings& settings) {
+  const OptionValues values = CurrentOptions(app);
+  settings.setValue(kLabels, values.labels_shown);
+  settings.setValue(kAxes, values.axes);
+  settings.setValue(kLargePoints, values.large_points);
+  settings.setValue(kPenWidth, values.pen_width);
+  settings.setValue(kFontSize, values.font_size);
+  settings.setValue(kDigits, values.digits);
+}
+
+}  // namespace zuzever
