@@ -4,7 +4,7 @@
 # put the figure on the clipboard, at device pixel ratios 1 and 2; prints
 # the medians, in milliseconds, from the keys to the window's unmapping and
 # from the unmapping to the end of the process (goal: under 200). Runs on
-# its own Xvfb display, with a window manager when WM names one on PATH.
+# its own Xvfb display.
 set -e
 cd "$(dirname "$0")/.."
 scripts/install-deps xvfb x11-utils xdotool libx11-dev pkg-config
@@ -15,7 +15,6 @@ PROBE=build/bench-quit-probe
 g++ -std=c++20 -O2 bench/quit_probe/main.cpp -o "$PROBE" $(pkg-config --cflags --libs x11)
 
 . bench/own_display.sh
-if [ -n "$WM" ]; then "$WM" >/dev/null 2>&1 & fi
 
 median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 

@@ -39,28 +39,28 @@ void EnsureQt() {
 // leaves them.
 void FillLocus(App& app, int records) {
   LocusStore& locus = app.locus;
-  locus.Points.resize(static_cast<std::size_t>(records) + 1);
-  locus.Lines.resize(static_cast<std::size_t>(records) + 1);
-  locus.Circles.resize(static_cast<std::size_t>(records) + 1);
+  locus.points.resize(static_cast<std::size_t>(records) + 1);
+  locus.lines.resize(static_cast<std::size_t>(records) + 1);
+  locus.circles.resize(static_cast<std::size_t>(records) + 1);
   for (int r = 1; r <= records; ++r) {
     const auto i = static_cast<Int16>((r - 1) % kFullestCount + 1);
     const double shift = 0.01 * (r / kFullestCount);
-    GeoPoint p = app.store.Objects.Point(i);
+    GeoPoint p = app.store.objects.Point(i);
     p.X += shift;
-    GeoLine l = app.store.Objects.Line(i);
+    GeoLine l = app.store.objects.Line(i);
     l.X1 += shift;
     l.X2 += shift;
-    GeoCircle c = app.store.Objects.Circle(i);
+    GeoCircle c = app.store.objects.Circle(i);
     c.CX += shift;
-    locus.Points[r] = p;
-    locus.Lines[r] = l;
-    locus.Circles[r] = c;
-    locus.Points[r].Color = p.LocusColor;
-    locus.Lines[r].Color = l.LocusColor;
-    locus.Circles[r].Color = c.LocusColor;
+    locus.points[r] = p;
+    locus.lines[r] = l;
+    locus.circles[r] = c;
+    locus.points[r].Color = p.LocusColor;
+    locus.lines[r].Color = l.LocusColor;
+    locus.circles[r].Color = c.LocusColor;
   }
   const auto count = static_cast<Int16>(records);
-  locus.Counts[kPointKind] = locus.Counts[kLineKind] = locus.Counts[kCircleKind] = count;
+  locus.counts[kPointKind] = locus.counts[kLineKind] = locus.counts[kCircleKind] = count;
 }
 
 struct Scene {

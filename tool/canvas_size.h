@@ -23,4 +23,14 @@ std::optional<CanvasSize> ParseCanvasSides(std::string_view width, std::string_v
 // The rule the parsers apply, for messages.
 std::string CanvasSideRule();
 
+// The `size` of a subcommand's options from "--size WxH"; the reason the
+// value cannot be used, or empty.
+template <typename Options>
+std::string SetCanvasSize(Options& options, const std::string& value) {
+  const auto size = ParseCanvasSize(value);
+  if (!size) return "size \"" + value + "\" is not WxH with " + CanvasSideRule();
+  options.size = *size;
+  return "";
+}
+
 }  // namespace zuzever

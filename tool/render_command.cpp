@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "canvas_size.h"
+#include "command_options.h"
 
 #include "interaction/app.h"
 #include "interaction/redraw.h"
@@ -44,84 +45,77 @@ struct RenderOptions {
   bool white_paper = false;
 };
 
+std::string SetAxes(RenderOptions& options, const std::string&) {
+  options.axes = true;
+  return "";
+}
+
+std::string SetNoLabels(RenderOptions& options, const std::string&) {
+  options.labels = false;
+  return "";
+}
+
+std::string SetOut(RenderOptions& options, const std::string& value) {
+  if (!IsImageFileName(value) && !IsVectorFileName(value)) {
+    return "output \"" + value + "\" must end in .png, .ppm, .svg or .pdf";
+  }
+  options.out = value;
+  return "";
+}
+
+std::string SetBackground(RenderOptions& options, const std::string& value) {
+  if (value != kWhiteBackground) return "background \"" + value + "\" is not " + kWhiteBackground;
+  options.white_paper = true;
+  return "";
+}
+
+std::string SetScale(RenderOptions& options, const std::string& value) {
+  const auto scale = ParseNumber<double>(value);
+  if (!scale || !(*scale >= 1 && *scale <= kLargestScale)) {
+    return "scale \"" + value + "\" is not a number from 1 to " +
+           std::to_string(static_cast<int>(kLargestScale));
+  }
+  options.scale = *scale;
+  return "";
+}
+
+std::string SetDigits(RenderOptions& options, const std::string& value) {
+  const auto digits = ParseNumber<int>(value);
+  if (!digits || *digits < 0 || *digits > kMaxDigits) {
+    return "digits \"" + value + "\" is not a whole number from 0 to " + std::to_string(kMaxDigits);
+  }
+  options.digits = static_cast<Int16>(*digits);
+  return "";
+}
+
+std::string SetDp(RenderOptions& options, const std::string& value) {
+  const auto dp = ParseNumber<double>(value);
+  if (!dp || !std::isfinite(*dp) || *dp <= 0) return "dp \"" + value + "\" is not a positive number";
+  options.dp = *dp;
+  return "";
+}
+
+constexpr OptionRow<RenderOptions> kOptions[] = {
+    {"--axes", "", SetAxes},
+    {"--no-labels", "", SetNoLabels},
+    {"-o", kNeedsValue, SetOut},
+    {"--size", kNeedsValue, SetCanvasSize<RenderOptions>},
+    {"--digits", kNeedsValue, SetDigits},
+    {"--dp", kNeedsValue, SetDp},
+    {"--scale", kNeedsValue, SetScale},
+    {"--background", kNeedsValue, SetBackground},
+};
+
 // The options, or the reason they cannot be used.
 std::optional<RenderOptions> ParseOptions(const std::vector<std::string>& args,
                                           std::string& reason) {
   RenderOptions options;
-  bool have_file = false;
-  bool have_out = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    const bool has_value = i + 1 < args.size();
-    const std::string value = has_value ? args[i + 1] : std::string();
-    if (arg == "--axes") {
-      options.axes = true;
-    } else if (arg == "--no-labels") {
-      options.labels = false;
-    } else if (arg == "-o" || arg == "--size" || arg == "--digits" || arg == "--dp" ||
-               arg == "--scale" || arg == "--background") {
-      if (!has_value) {
-        reason = arg + " needs a value";
-        return std::nullopt;
-      }
-      ++i;
-      if (arg == "-o") {
-        if (!IsImageFileName(value) && !IsVectorFileName(value)) {
-          reason = "output \"" + value + "\" must end in .png, .ppm, .svg or .pdf";
-          return std::nullopt;
-        }
-        options.out = value;
-        have_out = true;
-      } else if (arg == "--size") {
-        const auto size = ParseCanvasSize(value);
-        if (!size) {
-          reason = "size \"" + value + "\" is not WxH with " + CanvasSideRule();
-          return std::nullopt;
-        }
-        options.size = *size;
-      } else if (arg == "--background") {
-        if (value != kWhiteBackground) {
-          reason = "background \"" + value + "\" is not " + kWhiteBackground;
-          return std::nullopt;
-        }
-        options.white_paper = true;
-      } else if (arg == "--scale") {
-        const auto scale = ParseNumber<double>(value);
-        if (!scale || !(*scale >= 1 && *scale <= kLargestScale)) {
-          reason = "scale \"" + value + "\" is not a number from 1 to " +
-                   std::to_string(static_cast<int>(kLargestScale));
-          return std::nullopt;
-        }
-        options.scale = *scale;
-      } else if (arg == "--digits") {
-        const auto digits = ParseNumber<int>(value);
-        if (!digits || *digits < 0 || *digits > kMaxDigits) {
-          reason = "digits \"" + value + "\" is not a whole number from 0 to " +
-                   std::to_string(kMaxDigits);
-          return std::nullopt;
-        }
-        options.digits = static_cast<Int16>(*digits);
-      } else {
-        const auto dp = ParseNumber<double>(value);
-        if (!dp || !std::isfinite(*dp) || *dp <= 0) {
-          reason = "dp \"" + value + "\" is not a positive number";
-          return std::nullopt;
-        }
-        options.dp = *dp;
-      }
-    } else if (arg.starts_with("-") && arg.size() > 1) {
-      reason = "unknown option \"" + arg + "\"";
-      return std::nullopt;
-    } else if (have_file) {
-      reason = "more than one figure file";
-      return std::nullopt;
-    } else {
-      options.file = arg;
-      have_file = true;
-    }
+  if (auto refused = ReadOptions<RenderOptions>(kOptions, args, "figure file", options, options.file)) {
+    reason = *refused;
+    return std::nullopt;
   }
-  if (!have_file || !have_out) {
-    reason = have_file ? "no output file (-o OUT)" : "no figure file";
+  if (options.out.empty()) {
+    reason = "no output file (-o OUT)";
     return std::nullopt;
   }
   if (DeviceSide(options.size.width, options.scale) > kLargestCanvasSide ||

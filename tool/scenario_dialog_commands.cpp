@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "interaction/number_dialog.h"
+#include "interaction/windows.h"
 #include "parse_number.h"
 #include "scenario_commands.h"
 #include "shell/about_box.h"
@@ -102,7 +103,7 @@ ScenarioError NumberDialog(ScenarioSession& session, const ScenarioArgs& args) {
   if (args.size() < 1) return Missing("list, new, cancel or close");
   for (const auto& [name, press] : kNumberDialogButtons) {
     if (args[0] != name) continue;
-    if (!session.app.numdlg.visible) return std::string("the number dialog is not shown");
+    if (!WindowShown(session.app, NonModalWindow::LMSelNum)) return std::string("the number dialog is not shown");
     return press(session, args);
   }
   return Bad("number dialog button", args[0]);
@@ -113,7 +114,7 @@ ScenarioError Confirm(ScenarioSession& session, const ScenarioArgs& args) {
   if (auto error = NothingAfter(args, 1)) return error;
   for (const auto& [name, button] : kConfirmButtons) {
     if (args[0] != name) continue;
-    if (!session.app.ConfirmShown) return std::string("the new-figure confirmation is not shown");
+    if (!WindowShown(session.app, NonModalWindow::NewConstchk)) return std::string("the new-figure confirmation is not shown");
     PressConfirm(session.app, button);
     return std::nullopt;
   }
@@ -125,7 +126,7 @@ ScenarioError About(ScenarioSession& session, const ScenarioArgs& args) {
   if (auto error = NothingAfter(args, 1)) return error;
   for (const auto& [name, press] : kAboutButtons) {
     if (args[0] != name) continue;
-    if (!session.app.AboutShown) return std::string("the About box is not shown");
+    if (!WindowShown(session.app, NonModalWindow::LMfrmAbout)) return std::string("the About box is not shown");
     press(session.app);
     return std::nullopt;
   }

@@ -4,6 +4,7 @@
 
 #include "files/figure_report.h"
 #include "interaction/mode_stack.h"
+#include "interaction/windows.h"
 #include "scenario_commands.h"
 #include "shell/menu_tree_text.h"
 #include "view/number_list.h"
@@ -36,7 +37,7 @@ void PrintStatus(ScenarioSession& session) {
   }
   session.out << "panel4-bevel: " << (platform.PanelRaised(kCandidatePanel) ? "raised" : "flat")
               << '\n'
-              << "modified: " << (session.app.Modified ? "yes" : "no") << '\n';
+              << "modified: " << (session.app.modified ? "yes" : "no") << '\n';
 }
 
 void PrintMode(ScenarioSession& session) {
@@ -71,7 +72,7 @@ void PrintNumberList(ScenarioSession& session) {
 
 void PrintNumberDialog(ScenarioSession& session) {
   const NumberDialogState& dialog = session.app.numdlg;
-  if (!dialog.visible) {
+  if (!WindowShown(session.app, NonModalWindow::LMSelNum)) {
     session.out << "numdlg: hidden\n";
     return;
   }
@@ -102,7 +103,7 @@ void PrintSettings(ScenarioSession& session) {
 }
 
 void PrintLocus(ScenarioSession& session) {
-  const auto& counts = session.app.locus.Counts;
+  const auto& counts = session.app.locus.counts;
   session.out << "locus: " << counts[kPointKind] << ' ' << counts[kLineKind] << ' '
               << counts[kCircleKind] << '\n';
 }

@@ -69,7 +69,7 @@ int PlayScenario(std::istream& script, const std::string& name, PlayerSystem& sy
   ScenarioSession session(system, recovery_folder, out);
   int status = 0;
   std::string line;
-  for (int number = 1; !session.app.ExitRequested && std::getline(script, line); ++number) {
+  for (int number = 1; !session.app.exit_requested && std::getline(script, line); ++number) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (!IsCommand(line)) continue;
     if (!session.started && !IsReply(line)) session.Start();

@@ -25,7 +25,7 @@ void BuildFullestFigure(App& app) {
     // lies near the next.
     const int row = (i - 1) / 6;
     const int column = row % 2 == 0 ? (i - 1) % 6 : 5 - (i - 1) % 6;
-    GeoPoint& p = store.Objects.Point(i);
+    GeoPoint& p = store.objects.Point(i);
     p.X = -25 + 10 * column + 0.7 * std::sin(i);
     p.Y = -15 + 7.5 * row + 0.7 * std::cos(i);
     p.chk = kTrue;
@@ -36,10 +36,10 @@ void BuildFullestFigure(App& app) {
   store.NumOfObj[kPointKind] = kFullestCount;
   for (Int16 i = 1; i <= kFullestCount; ++i) {
     const Int16 next = static_cast<Int16>(i % kFullestCount + 1);
-    const GeoPoint& a = store.Objects.Point(i);
-    const GeoPoint& b = store.Objects.Point(next);
+    const GeoPoint& a = store.objects.Point(i);
+    const GeoPoint& b = store.objects.Point(next);
     const double length = std::hypot(b.X - a.X, b.Y - a.Y);
-    GeoLine& l = store.Objects.Line(i);
+    GeoLine& l = store.objects.Line(i);
     l.X1 = a.X;
     l.Y1 = a.Y;
     l.X2 = b.X;
@@ -49,13 +49,13 @@ void BuildFullestFigure(App& app) {
     l.chk = kTrue;
     l.LocusColor = 9;
     AddStep(store, "L1", {kPointKind, i}, {kPointKind, next}, {kLineKind, i});
-    GeoCircle& c = store.Objects.Circle(i);
+    GeoCircle& c = store.objects.Circle(i);
     c.CX = a.X;
     c.CY = a.Y;
     c.Radius = length;
     c.chk = kTrue;
     c.LocusColor = 2;
-    GeoNumber& n = store.Objects.Number(i);
+    GeoNumber& n = store.objects.Number(i);
     n.Value = length;
     n.chk = kTrue;
     SetObjName(store, {kNumberKind, i}, TrimRight(a.Name) + TrimRight(b.Name));

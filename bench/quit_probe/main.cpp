@@ -60,11 +60,7 @@ int main(int argc, char** argv) {
   std::this_thread::sleep_for(kSettle);
 
   const char* keys = std::getenv("KEYS");
-  // Through the window manager where there is one, straight to the window
-  // where there is none.
-  const std::string typed = "xdotool search --onlyvisible --pid " + std::to_string(pid) +
-                            " windowactivate --sync %@ 2>/dev/null || xdotool windowfocus --sync " +
-                            std::to_string(window) + "; xdotool key " +
+  const std::string typed = "xdotool windowfocus --sync " + std::to_string(window) + " key " +
                             (keys != nullptr ? keys : "ctrl+q");
   const auto pressed = Clock::now();
   if (std::system(typed.c_str()) != 0) {

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
 #include <cmath>
 
 #include "desktop/event_gate.h"
@@ -72,15 +73,13 @@ void CanvasWidget::resizeEvent(QResizeEvent*) {
 void CanvasWidget::showEvent(QShowEvent*) {
   if (shown_) return;
   shown_ = true;
-  FollowSize();
-}
-
-bool CanvasWidget::event(QEvent* event) {
-  if (event->type() == QEvent::ScreenChangeInternal && shown_ &&
-      devicePixelRatioF() != screen_.Ratio()) {
-    FollowSize();
+  // A move to a screen of another device pixel ratio draws anew.
+  if (QWindow* shown_in = window()->windowHandle()) {
+    connect(shown_in, &QWindow::screenChanged, this, [this] {
+      if (devicePixelRatioF() != screen_.Ratio()) FollowSize();
+    });
   }
-  return QWidget::event(event);
+  FollowSize();
 }
 
 void CanvasWidget::FollowSize() {

@@ -25,8 +25,6 @@ class CanvasWidget : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  // A move to a screen of another device pixel ratio draws anew.
-  bool event(QEvent* event) override;
 
  private:
   // A press or move reaches the core at the world position of its pixel.

@@ -74,8 +74,8 @@ void Desktop::AfterEvent() {
   window_.ShowMenuStates(app_.menus);
   window_.Canvas().update();
   KeepRecoveryCopy(app_);
-  window_.setWindowModified(app_.Modified);
-  if (app_.ExitRequested) {
+  window_.setWindowModified(app_.modified);
+  if (app_.exit_requested) {
     gate_.DropWaiting();
     window_.close();
     QCoreApplication::quit();

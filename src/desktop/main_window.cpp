@@ -65,9 +65,9 @@ void MainWindow::Choose(std::string_view name) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (!app_.ExitRequested) gate_.Run([this] { ExitCommand(app_); });
+  if (!app_.exit_requested) gate_.Run([this] { ExitCommand(app_); });
   // Behind a running handler the exit waits, and closes the window itself.
-  event->setAccepted(app_.ExitRequested);
+  event->setAccepted(app_.exit_requested);
 }
 
 void MainWindow::ShowMenuStates(const MenuStates& states) {

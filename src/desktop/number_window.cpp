@@ -92,7 +92,7 @@ QPushButton* NumberWindow::Button(const char* name, const QString& caption, QRec
 void NumberWindow::Act(void (*action)(App&)) {
   gate_.Run([this, action] {
     action(app_);
-    if (NumberDialog(app_).visible) Mirror();
+    if (WindowShown(app_, NonModalWindow::LMSelNum)) Mirror();
   });
 }
 

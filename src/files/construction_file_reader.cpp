@@ -160,7 +160,7 @@ class FigureReader {
   bool ReadNumbers() {
     for (Int16 i = 1; i <= store_.NumOfObj[kNumberKind]; ++i) {
       context_ = "number " + std::to_string(i);
-      GeoNumber& n = store_.Objects.Number(i);
+      GeoNumber& n = store_.objects.Number(i);
       std::string joined;
       if (!Real(n.Value) || !Integer(n.chk) || !Text(joined)) return false;
       n.Name = FixedText(FieldOf(joined, "@", 1), kNumberNameWidth);
@@ -177,7 +177,7 @@ class FigureReader {
   bool ReadPoints() {
     for (Int16 i = 1; i <= store_.NumOfObj[kPointKind]; ++i) {
       context_ = "point " + std::to_string(i);
-      GeoPoint& p = store_.Objects.Point(i);
+      GeoPoint& p = store_.objects.Point(i);
       if (!(Real(p.X) && Real(p.Y) && Integer(p.Color) && Integer(p.LocusColor) && Integer(p.chk) &&
             Integer(p.Marker) && Integer(p.Independent) && Integer(p.BoundKind) &&
             Integer(p.BoundIndex) && Real(p.Parameter) && FixedWidthText(p.Name, kObjectNameWidth))) {
@@ -190,7 +190,7 @@ class FigureReader {
   bool ReadLines() {
     for (Int16 i = 1; i <= store_.NumOfObj[kLineKind]; ++i) {
       context_ = "line " + std::to_string(i);
-      GeoLine& l = store_.Objects.Line(i);
+      GeoLine& l = store_.objects.Line(i);
       if (!(Real(l.X1) && Real(l.Y1) && Real(l.X2) && Real(l.Y2) && Integer(l.chk) &&
             Integer(l.LineType) && Real(l.DirX) && Real(l.DirY) && Integer(l.Color) &&
             Integer(l.LocusColor) && FixedWidthText(l.Name, kObjectNameWidth))) {
@@ -203,7 +203,7 @@ class FigureReader {
   bool ReadCircles() {
     for (Int16 i = 1; i <= store_.NumOfObj[kCircleKind]; ++i) {
       context_ = "circle " + std::to_string(i);
-      GeoCircle& c = store_.Objects.Circle(i);
+      GeoCircle& c = store_.objects.Circle(i);
       if (!(Real(c.CX) && Real(c.CY) && Real(c.Radius) && Integer(c.chk) && Integer(c.Color) &&
             Integer(c.LocusColor) && FixedWidthText(c.Name, kObjectNameWidth))) {
         return false;

@@ -85,7 +85,7 @@ class FigureWriter {
 
   void WriteNumbers() {
     for (Int16 i = 1; i <= store_.NumOfObj[kNumberKind]; ++i) {
-      const GeoNumber& n = store_.Objects.Number(i);
+      const GeoNumber& n = store_.objects.Number(i);
       const std::string which = " of number " + std::to_string(i);
       const std::string joined = "\"" + Storable(n.Name, "the name" + which) + "@" +
                                  Storable(n.Formula, "the formula" + which) + "\"";
@@ -96,7 +96,7 @@ class FigureWriter {
 
   void WritePoints() {
     for (Int16 i = 1; i <= store_.NumOfObj[kPointKind]; ++i) {
-      const GeoPoint& p = store_.Objects.Point(i);
+      const GeoPoint& p = store_.objects.Point(i);
       Line({R(p.X), R(p.Y)});
       Line({I(p.Color)});
       Line({I(p.LocusColor)});
@@ -111,7 +111,7 @@ class FigureWriter {
 
   void WriteLines() {
     for (Int16 i = 1; i <= store_.NumOfObj[kLineKind]; ++i) {
-      const GeoLine& l = store_.Objects.Line(i);
+      const GeoLine& l = store_.objects.Line(i);
       Line({R(l.X1), R(l.Y1)});
       Line({R(l.X2), R(l.Y2)});
       Line({I(l.chk)});
@@ -125,7 +125,7 @@ class FigureWriter {
 
   void WriteCircles() {
     for (Int16 i = 1; i <= store_.NumOfObj[kCircleKind]; ++i) {
-      const GeoCircle& c = store_.Objects.Circle(i);
+      const GeoCircle& c = store_.objects.Circle(i);
       Line({R(c.CX), R(c.CY)});
       Line({R(c.Radius)});
       Line({I(c.chk)});

@@ -70,7 +70,7 @@ class ReportBuilder {
 
   void Numbers() {
     for (Int16 i = 1; i <= store_.NumOfObj[kNumberKind]; ++i) {
-      const GeoNumber& n = store_.Objects.Number(i);
+      const GeoNumber& n = store_.objects.Number(i);
       Line("");
       Line("名前     : " + n.Name);
       Line("値       : " + N(n.Value));
@@ -82,7 +82,7 @@ class ReportBuilder {
 
   void Points() {
     for (Int16 i = 1; i <= store_.NumOfObj[kPointKind]; ++i) {
-      const GeoPoint& p = store_.Objects.Point(i);
+      const GeoPoint& p = store_.objects.Point(i);
       Line("");
       Line("名前     : " + p.Name);
       Line("座標     : " + N(p.X) + "," + N(p.Y));
@@ -97,7 +97,7 @@ class ReportBuilder {
 
   void Lines() {
     for (Int16 i = 1; i <= store_.NumOfObj[kLineKind]; ++i) {
-      const GeoLine& l = store_.Objects.Line(i);
+      const GeoLine& l = store_.objects.Line(i);
       Line("");
       Line("名前     : " + l.Name);
       Line("(" + N(l.X1) + "," + N(l.Y1) + ") -(" + N(l.X2) + "," + N(l.Y2) + ")");
@@ -111,7 +111,7 @@ class ReportBuilder {
 
   void Circles() {
     for (Int16 i = 1; i <= store_.NumOfObj[kCircleKind]; ++i) {
-      const GeoCircle& c = store_.Objects.Circle(i);
+      const GeoCircle& c = store_.objects.Circle(i);
       Line("");
       Line("名前     : " + c.Name);
       Line("中心 (" + N(c.CX) + "," + N(c.CY) + "), 半径: " + N(c.Radius));

@@ -82,9 +82,9 @@ mode_t NewFileMode() {
 }
 
 // The rename is on the disk only once the folder is.
-void SyncFolder(const std::string& folder) {
+void SyncFolder(const std::string& folder, const SaveCalls& calls) {
   Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dir.get() >= 0) ::fsync(dir.get());
+  if (dir.get() >= 0) calls.fsync(dir.get());
 }
 
 }  // namespace
@@ -113,7 +113,7 @@ FileResult ReadFileBytes(const std::string& path, std::string& bytes) {
   return {};
 }
 
-FileResult WriteFileBytes(const std::string& path, std::string_view bytes) {
+FileResult WriteFileBytes(const std::string& path, std::string_view bytes, const SaveCalls& calls) {
   const std::string target = ReplacedFile(path);
   mode_t mode = NewFileMode();
   struct stat existing {};
@@ -131,16 +131,16 @@ FileResult WriteFileBytes(const std::string& path, std::string_view bytes) {
     return Failure(errno, "cannot make a new file in the folder", FileFailure::kFolderRefused);
   }
   const bool written = WriteAll(file.get(), bytes) && ::fchmod(file.get(), mode) == 0 &&
-                       ::fsync(file.get()) == 0;
+                       calls.fsync(file.get()) == 0;
   const int write_error = errno;
   const bool closed = file.Close();
   const int close_error = errno;
-  if (!written || !closed || ::rename(temporary.c_str(), target.c_str()) != 0) {
+  if (!written || !closed || calls.rename(temporary.c_str(), target.c_str()) != 0) {
     const int error = !written ? write_error : !closed ? close_error : errno;
     ::unlink(temporary.c_str());
     return Failure(error, "cannot write the file", FileFailure::kFolderRefused);
   }
-  SyncFolder(folder);
+  SyncFolder(folder, calls);
   return {};
 }
 

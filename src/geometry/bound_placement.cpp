@@ -45,19 +45,19 @@ void PutAt(const FigureStore& store, GeoPoint& point, Vec2 position) {
 
 void PutNearestOnCarrier(const FigureStore& store, GeoPoint& point, double x, double y) {
   const Vec2 at{x, y};
-  if (point.BoundKind == kLineKind) PutAt(store, point, NearestOnLine(store.Objects.Line(point.BoundIndex), at));
+  if (point.BoundKind == kLineKind) PutAt(store, point, NearestOnLine(store.objects.Line(point.BoundIndex), at));
   if (point.BoundKind == kCircleKind) {
-    PutAt(store, point, NearestOnCircle(store.Objects.Circle(point.BoundIndex), at));
+    PutAt(store, point, NearestOnCircle(store.objects.Circle(point.BoundIndex), at));
   }
 }
 
 void PutAtCarrierRest(const FigureStore& store, GeoPoint& point) {
   if (point.BoundKind == kLineKind) {
-    const GeoLine& line = store.Objects.Line(point.BoundIndex);
+    const GeoLine& line = store.objects.Line(point.BoundIndex);
     PutAt(store, point, 0.5 * (FirstPointOf(line) + SecondPointOf(line)));
   }
   if (point.BoundKind == kCircleKind) {
-    const GeoCircle& circle = store.Objects.Circle(point.BoundIndex);
+    const GeoCircle& circle = store.objects.Circle(point.BoundIndex);
     PutAt(store, point, CentreOf(circle) + Vec2{circle.Radius, 0});
   }
 }

@@ -53,7 +53,7 @@ bool CheckSufficient(const FigureStore& store, const SlotTypes& types) {
   }
   std::array<int, kLineTypes> have_types{};
   for (Int16 i = 1; i <= store.NumOfObj[kLineKind]; ++i) {
-    const Int16 type = store.Objects.Line(i).LineType;
+    const Int16 type = store.objects.Line(i).LineType;
     if (HasLineType(type)) ++have_types[static_cast<std::size_t>(type)];
   }
   for (int type = 0; type < kLineTypes; ++type) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "geometry/circle_steps.h"
+#include "geometry/compound_steps.h"
 #include "geometry/evaluation.h"
 #include "geometry/line_steps.h"
 #include "geometry/number_steps.h"
@@ -51,18 +52,18 @@ constexpr Construction kConstructions[] = {
     {"PC1", Asks({L, L}, {Pcross}), TEXT_NOOP("Construction", "交点（２直線）"), EvalLinesMeet},
     {"PC2", Asks({L, C}, {Pcross, Pcross}), TEXT_NOOP("Construction", "交点（直線と円）"), EvalLineMeetsCircle},
     {"PC3", Asks({C, C}, {Pcross, Pcross}), TEXT_NOOP("Construction", "交点（２円）"), EvalCirclesMeet},
-    {"PN", Asks({P, P, N, N}, {Pcross}), TEXT_NOOP("Construction", "内分・外分"), EvalDivision, kNoLabel, NewNumber("")},
-    {"PNEQ", Asks({P, P, N, X}), TEXT_NOOP("Construction", "ｎ等分"), kComputesNothing, kNoLabel, NewNumber("2"), Expansion::kDivision},
+    {kDivisionCode, Asks({P, P, N, N}, {Pcross}), TEXT_NOOP("Construction", "内分・外分"), EvalDivision, kNoLabel, NewNumber("")},
+    {"PNEQ", Asks({P, P, N, X}), TEXT_NOOP("Construction", "ｎ等分"), kComputesNothing, kNoLabel, NewNumber("2"), &kDivisionSteps},
     {"PEXT", Asks({P, P, N}, {Pcross}), TEXT_NOOP("Construction", "２点からの延長"), EvalExtension},
-    {"PT1", Asks({P, P, N}, {Pcross}), TEXT_NOOP("Construction", "点の回転"), EvalRotation},
+    {kRotationCode, Asks({P, P, N}, {Pcross}), TEXT_NOOP("Construction", "点の回転"), EvalRotation},
     {"PT2", Asks({P, L}, {Pcross}), TEXT_NOOP("Construction", "点の線対称移動"), EvalMirrorInLine},
     {"PT3", Asks({P, P}, {Pcross}), TEXT_NOOP("Construction", "点の点対称移動"), EvalMirrorInPoint},
     {"PT4", Asks({P, C}, {Pcross}), TEXT_NOOP("Construction", "点の円に関する反転"), EvalInversion},
     // The free-point command claims its point before it places it.
-    {"PNEW", Asks({}, {Pfree}), TEXT_NOOP("Construction", "新しい点を取る")},
+    {kFreePointCode, Asks({}, {Pfree}), TEXT_NOOP("Construction", "新しい点を取る")},
     // A bound point is placed on its carrier by the passes, not by its step.
     // Its command asks for a line; "円上" asks for a circle in its place.
-    {"PBND", Asks({L}, {Pdot}), TEXT_NOOP("Construction", "図形上に点を取る"), kComputesNothing, kNoLabel, {}, Expansion::kNone, true},
+    {kBoundPointCode, Asks({L}, {Pdot}), TEXT_NOOP("Construction", "図形上に点を取る"), kComputesNothing, kNoLabel, {}, nullptr, true},
     {"PXY", Asks({N, N}, {Pcross}), TEXT_NOOP("Construction", "x,y座標から点を作る"), EvalCoordinates},
     {"PO+", Asks({P, P}, {Pcross}), TEXT_NOOP("Construction", "(複素数としての)和"), EvalComplexSum},
     {"PO-", Asks({P, P}, {Pcross}), TEXT_NOOP("Construction", "(複素数としての)差"), EvalComplexDifference},
@@ -70,7 +71,7 @@ constexpr Construction kConstructions[] = {
     {"PO/", Asks({P, P}, {Pcross}), TEXT_NOOP("Construction", "(複素数としての)商"), EvalComplexQuotient},
     {"PO-1", Asks({P}, {Pcross}), TEXT_NOOP("Construction", "(複素数としての)逆数"), EvalComplexReciprocal},
     {"PO^", Asks({P, N}, {Pcross}), TEXT_NOOP("Construction", "(複素数としての)巾(べき)"), EvalComplexPower},
-    {"L1", Asks({P, P}, {Lout}), TEXT_NOOP("Construction", "２点を結ぶ"), EvalLineThroughPoints, "%1%2"},
+    {kJoinCode, Asks({P, P}, {Lout}), TEXT_NOOP("Construction", "２点を結ぶ"), EvalLineThroughPoints, "%1%2"},
     {"L2", Asks({L, P}, {Lout}), TEXT_NOOP("Construction", "平行線"), EvalParallel},
     {"L3", Asks({L, P}, {Lout}), TEXT_NOOP("Construction", "垂線（とその足）"), EvalPerpendicular},
     {"L4", Asks({S}, {Lout}), TEXT_NOOP("Construction", "垂直二等分線"), EvalPerpendicularBisector},
@@ -79,12 +80,12 @@ constexpr Construction kConstructions[] = {
     {"L7", Asks({C, C}, {Lout, Lout}), TEXT_NOOP("Construction", "２円の共通内接線"), EvalInnerTangents},
     {"L8", Asks({P, C}, {Lout}), TEXT_NOOP("Construction", "極線"), EvalPolar},
     {"LH1", Asks({P, P, P}, {Ray}), TEXT_NOOP("Construction", "角の２等分線(3点)"), EvalAngleBisector},
-    {"LH2+", Asks({P, P, P, N, X}), "", kComputesNothing, kNoLabel, NewNumber("3"), Expansion::kAngleDivision},
+    {"LH2+", Asks({P, P, P, N, X}), "", kComputesNothing, kNoLabel, NewNumber("3"), &kAngleDivisionSteps},
     // The steps the "LH2+" expansion writes.
-    {"LH2", kFromFilesOnly, TEXT_NOOP("Construction", "角のｎ等分線(3点と n(等分)の中の m 番目[0->すべて]を入力)"), EvalAngleDivision},
-    {"LPGN", Asks({N, X}), TEXT_NOOP("Construction", "多角形"), kComputesNothing, kNoLabel, NewNumber("3"), Expansion::kPolygon},
+    {kAngleDivisionCode, kFromFilesOnly, TEXT_NOOP("Construction", "角のｎ等分線(3点と n(等分)の中の m 番目[0->すべて]を入力)"), EvalAngleDivision},
+    {kPolygonCode, Asks({N, X}), TEXT_NOOP("Construction", "多角形"), kComputesNothing, kNoLabel, NewNumber("3"), &kPolygonSteps},
     {"LRGN", Asks({N, P, P, X}), TEXT_NOOP("Construction", "正多角形(一辺とする2点)"), kComputesNothing, kNoLabel, NewNumber("3"),
-     Expansion::kRegularPolygon},
+     &kRegularPolygonSteps},
     {"C1", Asks({P, N}, {Cout}), TEXT_NOOP("Construction", "円（中心と半径）"), EvalCentreAndRadius},
     {"C2", Asks({P, P}, {Cout}), TEXT_NOOP("Construction", "円（中心と一点）"), EvalCentreAndPoint},
     {"C3", Asks({P, P, P}, {Cout}), TEXT_NOOP("Construction", "円（３点）"), EvalCircumcircle},
@@ -111,11 +112,8 @@ constexpr Construction kConstructions[] = {
     {"NSIN", Asks({N}, {Nout}), TEXT_NOOP("Construction", "SIN"), EvalSineOfDegrees, "SIN(%1)"},
     {"NCOS", Asks({N}, {Nout}), TEXT_NOOP("Construction", "COS"), EvalCosineOfDegrees, "COS(%1)"},
     {"NTAN", Asks({N}, {Nout}), TEXT_NOOP("Construction", "TAN"), EvalTangentOfDegrees, "TAN(%1)"},
-    {"CALC", kFromFilesOnly, TEXT_NOOP("Construction", "数式計算"), EvalFormula, kFormulaLabel},
+    {kFormulaCode, kFromFilesOnly, TEXT_NOOP("Construction", "数式計算"), EvalFormula, kFormulaLabel},
 };
-
-// Begins with "C" but is a number, computed apart from the circles.
-constexpr std::string_view kFormulaCode = "CALC";
 
 bool InFamily(std::string_view code, char family) {
   if (family == 0) return true;

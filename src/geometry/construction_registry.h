@@ -2,8 +2,9 @@
 // Everything the program knows about a construction code, in one entry per
 // code: what a command asks for and claims, the description, how the step
 // is computed and labelled, how the number dialog opens for it and, for a
-// compound command, which steps it writes. A new code is one entry here and
-// one row of the menu table.
+// compound command, which steps it writes. A new code is one entry here, one
+// row of the menu table, the English of its description and a line of the
+// fuzzer's dictionary; the registry test checks all four.
 #include <array>
 #include <span>
 #include <string_view>
@@ -14,6 +15,20 @@ namespace zuzever {
 
 struct Evaluation;
 class StepSlots;
+struct CompoundSteps;
+
+// Codes the program writes or asks about by name, beside their entries.
+inline constexpr std::string_view kFreePointCode = "PNEW";
+inline constexpr std::string_view kBoundPointCode = "PBND";
+inline constexpr std::string_view kDivisionCode = "PN";
+inline constexpr std::string_view kRotationCode = "PT1";
+inline constexpr std::string_view kJoinCode = "L1";
+inline constexpr std::string_view kAngleDivisionCode = "LH2";
+inline constexpr std::string_view kPolygonCode = "LPGN";
+// The pending step while a polygon's next vertex is picked.
+inline constexpr std::string_view kVertexStepCode = "LPG+";
+// Begins with "C" but is a number, computed apart from the circles.
+inline constexpr std::string_view kFormulaCode = "CALC";
 
 struct InputSlot {
   Int16 kind = 0;
@@ -44,9 +59,6 @@ struct DialogOpening {
   std::string_view text;
 };
 
-// The steps a compound command writes once its inputs are in.
-enum class Expansion { kNone, kDivision, kAngleDivision, kRegularPolygon, kPolygon };
-
 // The label pattern of a formula result: the formula with its operands named.
 inline constexpr std::string_view kFormulaLabel = "%F";
 
@@ -59,7 +71,8 @@ struct Construction {
   // slots 1 .. 3, kFormulaLabel for the formula. Empty: the output keeps its name.
   std::string_view label = {};
   DialogOpening dialog = {};
-  Expansion expansion = Expansion::kNone;
+  // A compound command: the steps it writes once its inputs are in.
+  const CompoundSteps* expansion = nullptr;
   // The output is a new point bound to the carrier in input slot 1, placed
   // by the command that completes the step.
   bool binds_point = false;

@@ -115,7 +115,7 @@ double EvalExpr(std::string_view expr, ValueTable& values) {
 void CalcFormula(FigureStore& store, Int16 step) {
   const ObjRef out = store.Step(step).Outputs[1];
   if (out.kind != kNumberKind) return;
-  GeoNumber& number = store.Objects.Number(out.index);
+  GeoNumber& number = store.objects.Number(out.index);
   const FormulaParts split = SplitFormula(number.Formula);
   if (Trim(number.Formula).empty() || split.operators.size() > kMaxFormulaOperators) {
     number.chk = kFalse;
@@ -124,7 +124,7 @@ void CalcFormula(FigureStore& store, Int16 step) {
   ValueTable values{};
   std::string expr;
   for (std::size_t k = 0; k < split.operands.size(); ++k) {
-    values[k + 1] = store.Objects.Number(OperandIndex(split.operands[k])).Value;
+    values[k + 1] = store.objects.Number(OperandIndex(split.operands[k])).Value;
     expr += Operand(static_cast<int>(k + 1));
     if (k < split.operators.size()) expr.push_back(split.operators[k]);
   }

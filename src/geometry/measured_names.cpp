@@ -33,7 +33,7 @@ std::string FillPattern(const FigureStore& store, const ConstStep& step, std::st
 // operator, or has two in a row) shows nothing.
 std::string OperandText(const FigureStore& store, std::string_view operand) {
   if (Trim(operand).empty()) return {};
-  const GeoNumber& number = store.Objects.Number(OperandIndex(operand));
+  const GeoNumber& number = store.objects.Number(OperandIndex(operand));
   const std::string name = TrimRight(number.Name);
   return name.empty() ? NumberText(number.Value) : name;
 }
@@ -62,7 +62,7 @@ std::optional<std::string> StepLabel(const FigureStore& store, Int16 i) {
   if (construction->label != kFormulaLabel) return FillPattern(store, step, construction->label);
   const ObjRef out = step.Outputs[1];
   if (out.kind != kNumberKind) return std::nullopt;
-  const GeoNumber& result = store.Objects.Number(out.index);
+  const GeoNumber& result = store.objects.Number(out.index);
   // A blank formula gives no label: the number keeps its name.
   if (Trim(result.Formula).empty()) return std::nullopt;
   return FormulaLabel(store, result);

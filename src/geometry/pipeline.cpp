@@ -23,13 +23,13 @@ void LabelOutputs(FigureStore& store, Int16 i, Int16 state, Phase phase) {
     label = 0;
   } else if (state == kFixed) {
     // A bound point of a fixed step still has to reach the steps using it.
-    const bool bound_step = phase == Phase::kLabel && TrimLeft(step.Code).starts_with("PBND");
+    const bool bound_step = phase == Phase::kLabel && TrimLeft(step.Code).starts_with(kBoundPointCode);
     label = bound_step ? kTrue : kFixed;
   }
   for (int slot = 1; slot <= kSlotCount; ++slot) {
     const ObjRef out = step.Outputs[slot];
     if (out.kind == 0 && out.index == 0) break;
-    store.Objects.SetChk(out, label);
+    store.objects.SetChk(out, label);
   }
 }
 
@@ -75,7 +75,7 @@ void InvalidateIfNotFinite(ObjectTables& objects, ObjRef ref) {
 bool IsBound(const GeoPoint& p) { return p.BoundKind >= 1 && p.BoundKind <= kCircleKind; }
 
 Int16 CarrierChk(const FigureStore& store, const GeoPoint& p) {
-  return store.Objects.Chk(ObjRef{p.BoundKind, p.BoundIndex});
+  return store.objects.Chk(ObjRef{p.BoundKind, p.BoundIndex});
 }
 
 Int16 PointCount(const FigureStore& store) {
@@ -86,7 +86,7 @@ Int16 PointCount(const FigureStore& store) {
 void SettleIndependentPoints(Evaluation& ev) {
   FigureStore& store = ev.store;
   for (Int16 p = 1; p <= PointCount(store); ++p) {
-    GeoPoint& point = store.Objects.Point(p);
+    GeoPoint& point = store.objects.Point(p);
     if (point.Independent == 0) continue;
     Int16 v = point.chk;
     if (IsBound(point)) {
@@ -94,19 +94,19 @@ void SettleIndependentPoints(Evaluation& ev) {
       v = CarrierChk(store, point);
     }
     if (point.chk > v) point.chk = v;
-    InvalidateIfNotFinite(store.Objects, ObjRef{kPointKind, p});
+    InvalidateIfNotFinite(store.objects, ObjRef{kPointKind, p});
   }
 }
 
 void MarkMovingPoint(FigureStore& store, ObjRef moving) {
-  if (moving.kind == kPointKind) store.Objects.Point(moving.index).chk = kTrue;
+  if (moving.kind == kPointKind) store.objects.Point(moving.index).chk = kTrue;
 }
 
 void ResetNumbersAndPoints(FigureStore& store) {
   for (Int16 i = 1; i <= store.ObjCapacity; ++i) {
-    GeoNumber& n = store.Objects.Number(i);
+    GeoNumber& n = store.objects.Number(i);
     if (n.chk != 0) n.chk = kTrue;
-    GeoPoint& p = store.Objects.Point(i);
+    GeoPoint& p = store.objects.Point(i);
     if (p.chk != 0) p.chk = kTrue;
   }
 }
@@ -122,7 +122,7 @@ Int16 StepInputState(const FigureStore& store, Int16 i) {
       if (slot == 1) result = kTrue;
       break;
     }
-    const Int16 v = store.Objects.Chk(in);
+    const Int16 v = store.objects.Chk(in);
     if (v == 0) return 0;
     result = std::min(result, v);
   }
@@ -149,7 +149,7 @@ void AnalyseSteps(Evaluation& ev, ObjRef moving) {
       LabelOutputs(store, i, s, Phase::kSettle);
     }
     for (Int16 p = 1; p <= PointCount(store); ++p) {
-      GeoPoint& point = store.Objects.Point(p);
+      GeoPoint& point = store.objects.Point(p);
       if (point.Independent == 0 || point.BoundKind == 0) continue;
       bound_seen = 1;
       PlaceBoundPoint(ev, point);
@@ -186,10 +186,10 @@ void EvalStep(Evaluation& ev, Int16 i) {
   ev.state.CurrentStep = i;
   for (int slot = 1; slot <= kSlotCount; ++slot) ev.state.CurrentOutputs[slot] = step.Outputs[slot].index;
   RunConstruction(ev, i);
-  for (int slot = 1; slot <= kSlotCount; ++slot) InvalidateIfNotFinite(ev.store.Objects, step.Outputs[slot]);
+  for (int slot = 1; slot <= kSlotCount; ++slot) InvalidateIfNotFinite(ev.store.objects, step.Outputs[slot]);
 }
 
-void TakeSnapshot(FigureStore& store) { store.FigureSnapshot.CopyLeading(store.Objects, store.NumOfObj); }
+void TakeSnapshot(FigureStore& store) { store.FigureSnapshot.CopyLeading(store.objects, store.NumOfObj); }
 
 void EvaluateFigure(Evaluation& ev) {
   ResetNumbersAndPoints(ev.store);

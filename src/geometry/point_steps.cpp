@@ -141,10 +141,10 @@ void EvalCoordinates(Evaluation&, StepSlots& s) {
 
 namespace {
 
-void PlaceOnPoint(Evaluation& ev, GeoPoint& p) { CopyCoords(ev.store.Objects.Point(p.BoundIndex), p); }
+void PlaceOnPoint(Evaluation& ev, GeoPoint& p) { CopyCoords(ev.store.objects.Point(p.BoundIndex), p); }
 
 void PlaceOnLine(Evaluation& ev, GeoPoint& p) {
-  const GeoLine& line = ev.store.Objects.Line(p.BoundIndex);
+  const GeoLine& line = ev.store.objects.Line(p.BoundIndex);
   if (line.chk == 0) {
     p.chk = kFalse;
     return;
@@ -192,7 +192,7 @@ void PlaceOnLine(Evaluation& ev, GeoPoint& p) {
 }
 
 void PlaceOnCircle(Evaluation& ev, GeoPoint& p) {
-  const GeoCircle& circle = ev.store.Objects.Circle(p.BoundIndex);
+  const GeoCircle& circle = ev.store.objects.Circle(p.BoundIndex);
   if (circle.chk == 0) {
     p.chk = kFalse;
     return;
@@ -226,7 +226,7 @@ void PlaceBoundPoint(Evaluation& ev, GeoPoint& point) {
 void ParameterFromPosition(const FigureStore& store, GeoPoint& point) {
   const Vec2 at = PositionOf(point);
   if (point.BoundKind == kLineKind) {
-    const GeoLine& line = store.Objects.Line(point.BoundIndex);
+    const GeoLine& line = store.objects.Line(point.BoundIndex);
     const Vec2 w = at - FirstPointOf(line);
     const double d = VecLength(w);
     // The sign follows the direction in which placing measures, so that the
@@ -235,7 +235,7 @@ void ParameterFromPosition(const FigureStore& store, GeoPoint& point) {
     const Vec2 along = line.LineType == kSegment ? SecondPointOf(line) - FirstPointOf(line) : DirectionOf(line);
     point.Parameter = DotProduct(w, along) >= 0 ? d : -d;
   } else if (point.BoundKind == kCircleKind) {
-    const GeoCircle& circle = store.Objects.Circle(point.BoundIndex);
+    const GeoCircle& circle = store.objects.Circle(point.BoundIndex);
     Vec2 w = at - CentreOf(circle);
     point.chk = NormalizeVec(w);
     if (point.chk == 0) return;

@@ -8,7 +8,7 @@ namespace zuzever {
 
 class StepSlots {
  public:
-  StepSlots(FigureStore& store, Int16 step) : objects_(store.Objects), step_(store.Step(step)) {}
+  StepSlots(FigureStore& store, Int16 step) : objects_(store.objects), step_(store.Step(step)) {}
 
   const GeoPoint& InPoint(int slot) const {
     const ObjRef in = Input(slot);

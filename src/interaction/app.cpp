@@ -17,13 +17,13 @@ void ResetFigure(App& app) {
 }
 
 void FigureChanged(App& app) {
-  app.Modified = true;
-  app.RecoveryStale = true;
+  app.modified = true;
+  app.recovery_stale = true;
 }
 
 void FigureClean(App& app) {
-  app.Modified = false;
-  app.RecoveryStale = false;
+  app.modified = false;
+  app.recovery_stale = false;
 }
 
 Evaluation EvaluationOf(App& app) { return Evaluation{app.store, app.eval, app.platform}; }

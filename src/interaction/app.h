@@ -12,6 +12,7 @@
 #include "interaction/mode_stack.h"
 #include "interaction/number_dialog.h"
 #include "interaction/picking.h"
+#include "interaction/windows.h"
 #include "model/figure_store.h"
 #include "platform/platform.h"
 #include "view/draw_context.h"
@@ -43,18 +44,16 @@ struct App {
   std::string CurrentFile = kNewFileName;
   // The load command lives above this layer; the shell sets it at start-up
   // for the canvas and status bar routes that open it.
-  void (*LoadCommand)(App&) = nullptr;
+  void (*load_command)(App&) = nullptr;
   // "終了" was chosen: the program ends once the running handler returns.
-  bool ExitRequested = false;
+  bool exit_requested = false;
   // The figure has changes that no save holds.
-  bool Modified = false;
+  bool modified = false;
   // It changed since its recovery copy was written.
-  bool RecoveryStale = false;
+  bool recovery_stale = false;
   // Where the recovery copy goes; none keeps no copy.
   std::unique_ptr<RecoveryFolder> recovery;
-  // The About box is open; the new-figure confirmation is shown.
-  bool AboutShown = false;
-  bool ConfirmShown = false;
+  ShownWindows windows;
   Int16 DataType = 1;  // layout of the construction file being read
 };
 

@@ -1,15 +1,11 @@
 #pragma once
 // "直線上" and "円上": a new point bound to a picked line or circle, written
 // as a "PBND" step.
-#include <string_view>
-
 #include "model/records.h"
 
 namespace zuzever {
 
 struct App;
-
-inline constexpr std::string_view kBoundPointCode = "PBND";
 
 // Makes the output point of the completed "PBND" step `step` a draggable
 // point on the carrier of its input slot: where the press that confirmed

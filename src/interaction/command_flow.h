@@ -23,16 +23,16 @@ struct CommandInProgress {
   // are picked; empty when no command waits.
   std::string code;
   SlotTypes slot_types;     // of the pending step
-  Int16 PickLineType = -1;  // SlotLineType of the slot being picked now
   ObjRef PendingPoint{};    // the free point being placed
   Int16 PolygonSize = 0;
   std::vector<Int16> PolygonVertices;  // entries 0..PolygonSize, from 1
   Int16 VertexCount = 0;               // the vertex being picked now
-  Int16 PolygonStep = 0;               // the polygon's "LPGN" step
-  Int16 NumbersAtStart = 0;  // numbers the figure held when the command began
-  Int16 FirstInputKind = -1;  // what input slot 1 asks for in place of the entry's; -1 none
+  Int16 polygon_step = 0;               // the polygon's "LPGN" step
+  Int16 numbers_at_start = 0;  // numbers the figure held when the command began
+  Int16 first_input_kind = -1;  // what input slot 1 asks for in place of the entry's; -1 none
 };
 
+// "PNEW" starts placing free points; any other code a construction step.
 void StartCommand(App& app, std::string_view code);
 // A point bound to a carrier of this kind: "円上" asks for a circle where
 // the "PBND" entry asks for a line.
@@ -46,9 +46,9 @@ void StartFreePoint(App& app);
 void PlaceFreePoint(App& app, double x, double y);
 void FreePointKey(App& app, int key);
 
-// The code of the pending step while a polygon's next vertex is picked.
-inline constexpr std::string_view kVertexStepCode = "LPG+";
 bool PickingPolygonVertices(const App& app);
+// The line type the slot being picked accepts (its SlotLineType); -1 any.
+Int16 PickLineType(const App& app);
 
 // Ends whatever waits for input (a command, the choice of the point to drag,
 // a drag) as its cancellation would, so that another can start on a

@@ -12,6 +12,7 @@
 #include "interaction/picking.h"
 #include "interaction/redraw.h"
 #include "interaction/status_line.h"
+#include "interaction/mode_table.h"
 #include "model/interface_text.h"
 #include "model/text_functions.h"
 #include "view/figure_drawing.h"
@@ -50,13 +51,13 @@ void FollowPointer(const FigureStore& store, GeoPoint& moved, double x, double y
       break;
     case kLineKind: {
       GeoPoint foot;
-      FootOfPerpendicular(store.Objects.Line(moved.BoundIndex), pointer, foot);
+      FootOfPerpendicular(store.objects.Line(moved.BoundIndex), pointer, foot);
       if (foot.chk != 0) CopyCoords(foot, moved);
       ParameterFromPosition(store, moved);
       break;
     }
     case kCircleKind:
-      FollowOnCircle(store.Objects.Circle(moved.BoundIndex), pointer, moved);
+      FollowOnCircle(store.objects.Circle(moved.BoundIndex), pointer, moved);
       ParameterFromPosition(store, moved);
       break;
     default:
@@ -69,13 +70,13 @@ void DrawTracedPoints(const DrawContext& dc) {
   const FigureStore& store = dc.store;
   const Int16 count = std::min(store.NumOfObj[kPointKind], store.ObjCapacity);
   for (Int16 i = 1; i <= count; ++i) {
-    if (DrawnAsTraceOnly(store.Objects.Point(i))) DrawObject(dc, ObjRef{kPointKind, i}, kLocusColorCode);
+    if (DrawnAsTraceOnly(store.objects.Point(i))) DrawObject(dc, ObjRef{kPointKind, i}, kLocusColorCode);
   }
 }
 
 // Analysis with point m moving, and the snapshot of where everything is.
 void PrepareStep(App& app, Int16 m) {
-  GeoPoint& live = app.store.Objects.Point(m);
+  GeoPoint& live = app.store.objects.Point(m);
   live.chk = kTrue;
   Evaluation ev = EvaluationOf(app);
   AnalyseSteps(ev, ObjRef{kPointKind, m});
@@ -91,7 +92,7 @@ void FinishStep(App& app, Int16 m, const GeoPoint& moved) {
   DrawTracedPoints(dc);
   DrawLabel(dc, moving, kEraseColor, kSnapshotTables);
   LocusStep(dc, app.locus, moving);
-  GeoPoint& point = app.store.Objects.Point(m);
+  GeoPoint& point = app.store.objects.Point(m);
   if (moved.X != point.X || moved.Y != point.Y || moved.Parameter != point.Parameter) {
     FigureChanged(app);
   }
@@ -103,8 +104,8 @@ void FinishStep(App& app, Int16 m, const GeoPoint& moved) {
 
 void StartDrag(App& app) {
   EndPendingCommand(app);
-  PushMode(app, kModeDeform);
-  PushMode(app, kModeSelect);
+  EnterMode(app, kModeDeform);
+  EnterMode(app, kModeSelect);
   RequestDragPoint(app);
   MarkCandidates(app, kDefaultColor);
   app.platform.SetPanelRaised(kCandidatePanel, true);
@@ -119,7 +120,7 @@ void AskPointToMove(App& app) {
   // A number that names no point would drag nothing.
   if (n <= 0 || n > app.store.NumOfObj[kPointKind]) return;
   app.drag.MovingPoint = static_cast<Int16>(n);
-  PushMode(app, kModeDeform);
+  EnterMode(app, kModeDeform);
 }
 
 void DragTo(App& app, float x, float y) {
@@ -128,7 +129,7 @@ void DragTo(App& app, float x, float y) {
     RedrawAll(app);
     return;
   }
-  GeoPoint moved = app.store.Objects.Point(m);
+  GeoPoint moved = app.store.objects.Point(m);
   PrepareStep(app, m);
   FollowPointer(app.store, moved, x, y);
   FinishStep(app, m, moved);
@@ -141,10 +142,10 @@ void DragByKey(App& app, int key) {
     RedrawAll(app);
     return;
   }
-  GeoPoint& live = app.store.Objects.Point(m);
+  GeoPoint& live = app.store.objects.Point(m);
   const Int16 marker = live.Marker;
   // The trace mark of the step covers a single pixel, not a large point.
-  if (app.settings.LargePoints) {
+  if (app.settings.large_points) {
     DrawWithOverrides(DrawContextOf(app), ObjRef{kPointKind, m}, -1, kEraseColor);
   }
   // Drawn as a trace mark while the step runs, left out of the draw pass.
@@ -153,7 +154,7 @@ void DragByKey(App& app, int key) {
   PrepareStep(app, m);
   NudgePoint(app, moved, key, app.drag.ArrowStep);
   FinishStep(app, m, moved);
-  app.store.Objects.Point(m).Marker = marker;
+  app.store.objects.Point(m).Marker = marker;
 }
 
 void NudgePoint(App& app, GeoPoint& point, int key, int step_pixels) {
@@ -172,7 +173,7 @@ void NudgePoint(App& app, GeoPoint& point, int key, int step_pixels) {
 }
 
 void EndDrag(App& app) {
-  PopMode(app);
+  EndMode(app, ModeEnd::kByEscape);
   RedrawAll(app);
 }
 

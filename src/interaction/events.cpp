@@ -9,7 +9,7 @@
 namespace zuzever {
 
 void RunLoadCommand(App& app) {
-  if (app.LoadCommand != nullptr) app.LoadCommand(app);
+  if (app.load_command != nullptr) app.load_command(app);
 }
 
 void CanvasPress(App& app, float x, float y, int buttons) {

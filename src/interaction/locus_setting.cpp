@@ -6,6 +6,7 @@
 #include "interaction/command_flow.h"
 #include "interaction/picking.h"
 #include "interaction/redraw.h"
+#include "interaction/mode_table.h"
 #include "model/interface_text.h"
 
 namespace zuzever {
@@ -14,9 +15,9 @@ namespace {
 
 Int16* LocusColorOf(FigureStore& store, ObjRef ref) {
   switch (ref.kind) {
-    case kPointKind: return &store.Objects.Point(ref.index).LocusColor;
-    case kLineKind: return &store.Objects.Line(ref.index).LocusColor;
-    case kCircleKind: return &store.Objects.Circle(ref.index).LocusColor;
+    case kPointKind: return &store.objects.Point(ref.index).LocusColor;
+    case kLineKind: return &store.objects.Line(ref.index).LocusColor;
+    case kCircleKind: return &store.objects.Circle(ref.index).LocusColor;
     default: return nullptr;
   }
 }
@@ -40,15 +41,15 @@ void StartLocusSetting(App& app, Int16 kind) {
     app.platform.MessageBox(NoneToSetMessage(kind));
     return;
   }
-  PushMode(app, kModeLocus);
-  PushMode(app, kModeSelect);
+  EnterMode(app, kModeLocus);
+  EnterMode(app, kModeSelect);
   RequestPick(app, kind);
 }
 
 bool SettingLocus(const App& app) { return CurrentMode(app) == kModeLocus; }
 
 void FinishLocusSetting(App& app, ObjRef ref) {
-  PopMode(app);
+  EndMode(app, ModeEnd::kByChoice);
   Int16* colour = LocusColorOf(app.store, ref);
   if (ref.index != 0 && colour != nullptr) {
     if (const auto chosen = app.platform.ChooseColour(*colour); chosen && *chosen != *colour) {

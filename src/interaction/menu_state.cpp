@@ -44,7 +44,7 @@ void SetMenuCheckMarks(App& app) {
   states.SetChecked(menus::mnuLocusOff, app.locus.LocusSW == 0);
   states.SetChecked(menus::mnuOchrDisp, app.settings.NotChrDisp != kTrue);
   states.SetChecked(menus::mnuOAxis, app.view.AxisSW != 0);
-  states.SetChecked(menus::mnuOPointSize, app.settings.LargePoints);
+  states.SetChecked(menus::mnuOPointSize, app.settings.large_points);
 }
 
 }  // namespace zuzever

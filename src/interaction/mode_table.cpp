@@ -1,6 +1,7 @@
 #include "interaction/mode_table.h"
 
 #include <array>
+#include <cassert>
 
 #include "interaction/app.h"
 #include "interaction/command_flow.h"
@@ -119,5 +120,28 @@ const ModeRow& CurrentModeRow(const App& app) {
   const ModeRow* row = ModeRowOf(CurrentMode(app));
   return row != nullptr ? *row : kUnused;
 }
+
+void EnterMode(App& app, Int16 mode) {
+  const ModeRow* row = ModeRowOf(mode);
+  const bool enters = row != nullptr && row->ends != ModeEnd::kNever && row->ends != ModeEnd::kNotPushed;
+  assert(enters && "a mode its row does not let in");
+  if (enters) PushMode(app, mode);
+}
+
+bool EndMode(App& app, ModeEnd how) {
+  if (app.modes.top <= 0 || CurrentModeRow(app).ends != how) return false;
+  PopMode(app);
+  return true;
+}
+
+void EndWaitingModes(App& app) {
+  while (app.modes.top > 0 && CommandWaits(app)) PopMode(app);
+}
+
+bool CommandWaits(const App& app) { return CurrentModeRow(app).ends != ModeEnd::kNever; }
+
+ModeInHandler::ModeInHandler(App& app, Int16 mode) : app_(app) { EnterMode(app, mode); }
+
+ModeInHandler::~ModeInHandler() { EndMode(app_, ModeEnd::kInHandler); }
 
 }  // namespace zuzever

@@ -41,6 +41,31 @@ struct ModeRow {
 
 // The row of a mode number; nothing for a number outside the table.
 const ModeRow* ModeRowOf(Int16 mode);
+
+// Every mode comes and goes as its row says: entered by what starts it,
+// ended the way its `ends` names. A mode its row does not let in is a
+// fault of ours and is not pushed.
+void EnterMode(App& app, Int16 mode);
+// Ends the mode on top when its row ends `how`; false when it does not.
+bool EndMode(App& app, ModeEnd how);
+// Ends every mode above the bottom one: whatever waits for input is over.
+void EndWaitingModes(App& app);
+// A command, a choice or a drag waits for input: a mode stands above the
+// bottom one.
+bool CommandWaits(const App& app);
+
+// A mode that lasts while its handler runs: entered now, ended when this
+// goes out of scope.
+class ModeInHandler {
+ public:
+  ModeInHandler(App& app, Int16 mode);
+  ModeInHandler(const ModeInHandler&) = delete;
+  ModeInHandler& operator=(const ModeInHandler&) = delete;
+  ~ModeInHandler();
+
+ private:
+  App& app_;
+};
 // The row of the mode on top; a number outside the table routes like a mode
 // that does nothing.
 const ModeRow& CurrentModeRow(const App& app);

@@ -8,6 +8,7 @@
 #include "interaction/app.h"
 #include "interaction/command_flow.h"
 #include "interaction/redraw.h"
+#include "interaction/windows.h"
 #include "model/construction_list.h"
 #include "model/fixed_text.h"
 #include "model/number_chars.h"
@@ -20,8 +21,7 @@ namespace {
 
 // The new-number button redraws before the command goes on, the others after.
 void Close(App& app, Int16 index, bool redraw_first) {
-  app.numdlg.visible = false;
-  app.platform.HideWindow(NonModalWindow::LMSelNum);
+  CloseWindow(app, NonModalWindow::LMSelNum);
   const ObjRef result{kNumberKind, index};
   if (redraw_first) RedrawAll(app);
   AcceptInput(app, result);
@@ -42,7 +42,7 @@ double TypedValue(const App& app) { return LeadingValue(HalfWidthNumberText(app.
 }  // namespace
 
 std::string NumberListLine(const App& app, Int16 i) {
-  return NumberRowText(i, Trim(ObjName(app.store, ObjRef{kNumberKind, i})), app.store.Objects.Number(i).Value,
+  return NumberRowText(i, Trim(ObjName(app.store, ObjRef{kNumberKind, i})), app.store.objects.Number(i).Value,
                        app.settings.NumOfDigits);
 }
 
@@ -62,8 +62,7 @@ void SelNumSet(App& app) {
   } else {
     ShowListPart(app);
   }
-  dialog.visible = true;
-  app.platform.ShowWindow(NonModalWindow::LMSelNum);
+  OpenWindow(app, NonModalWindow::LMSelNum);
 }
 
 void ShowListPart(App& app) { app.numdlg.part = NumberDialogPart::kList; }
@@ -81,22 +80,22 @@ void SelectListLine(App& app, int line) {
 }
 
 void PressNumberOK(App& app) {
-  if (!app.numdlg.visible) return;
+  if (!WindowShown(app, NonModalWindow::LMSelNum)) return;
   Close(app, static_cast<Int16>(app.numdlg.selected), false);
 }
 
 void PressNumberCancel(App& app) {
-  if (!app.numdlg.visible) return;
+  if (!WindowShown(app, NonModalWindow::LMSelNum)) return;
   Close(app, 0, false);
 }
 
 void PressNewNumberOK(App& app) {
-  if (!app.numdlg.visible) return;
+  if (!WindowShown(app, NonModalWindow::LMSelNum)) return;
   // Refused while the dialog stays open, so the user can take a listed one.
   if (!RoomForTypedNumber(app)) return;
   FigureStore& store = app.store;
   const Int16 n = ClaimObject(store, kNumberKind);
-  GeoNumber& number = store.Objects.Number(n);
+  GeoNumber& number = store.objects.Number(n);
   number.Independent = kTrue;
   number.Value = TypedValue(app);
   number.chk = kTrue;

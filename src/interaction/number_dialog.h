@@ -14,7 +14,6 @@ struct App;
 enum class NumberDialogPart { kList, kNew };
 
 struct NumberDialogState {
-  bool visible = false;
   NumberDialogPart part = NumberDialogPart::kList;
   std::vector<std::string> lines;  // NumList, one per number in index order
   int selected = 0;                // the selected line from 1; 0 for none

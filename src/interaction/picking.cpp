@@ -10,6 +10,7 @@
 #include "interaction/mode_table.h"
 #include "interaction/number_dialog.h"
 #include "interaction/status_line.h"
+#include "interaction/windows.h"
 #include "model/fixed_text.h"
 #include "model/interface_text.h"
 #include "view/figure_drawing.h"
@@ -24,6 +25,8 @@ constexpr Int16 kOfferedColour = 4;
 constexpr Int16 kChosenColour = 1;
 constexpr Int16 kPendingColour = 7;
 
+// The choice is over: its mode ends, whichever way its row says.
+void EndChoice(App& app) { EndMode(app, CurrentModeRow(app).ends); }
 
 Int16 CountOf(const App& app, Int16 kind) {
   if (kind < kPointKind || kind > kCircleKind) return 0;
@@ -51,10 +54,10 @@ void BuildExclusion(App& app, Int16 kind) {
   for (int slot = 1; slot <= kSlotCount; ++slot) {
     if (step.Inputs[slot].kind == kind) Exclude(pick, step.Inputs[slot].index);
   }
-  const Int16 line_type = app.command.PickLineType;
+  const Int16 line_type = PickLineType(app);
   if (kind == kLineKind && line_type >= 0) {
     for (Int16 i = 1; i <= CountOf(app, kind); ++i) {
-      if (app.store.Objects.Line(i).LineType != line_type) Exclude(pick, i);
+      if (app.store.objects.Line(i).LineType != line_type) Exclude(pick, i);
     }
   }
 }
@@ -70,18 +73,16 @@ void DrawPlain(App& app, ObjRef ref) { DrawWithOverrides(DrawContextOf(app), ref
 void OfferCandidates(App& app) {
   PickState& pick = app.pick;
   pick.CurrentCandidate = ObjRef{pick.Candidates[1].kind, 0};
-  pick.position = 0;
   for (Int16 i = 1; i <= pick.count; ++i) {
     if (Excluded(pick, pick.Candidates[static_cast<std::size_t>(i)])) continue;
     pick.CurrentCandidate = pick.Candidates[static_cast<std::size_t>(i)];
-    pick.position = i;
     break;
   }
   ShowCandidateText(app, pick.CurrentCandidate);
   if (pick.count > 0) {
     Highlight(app, pick.CurrentCandidate);
   } else {
-    PopMode(app);
+    EndChoice(app);
   }
 }
 
@@ -97,16 +98,16 @@ double DistanceTo(const FigureStore& store, ObjRef ref, double x, double y) {
   const GeoPoint at = ValidPoint({x, y});
   switch (ref.kind) {
     case kPointKind: {
-      const GeoPoint& p = store.Objects.Point(ref.index);
+      const GeoPoint& p = store.objects.Point(ref.index);
       return std::hypot(p.X - x, p.Y - y);
     }
     case kLineKind: {
       GeoPoint foot;
-      FootOfPerpendicular(store.Objects.Line(ref.index), at, foot);
+      FootOfPerpendicular(store.objects.Line(ref.index), at, foot);
       return foot.chk == 0 ? kFarAway : std::hypot(foot.X - x, foot.Y - y);
     }
     case kCircleKind: {
-      const GeoCircle& c = store.Objects.Circle(ref.index);
+      const GeoCircle& c = store.objects.Circle(ref.index);
       return std::abs(std::hypot(c.CX - x, c.CY - y) - c.Radius);
     }
     default:
@@ -134,7 +135,7 @@ bool Confirm(App& app, bool vertices_in_any_mode) {
     return true;
   }
   if (picks == Picks::kPointToDrag) {
-    PopMode(app);
+    EndChoice(app);
     if (CurrentMode(app) == kModeDeform) {
       app.drag.MovingPoint = pick.CurrentCandidate.index;
       MarkCandidates(app, kEraseColor);
@@ -147,19 +148,18 @@ bool Confirm(App& app, bool vertices_in_any_mode) {
   return false;
 }
 
-void MoveHighlightTo(App& app, ObjRef ref, Int16 position) {
+void MoveHighlightTo(App& app, ObjRef ref) {
   PickState& pick = app.pick;
   Unhighlight(app, pick.CurrentCandidate);
   DrawPlain(app, pick.CurrentCandidate);
   pick.CurrentCandidate = ref;
-  pick.position = position;
   Highlight(app, ref);
   ShowCandidateText(app, ref);
 }
 
 // The next position up (-1) or down (+1), wrapping, that is not excluded.
 Int16 StepPosition(const PickState& pick, int direction) {
-  Int16 position = pick.position;
+  Int16 position = CandidatePosition(pick);
   for (Int16 tries = 0; tries < pick.count; ++tries) {
     position = static_cast<Int16>(position + direction);
     if (position < 1) position = pick.count;
@@ -186,7 +186,7 @@ void DrawOfferMark(App& app, ObjRef ref, Int16 offered, Int16 pending) {
 }
 
 // While the number dialog waits, the canvas must not answer the slot.
-bool WaitingForNumber(const App& app) { return app.numdlg.visible; }
+bool WaitingForNumber(const App& app) { return WindowShown(app, NonModalWindow::LMSelNum); }
 
 }  // namespace
 
@@ -228,17 +228,16 @@ void RequestDragPoint(App& app) {
   pick.Candidates.fill(ObjRef{});
   pick.count = 0;
   for (Int16 i = 1; i <= CountOf(app, kPointKind); ++i) {
-    if (app.store.Objects.Point(i).Independent != kTrue) continue;
+    if (app.store.objects.Point(i).Independent != kTrue) continue;
     pick.Candidates[static_cast<std::size_t>(++pick.count)] = ObjRef{kPointKind, i};
   }
   pick.excluded.assign(static_cast<std::size_t>(CountOf(app, kPointKind)) + 1, 0);
   pick.CurrentCandidate = pick.Candidates[1];
-  pick.position = 1;
   ShowCandidateText(app, pick.CurrentCandidate);
   if (pick.count > 0) {
     Highlight(app, pick.CurrentCandidate);
   } else {
-    PopMode(app);
+    EndChoice(app);
   }
 }
 
@@ -248,7 +247,7 @@ Nearest NearestCandidate(const App& app, double x, double y) {
   double best_distance = kFarAway;
   for (Int16 i = 1; i <= pick.count; ++i) {
     const ObjRef ref = pick.Candidates[static_cast<std::size_t>(i)];
-    if (Excluded(pick, ref) || app.store.Objects.Chk(ref) == 0) continue;
+    if (Excluded(pick, ref) || app.store.objects.Chk(ref) == 0) continue;
     const double d = DistanceTo(app.store, ref, x, y);
     if (d < best_distance) {
       best = Nearest{ref, i};
@@ -256,6 +255,13 @@ Nearest NearestCandidate(const App& app, double x, double y) {
     }
   }
   return best;
+}
+
+Int16 CandidatePosition(const PickState& pick) {
+  for (Int16 i = 1; i <= pick.count; ++i) {
+    if (pick.Candidates[static_cast<std::size_t>(i)] == pick.CurrentCandidate) return i;
+  }
+  return 0;
 }
 
 void PickAt(App& app, double x, double y) {
@@ -266,10 +272,10 @@ void PickAt(App& app, double x, double y) {
   // Nothing valid is offered: the highlight stays where it is.
   if (nearest.position == 0) return;
   if (nearest.ref.index == pick.CurrentCandidate.index) {
-    pick.ConfirmedAt = Vec2{x, y};
+    pick.confirmed_at = Vec2{x, y};
     if (Confirm(app, false)) return;
   } else {
-    MoveHighlightTo(app, nearest.ref, nearest.position);
+    MoveHighlightTo(app, nearest.ref);
   }
   SetPanelBevelByMode(app);
 }
@@ -285,15 +291,15 @@ void PickKey(App& app, int key) {
   switch (key) {
     case kKeyEnter:
       Unhighlight(app, pick.CurrentCandidate);
-      pick.CurrentCandidate = pick.Candidates[static_cast<std::size_t>(pick.position)];
-      pick.ConfirmedAt.reset();
+      pick.CurrentCandidate = pick.Candidates[static_cast<std::size_t>(CandidatePosition(pick))];
+      pick.confirmed_at.reset();
       if (Confirm(app, true)) return;
       break;
     case kKeyUp:
     case kKeyDown: {
       if (pick.count == 0) break;
       const Int16 position = StepPosition(pick, key == kKeyUp ? -1 : 1);
-      MoveHighlightTo(app, pick.Candidates[static_cast<std::size_t>(position)], position);
+      MoveHighlightTo(app, pick.Candidates[static_cast<std::size_t>(position)]);
       break;
     }
     case kKeyEscape: {
@@ -309,7 +315,7 @@ void PickKey(App& app, int key) {
         }
         return;
       }
-      if (picks == Picks::kPointToDrag) PopMode(app);
+      if (picks == Picks::kPointToDrag) EndChoice(app);
       if (SettingLocus(app)) {
         FinishLocusSetting(app, pick.CurrentCandidate);
         return;

@@ -22,11 +22,10 @@ struct PickState {
   std::array<ObjRef, kMaxCandidates + 1> Candidates{};  // entries 1..count
   Int16 count = 0;
   ObjRef CurrentCandidate{};
-  Int16 position = 0;  // of CurrentCandidate in Candidates
   // -1 for an object index that may not be taken, 0 otherwise.
   std::vector<Int16> excluded;
   // Where the press that confirmed the last choice was; none after Enter.
-  std::optional<Vec2> ConfirmedAt;
+  std::optional<Vec2> confirmed_at;
 };
 
 // Construction inputs; a number kind opens the number dialog instead.
@@ -43,6 +42,8 @@ struct Nearest {
   Int16 position = 0;
 };
 Nearest NearestCandidate(const App& app, double x, double y);
+// Where CurrentCandidate stands in Candidates; 0 when it is none of them.
+Int16 CandidatePosition(const PickState& pick);
 
 void PickAt(App& app, double x, double y);
 void PickKey(App& app, int key);

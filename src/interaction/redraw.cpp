@@ -4,6 +4,7 @@
 
 #include "geometry/pipeline.h"
 #include "interaction/app.h"
+#include "interaction/mode_table.h"
 #include "interaction/status_line.h"
 #include "view/figure_drawing.h"
 #include "view/locus.h"
@@ -45,7 +46,7 @@ void DrawWholeFigureOn(App& app, Canvas& surface) {
 }
 
 void RedrawMoved(App& app) {
-  PushMode(app, kModeComputing);
+  const ModeInHandler computing(app, kModeComputing);
   const DrawContext dc = DrawContextOf(app);
   for (Int16 kind = kPointKind; kind <= kCircleKind; ++kind) {
     const Int16 count = std::min(app.store.NumOfObj[kind], app.store.ObjCapacity);
@@ -55,7 +56,6 @@ void RedrawMoved(App& app) {
   RunDrawCycles(ev);
   DrawFigure(dc);
   DrawNumberList(dc);
-  PopMode(app);
 }
 
 }  // namespace zuzever

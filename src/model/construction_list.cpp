@@ -47,7 +47,7 @@ void Renumber(ObjRef& ref, ObjRef from, ObjRef to) {
 void MoveHighestInto(FigureStore& store, ObjRef freed) {
   const ObjRef highest{freed.kind, store.NumOfObj[freed.kind]};
   if (highest.index < 1 || highest.index > store.ObjCapacity) return;
-  ObjectTables& objects = store.Objects;
+  ObjectTables& objects = store.objects;
   if (freed.kind == kPointKind) objects.Point(freed.index) = objects.Point(highest.index);
   if (freed.kind == kLineKind) objects.Line(freed.index) = objects.Line(highest.index);
   if (freed.kind == kCircleKind) objects.Circle(freed.index) = objects.Circle(highest.index);
@@ -118,8 +118,8 @@ Int16 CompleteStep(FigureStore& store, const SlotTypes& types) {
     const Int16 type = types.SlotOutType[i];
     if (type < 0) continue;
     const ObjRef slot = step.Outputs[i];
-    if (slot.kind == kPointKind) store.Objects.Point(slot.index).Marker = type;
-    if (slot.kind == kLineKind) store.Objects.Line(slot.index).LineType = type;
+    if (slot.kind == kPointKind) store.objects.Point(slot.index).Marker = type;
+    if (slot.kind == kLineKind) store.objects.Line(slot.index).LineType = type;
   }
   return -1;
 }
@@ -145,7 +145,7 @@ void UndoStep(FigureStore& store) {
     } else if (out.kind == kNumberKind) {
       // A number claimed as an input after this step sits above it; giving
       // this one back would leave a hole, so it stays as a given number.
-      store.Objects.Number(out.index).Independent = kTrue;
+      store.objects.Number(out.index).Independent = kTrue;
     } else {
       // Only a file can order outputs so: the highest object of the kind
       // takes the place, so that nothing is left that no step computes.

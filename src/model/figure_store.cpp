@@ -62,14 +62,14 @@ void ObjectTables::CopyLeading(const ObjectTables& from, const std::array<Int16,
 FigureStore::FigureStore() { ResetFigure(*this, kObjCapacity); }
 
 ConstStep& FigureStore::Step(Int16 i) {
-  if (i >= 1 && i < static_cast<Int16>(Steps.size())) return Steps[static_cast<std::size_t>(i)];
+  if (i >= 1 && i < static_cast<Int16>(steps.size())) return steps[static_cast<std::size_t>(i)];
   scratch_step_ = ConstStep{};
   return scratch_step_;
 }
 
 const ConstStep& FigureStore::Step(Int16 i) const {
   static const ConstStep empty{};
-  if (i >= 1 && i < static_cast<Int16>(Steps.size())) return Steps[static_cast<std::size_t>(i)];
+  if (i >= 1 && i < static_cast<Int16>(steps.size())) return steps[static_cast<std::size_t>(i)];
   return empty;
 }
 
@@ -84,24 +84,24 @@ std::string DefaultName(Int16 kind, Int16 index) {
 void ResetFigure(FigureStore& store, Int16 capacity) {
   capacity = std::clamp<Int16>(capacity, 0, kLargestCapacity);
   store.ObjCapacity = capacity;
-  store.Objects.Reset(capacity);
+  store.objects.Reset(capacity);
   store.FigureSnapshot.Reset(capacity);
-  store.Steps.assign(static_cast<std::size_t>(2 * capacity) + 1, ConstStep{});
+  store.steps.assign(static_cast<std::size_t>(2 * capacity) + 1, ConstStep{});
   store.NumOfObj.fill(0);
   store.LMCT = 0;
   for (Int16 i = 1; i <= capacity; ++i) {
-    store.Objects.Point(i).Name = DefaultName(kPointKind, i);
-    store.Objects.Line(i).Name = DefaultName(kLineKind, i);
-    store.Objects.Circle(i).Name = DefaultName(kCircleKind, i);
+    store.objects.Point(i).Name = DefaultName(kPointKind, i);
+    store.objects.Line(i).Name = DefaultName(kLineKind, i);
+    store.objects.Circle(i).Name = DefaultName(kCircleKind, i);
   }
 }
 
 void ClearObject(FigureStore& store, ObjRef ref) {
   switch (ref.kind) {
-    case kNumberKind: store.Objects.Number(ref.index) = GeoNumber{}; break;
-    case kPointKind: store.Objects.Point(ref.index) = GeoPoint{}; break;
-    case kLineKind: store.Objects.Line(ref.index) = GeoLine{}; break;
-    case kCircleKind: store.Objects.Circle(ref.index) = GeoCircle{}; break;
+    case kNumberKind: store.objects.Number(ref.index) = GeoNumber{}; break;
+    case kPointKind: store.objects.Point(ref.index) = GeoPoint{}; break;
+    case kLineKind: store.objects.Line(ref.index) = GeoLine{}; break;
+    case kCircleKind: store.objects.Circle(ref.index) = GeoCircle{}; break;
     default: return;
   }
   SetObjName(store, ref, DefaultName(ref.kind, ref.index));
@@ -110,20 +110,20 @@ void ClearObject(FigureStore& store, ObjRef ref) {
 void SetObjName(FigureStore& store, ObjRef ref, std::string_view text) {
   const std::string name = TrimLeft(text);
   switch (ref.kind) {
-    case kNumberKind: store.Objects.Number(ref.index).Name = FixedText(name, kNumberNameWidth); break;
-    case kPointKind: store.Objects.Point(ref.index).Name = FixedText(name, kObjectNameWidth); break;
-    case kLineKind: store.Objects.Line(ref.index).Name = FixedText(name, kObjectNameWidth); break;
-    case kCircleKind: store.Objects.Circle(ref.index).Name = FixedText(name, kObjectNameWidth); break;
+    case kNumberKind: store.objects.Number(ref.index).Name = FixedText(name, kNumberNameWidth); break;
+    case kPointKind: store.objects.Point(ref.index).Name = FixedText(name, kObjectNameWidth); break;
+    case kLineKind: store.objects.Line(ref.index).Name = FixedText(name, kObjectNameWidth); break;
+    case kCircleKind: store.objects.Circle(ref.index).Name = FixedText(name, kObjectNameWidth); break;
     default: break;
   }
 }
 
 std::string ObjName(const FigureStore& store, ObjRef ref) {
   switch (ref.kind) {
-    case kNumberKind: return TrimRight(store.Objects.Number(ref.index).Name);
-    case kPointKind: return TrimRight(store.Objects.Point(ref.index).Name);
-    case kLineKind: return TrimRight(store.Objects.Line(ref.index).Name);
-    case kCircleKind: return TrimRight(store.Objects.Circle(ref.index).Name);
+    case kNumberKind: return TrimRight(store.objects.Number(ref.index).Name);
+    case kPointKind: return TrimRight(store.objects.Point(ref.index).Name);
+    case kLineKind: return TrimRight(store.objects.Line(ref.index).Name);
+    case kCircleKind: return TrimRight(store.objects.Circle(ref.index).Name);
     default: return {};
   }
 }

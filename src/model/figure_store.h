@@ -73,12 +73,12 @@ struct FigureStore {
   FigureStore();
 
   Int16 ObjCapacity = kObjCapacity;
-  ObjectTables Objects;
+  ObjectTables objects;
   ObjectTables FigureSnapshot;
   std::array<Int16, kKindSlots> NumOfObj{};
 
   // The construction list: steps 1..LMCT of entries 0..2 x capacity.
-  std::vector<ConstStep> Steps;
+  std::vector<ConstStep> steps;
   Int16 LMCT = 0;
 
   Int16 StepCapacity() const { return static_cast<Int16>(2 * ObjCapacity); }

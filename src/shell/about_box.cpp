@@ -1,19 +1,17 @@
 #include "shell/about_box.h"
 
 #include "interaction/app.h"
+#include "interaction/windows.h"
 #include "model/interface_text.h"
 
 namespace zuzever {
 
 void ShowAbout(App& app) {
-  app.AboutShown = true;
-  app.platform.ShowWindow(NonModalWindow::LMfrmAbout);
+  OpenWindow(app, NonModalWindow::LMfrmAbout);
 }
 
 void PressAboutOK(App& app) {
-  if (!app.AboutShown) return;
-  app.AboutShown = false;
-  app.platform.HideWindow(NonModalWindow::LMfrmAbout);
+  CloseWindow(app, NonModalWindow::LMfrmAbout);
 }
 
 std::vector<std::vector<std::string>> SysInfoPrograms() {

@@ -1,10 +1,12 @@
 #include "shell/file_commands.h"
 
 #include <optional>
+#include <utility>
 
 #include "files/construction_file.h"
 #include "interaction/app.h"
 #include "interaction/command_flow.h"
+#include "interaction/mode_table.h"
 #include "interaction/redraw.h"
 #include "interaction/status_line.h"
 #include "model/escaped_text.h"
@@ -127,38 +129,38 @@ std::optional<std::string> ChosenName(std::optional<std::string> name) {
   return name;
 }
 
-}  // namespace
-
-void LoadCommand(App& app) {
-  if (!MayDiscardChanges(app)) return;
-  PushMode(app, kModeLoading);
+// The chosen file, read in mode 8; nothing when none was chosen or it did
+// not load.
+std::optional<std::pair<FigureStore, std::string>> ReadChosenFile(App& app) {
+  const ModeInHandler loading(app, kModeLoading);
   const auto name = ChosenName(app.platform.OpenFileDialog());
-  std::optional<FigureStore> loaded;
-  if (name) loaded = ReadFigure(app, *name);
-  PopMode(app);
-  if (loaded) {
-    TakeFigure(app, std::move(*loaded), *name);
-    app.platform.FileUsed(*name);
-  }
-  RefreshStatus(app);
+  if (!name) return std::nullopt;
+  std::optional<FigureStore> loaded = ReadFigure(app, *name);
+  if (!loaded) return std::nullopt;
+  return std::pair{std::move(*loaded), *name};
 }
 
-namespace {
-
-// Runs in mode 9; a failed save leaves the figure with the file that still
-// holds it.
-bool SaveTo(App& app, const std::optional<std::string>& name) {
-  bool saved = false;
-  if (name) {
-    const FileResult result = WriteFigure(app, *name);
-    if (result.ok) {
-      app.CurrentFile = *name;
-      app.platform.FileUsed(*name);
-    }
-    if (!result.ok) ShowFileFailure(app, result, *name, kWrite);
-    saved = result.ok;
+// The figure written, in mode 9, to the file `name()` gives; false when it
+// gives none or the save failed. A failed save leaves the figure with the
+// file that still holds it.
+template <typename Name>
+bool WriteInSavingMode(App& app, Name name) {
+  const ModeInHandler saving(app, kModeSaving);
+  const std::optional<std::string> path = name();
+  if (!path) return false;
+  const FileResult result = WriteFigure(app, *path);
+  if (result.ok) {
+    app.CurrentFile = *path;
+    app.platform.FileUsed(*path);
   }
-  PopMode(app);
+  if (!result.ok) ShowFileFailure(app, result, *path, kWrite);
+  return result.ok;
+}
+
+// A save, made or not, leaves the figure drawn anew.
+template <typename Name>
+bool SaveTo(App& app, Name name) {
+  const bool saved = WriteInSavingMode(app, name);
   RedrawAll(app);
   RefreshStatus(app);
   return saved;
@@ -166,15 +168,22 @@ bool SaveTo(App& app, const std::optional<std::string>& name) {
 
 }  // namespace
 
+void LoadCommand(App& app) {
+  if (!MayDiscardChanges(app)) return;
+  if (auto loaded = ReadChosenFile(app)) {
+    TakeFigure(app, std::move(loaded->first), loaded->second);
+    app.platform.FileUsed(loaded->second);
+  }
+  RefreshStatus(app);
+}
+
 bool SaveFigure(App& app) {
-  PushMode(app, kModeSaving);
-  return SaveTo(app, ChosenName(app.platform.SaveFileDialog(FileKind::kFigure)));
+  return SaveTo(app, [&] { return ChosenName(app.platform.SaveFileDialog(FileKind::kFigure)); });
 }
 
 bool SaveOver(App& app) {
   if (app.CurrentFile == kNewFileName) return SaveFigure(app);
-  PushMode(app, kModeSaving);
-  return SaveTo(app, app.CurrentFile);
+  return SaveTo(app, [&] { return std::optional<std::string>(app.CurrentFile); });
 }
 
 void SaveCommand(App& app) { SaveFigure(app); }

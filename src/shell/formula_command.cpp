@@ -1,5 +1,6 @@
 #include "shell/formula_command.h"
 
+#include "geometry/construction_registry.h"
 #include "geometry/formula_check.h"
 #include "geometry/measured_names.h"
 #include "interaction/app.h"
@@ -11,8 +12,6 @@
 namespace zuzever {
 
 namespace {
-
-constexpr std::string_view kFormulaCode = "CALC";
 
 // The new number takes the next entry; false, with the message, when the
 // figure has room for no more numbers or steps.
@@ -48,7 +47,7 @@ void AddFormulaNumber(App& app) {
   for (std::size_t k = 0; k < check.numbers.size(); ++k) step.Inputs[k + 1] = {kNumberKind, check.numbers[k]};
   const Int16 n = ClaimObject(store, kNumberKind);
   step.Outputs[1] = {kNumberKind, n};
-  GeoNumber& number = store.Objects.Number(n);
+  GeoNumber& number = store.objects.Number(n);
   number.Formula = FixedText(Trim(*typed), kFormulaWidth);
   number.Independent = kFalse;
   number.chk = kTrue;

@@ -30,12 +30,6 @@ constexpr MenuStart kOff = MenuStart::kDisabled;
 constexpr MenuStart kTick = MenuStart::kChecked;
 constexpr MenuAction kNone = nullptr;
 
-// Placing points takes over the canvas from any command still waiting.
-void AddFreePoints(App& app) {
-  EndPendingCommand(app);
-  StartFreePoint(app);
-}
-
 void LocusOn(App& app) { SetLocusSwitch(app, kTrue); }
 void MakeSegment(App& app) { app.command.slot_types.SlotOutType[1] = kSegment; }
 void MakeRay(App& app) { app.command.slot_types.SlotOutType[1] = kRay; }
@@ -84,7 +78,7 @@ constexpr MenuItem kMenuTable[] = {
     {"mnuPPsym", TEXT_NOOP("Menu", "点対称移動"), "mnuPtransform", kOn, kNone, "PT3"},
     {"mnuPinversion", TEXT_NOOP("Menu", "円に関する反転"), "mnuPtransform", kOn, kNone, "PT4"},
     {"mnuPnew", TEXT_NOOP("Menu", "新しい点の追加"), "mnuConstPoint", kOn, kNone},
-    {"mnuPnewFreeP", TEXT_NOOP("Menu", "自由な新しい点"), "mnuPnew", kOn, AddFreePoints},
+    {"mnuPnewFreeP", TEXT_NOOP("Menu", "自由な新しい点"), "mnuPnew", kOn, kNone, "PNEW"},
     {"mnuPnewBounded", TEXT_NOOP("Menu", "図形上の新しい点"), "mnuPnew", kOn, kNone},
     {"mnuPboundL", TEXT_NOOP("Menu", "直線上"), "mnuPnewBounded", kOn, kNone, "PBND"},
     {"mnuPboundC", TEXT_NOOP("Menu", "円上"), "mnuPnewBounded", kOn, PointOnCircle},

@@ -2,6 +2,7 @@
 
 #include "interaction/app.h"
 #include "interaction/command_flow.h"
+#include "interaction/windows.h"
 #include "shell/file_commands.h"
 
 namespace zuzever {
@@ -23,18 +24,16 @@ void StartAfresh(App& app) {
 
 void NewFigure(App& app) {
   if (app.store.NumOfObj[kPointKind] >= 1) {
-    app.ConfirmShown = true;
-    app.platform.ShowWindow(NonModalWindow::NewConstchk);
+    OpenWindow(app, NonModalWindow::NewConstchk);
     return;
   }
   StartAfresh(app);
 }
 
 void PressConfirm(App& app, ConfirmButton button) {
-  if (!app.ConfirmShown) return;
+  if (!WindowShown(app, NonModalWindow::NewConstchk)) return;
   if (button == ConfirmButton::kYes) StartAfresh(app);
-  app.ConfirmShown = false;
-  app.platform.HideWindow(NonModalWindow::NewConstchk);
+  CloseWindow(app, NonModalWindow::NewConstchk);
   // A button that says it saves does save; the figure stays as it is.
   if (button == ConfirmButton::kSave) SaveOver(app);
 }

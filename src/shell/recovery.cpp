@@ -58,16 +58,16 @@ void UseRecoveryFolder(App& app, const std::string& folder) {
 
 void KeepRecoveryCopy(App& app) {
   if (!app.recovery) return;
-  if (!app.Modified) {
+  if (!app.modified) {
     app.recovery->Remove();
     return;
   }
-  if (!app.RecoveryStale) return;
+  if (!app.recovery_stale) return;
   const auto bytes = SettledFigureBytes(app);
   if (!bytes) return;
   // A copy that cannot be written is no reason to interrupt the user; the
   // next change tries again.
-  app.RecoveryStale = !app.recovery->Write(*bytes, app.CurrentFile).ok;
+  app.recovery_stale = !app.recovery->Write(*bytes, app.CurrentFile).ok;
 }
 
 void OfferLeftCopies(App& app) {
@@ -91,7 +91,7 @@ void OfferLeftCopies(App& app) {
     FigureChanged(app);
     // The figure is in this program's copy before the old one goes.
     KeepRecoveryCopy(app);
-    if (!app.RecoveryStale) copy.Discard();
+    if (!app.recovery_stale) copy.Discard();
     RefreshStatus(app);
     return;
   }

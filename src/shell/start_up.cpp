@@ -27,7 +27,7 @@ void StartUp(App& app) {
   SetScreen(app.view, app.canvas);
   StartModeStack(app);
   app.CurrentFile = kNewFileName;
-  app.LoadCommand = LoadCommand;
+  app.load_command = LoadCommand;
   RefreshStatus(app);
 }
 

@@ -17,7 +17,7 @@ enum UnsavedButton : std::size_t { kSave, kDontSave, kCancel };
 }  // namespace
 
 bool MayDiscardChanges(App& app) {
-  if (!app.Modified) return true;
+  if (!app.modified) return true;
   const std::vector<std::string> buttons = {Translate("Question", "保存する(&S)"),
                                             Translate("Question", "保存しない(&N)"),
                                             Translate("Question", "キャンセル(&C)")};
@@ -35,7 +35,7 @@ bool MayDiscardChanges(App& app) {
 void ExitCommand(App& app) {
   if (!MayDiscardChanges(app)) return;
   EndRecovery(app);
-  app.ExitRequested = true;
+  app.exit_requested = true;
 }
 
 }  // namespace zuzever

@@ -56,7 +56,7 @@ void ToggleCharDisplay(App& app) {
 }
 
 void ToggleLargePoints(App& app) {
-  app.settings.LargePoints = !app.settings.LargePoints;
+  app.settings.large_points = !app.settings.large_points;
   RedrawAll(app);
 }
 

@@ -13,7 +13,7 @@ struct DisplaySettings {
   Int16 NumOfDigits = 0;
   Int16 NotChrDisp = kFalse;
   // Free and bound points as discs, to be seen from afar.
-  bool LargePoints = false;
+  bool large_points = false;
 };
 
 struct DrawContext {

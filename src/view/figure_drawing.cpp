@@ -57,7 +57,7 @@ void PaintOverridden(const DrawContext& dc, Record copy, Int16 colour) {
 bool DrawnAsTraceOnly(const GeoPoint& p) { return p.Marker >= kFirstPixelMarker; }
 
 void DrawFigure(const DrawContext& dc) {
-  const ObjectTables& objects = dc.store.Objects;
+  const ObjectTables& objects = dc.store.objects;
   for (Int16 i = 1; i <= DrawnCount(dc, kPointKind); ++i) {
     const GeoPoint& p = objects.Point(i);
     if (DrawnAsTraceOnly(p) || p.Color == 0) continue;
@@ -72,7 +72,7 @@ void DrawFigure(const DrawContext& dc) {
 }
 
 void DrawObject(const DrawContext& dc, ObjRef ref, Int16 code) {
-  const ObjectTables& objects = dc.store.Objects;
+  const ObjectTables& objects = dc.store.objects;
   switch (ref.kind) {
     case kPointKind: {
       PaintInCode(dc, objects.Point(ref.index), code);
@@ -103,7 +103,7 @@ void DrawPointMark(const DrawContext& dc, const GeoPoint& p) {
   }
   switch (p.Marker) {
     case kDotMarker:
-      if (dc.settings.LargePoints && p.Independent != 0) {
+      if (dc.settings.large_points && p.Independent != 0) {
         canvas.Disc(x, y, kLargePointPixels, colour);
       } else {
         canvas.Pixel(x, y, colour);
@@ -164,9 +164,9 @@ void DrawLabel(const DrawContext& dc, ObjRef ref, Int16 colour, Int16 source) {
   if (colour != 0 && dc.labels_hidden) return;
   if (ref.kind != kPointKind) return;
   dc.canvas.SetTextColor(PaletteColor(dc.notices, colour));
-  if (dc.store.Objects.Point(ref.index).chk == 0) return;
+  if (dc.store.objects.Point(ref.index).chk == 0) return;
   const ObjectTables& tables =
-      source == kSnapshotTables ? dc.store.FigureSnapshot : dc.store.Objects;
+      source == kSnapshotTables ? dc.store.FigureSnapshot : dc.store.objects;
   const GeoPoint& p = tables.Point(ref.index);
   // Labels of points outside the view are not drawn.
   if (!Within(p.X, dc.view.MaxOfX) || !Within(p.Y, dc.view.MaxOfY)) return;
@@ -174,7 +174,7 @@ void DrawLabel(const DrawContext& dc, ObjRef ref, Int16 colour, Int16 source) {
 }
 
 void DrawWithOverrides(const DrawContext& dc, ObjRef ref, Int16 marker, Int16 colour) {
-  const ObjectTables& objects = dc.store.Objects;
+  const ObjectTables& objects = dc.store.objects;
   switch (ref.kind) {
     case kPointKind: {
       GeoPoint copy = objects.Point(ref.index);

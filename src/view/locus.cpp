@@ -44,33 +44,33 @@ LocusView CurrentView(const DrawContext& dc) {
 LocusStore::LocusStore() { LocusReset(*this); }
 
 void LocusReset(LocusStore& store) {
-  store.Points.assign(kLocusInitialSlots, GeoPoint{});
-  store.Lines.assign(kLocusInitialSlots, GeoLine{});
-  store.Circles.assign(kLocusInitialSlots, GeoCircle{});
-  store.Counts.fill(0);
+  store.points.assign(kLocusInitialSlots, GeoPoint{});
+  store.lines.assign(kLocusInitialSlots, GeoLine{});
+  store.circles.assign(kLocusInitialSlots, GeoCircle{});
+  store.counts.fill(0);
   store.layers.stale = true;
 }
 
 void LocusStep(const DrawContext& dc, LocusStore& locus, ObjRef ref) {
-  const ObjectTables& objects = dc.store.Objects;
+  const ObjectTables& objects = dc.store.objects;
   if (objects.Chk(ref) == kFixed) return;
   DrawObject(dc, ref, locus.LocusSW != 0 ? kLocusColorCode : kEraseCode);
   if (locus.LocusSW == 0) return;
-  std::array<Int16, kKindSlots>& counts = locus.Counts;
+  std::array<Int16, kKindSlots>& counts = locus.counts;
   switch (ref.kind) {
     case kPointKind: {
       const GeoPoint& p = objects.Point(ref.index);
-      if (p.LocusColor != 0) Store(locus.Points, counts[kPointKind], p);
+      if (p.LocusColor != 0) Store(locus.points, counts[kPointKind], p);
       break;
     }
     case kLineKind: {
       const GeoLine& l = objects.Line(ref.index);
-      if (l.LocusColor != 0) Store(locus.Lines, counts[kLineKind], l);
+      if (l.LocusColor != 0) Store(locus.lines, counts[kLineKind], l);
       break;
     }
     case kCircleKind: {
       const GeoCircle& c = objects.Circle(ref.index);
-      if (c.LocusColor != 0) Store(locus.Circles, counts[kCircleKind], c);
+      if (c.LocusColor != 0) Store(locus.circles, counts[kCircleKind], c);
       break;
     }
     default: break;
@@ -80,9 +80,9 @@ void LocusStep(const DrawContext& dc, LocusStore& locus, ObjRef ref) {
 void LocusRedraw(const DrawContext& dc, LocusStore& locus) {
   LocusLayers& layers = locus.layers;
   WorldCanvas& canvas = dc.canvas;
-  const std::array<std::size_t, kLayerCount> held = {Held(locus.Points, locus.Counts[kPointKind]),
-                                                     Held(locus.Lines, locus.Counts[kLineKind]),
-                                                     Held(locus.Circles, locus.Counts[kCircleKind])};
+  const std::array<std::size_t, kLayerCount> held = {Held(locus.points, locus.counts[kPointKind]),
+                                                     Held(locus.lines, locus.counts[kLineKind]),
+                                                     Held(locus.circles, locus.counts[kCircleKind])};
   const LocusView view = CurrentView(dc);
   bool rebuild = layers.stale || !(layers.view == view);
   for (int k = 0; k < kLayerCount; ++k) rebuild = rebuild || held[k] < layers.drawn[k];
@@ -94,11 +94,11 @@ void LocusRedraw(const DrawContext& dc, LocusStore& locus) {
   // Stale until every record is in its layer: a redraw started meanwhile
   // (from a message box) rebuilds them.
   layers.stale = true;
-  DrawIntoLayer(dc, 0, locus.Points, layers.drawn[0], held[0],
+  DrawIntoLayer(dc, 0, locus.points, layers.drawn[0], held[0],
                 [&](const GeoPoint& p) { DrawPointMark(dc, p); });
-  DrawIntoLayer(dc, 1, locus.Lines, layers.drawn[1], held[1],
+  DrawIntoLayer(dc, 1, locus.lines, layers.drawn[1], held[1],
                 [&](const GeoLine& l) { DrawLineObj(dc, l); });
-  DrawIntoLayer(dc, 2, locus.Circles, layers.drawn[2], held[2],
+  DrawIntoLayer(dc, 2, locus.circles, layers.drawn[2], held[2],
                 [&](const GeoCircle& c) { DrawCircleObj(dc, c); });
   canvas.DrawIntoSurface();
   layers.drawn = held;

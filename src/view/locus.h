@@ -48,10 +48,10 @@ struct LocusLayers {
 struct LocusStore {
   LocusStore();
   Int16 LocusSW = kFalse;
-  std::vector<GeoPoint> Points;
-  std::vector<GeoLine> Lines;
-  std::vector<GeoCircle> Circles;
-  std::array<Int16, kKindSlots> Counts{};
+  std::vector<GeoPoint> points;
+  std::vector<GeoLine> lines;
+  std::vector<GeoCircle> circles;
+  std::array<Int16, kKindSlots> counts{};
   LocusLayers layers;
 };
 

@@ -31,7 +31,7 @@ std::vector<NumberListRow> NumberListRows(const DrawContext& dc) {
   std::vector<Int16> listed;
   for (Int16 i = 1; i <= count; ++i) {
     width = std::max(width, DisplayWidth(ObjName(store, ObjRef{kNumberKind, i})));
-    if (Listed(store.Objects.Number(i))) listed.push_back(i);
+    if (Listed(store.objects.Number(i))) listed.push_back(i);
   }
   const ViewState& view = dc.view;
   const double h = view.dp * dc.canvas.FontSize() * kRowSpacing;
@@ -46,7 +46,7 @@ std::vector<NumberListRow> NumberListRows(const DrawContext& dc) {
     row.y = (1 + c - static_cast<double>(k)) * h + kListLift * view.dp - view.MaxOfY;
     const Int16 digits = dc.settings.NumOfDigits;
     row.erased = NumberRowText(i, field, store.FigureSnapshot.Number(i).Value, digits);
-    row.text = NumberRowText(i, field, store.Objects.Number(i).Value, digits);
+    row.text = NumberRowText(i, field, store.objects.Number(i).Value, digits);
     rows.push_back(std::move(row));
   }
   return rows;

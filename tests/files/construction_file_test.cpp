@@ -29,7 +29,7 @@ void ExpectSameFigure(const FigureStore& a, const FigureStore& b) {
     EXPECT_EQ(a.Step(i).SwapFlag, b.Step(i).SwapFlag);
   }
   for (Int16 i = 1; i <= a.NumOfObj[kNumberKind]; ++i) {
-    const GeoNumber &x = a.Objects.Number(i), &y = b.Objects.Number(i);
+    const GeoNumber &x = a.objects.Number(i), &y = b.objects.Number(i);
     EXPECT_EQ(x.Value, y.Value);
     EXPECT_EQ(x.chk, y.chk);
     EXPECT_EQ(x.Name, y.Name);
@@ -37,7 +37,7 @@ void ExpectSameFigure(const FigureStore& a, const FigureStore& b) {
     EXPECT_EQ(x.Formula, y.Formula);
   }
   for (Int16 i = 1; i <= a.NumOfObj[kPointKind]; ++i) {
-    const GeoPoint &x = a.Objects.Point(i), &y = b.Objects.Point(i);
+    const GeoPoint &x = a.objects.Point(i), &y = b.objects.Point(i);
     EXPECT_EQ(x.X, y.X);
     EXPECT_EQ(x.Y, y.Y);
     EXPECT_EQ(x.Color, y.Color);
@@ -51,7 +51,7 @@ void ExpectSameFigure(const FigureStore& a, const FigureStore& b) {
     EXPECT_EQ(x.Name, y.Name);
   }
   for (Int16 i = 1; i <= a.NumOfObj[kLineKind]; ++i) {
-    const GeoLine &x = a.Objects.Line(i), &y = b.Objects.Line(i);
+    const GeoLine &x = a.objects.Line(i), &y = b.objects.Line(i);
     EXPECT_EQ(x.X1, y.X1);
     EXPECT_EQ(x.Y1, y.Y1);
     EXPECT_EQ(x.X2, y.X2);
@@ -65,7 +65,7 @@ void ExpectSameFigure(const FigureStore& a, const FigureStore& b) {
     EXPECT_EQ(x.Name, y.Name);
   }
   for (Int16 i = 1; i <= a.NumOfObj[kCircleKind]; ++i) {
-    const GeoCircle &x = a.Objects.Circle(i), &y = b.Objects.Circle(i);
+    const GeoCircle &x = a.objects.Circle(i), &y = b.objects.Circle(i);
     EXPECT_EQ(x.CX, y.CX);
     EXPECT_EQ(x.CY, y.CY);
     EXPECT_EQ(x.Radius, y.Radius);
@@ -86,16 +86,16 @@ void BuildMixedFigure(FigureStore& store) {
   AddFreePoint(store, 123456.789, 0.333333333333333);
   AddFreePoint(store, 0, -0.0001);
   SetObjName(store, {kPointKind, 2}, "点Ｐ");
-  store.Objects.Point(3).Color = 12;
-  store.Objects.Point(3).LocusColor = 4;
-  store.Objects.Point(4).BoundKind = 2;
-  store.Objects.Point(4).BoundIndex = 1;
-  store.Objects.Point(4).Parameter = -0.5;
+  store.objects.Point(3).Color = 12;
+  store.objects.Point(3).LocusColor = 4;
+  store.objects.Point(4).BoundKind = 2;
+  store.objects.Point(4).BoundIndex = 1;
+  store.objects.Point(4).Parameter = -0.5;
   store.Step(2).SwapFlag = kTrue;
   store.Step(5).SwapFlag = kTrue;
 
   store.NumOfObj[kNumberKind] = 1;
-  GeoNumber& n = store.Objects.Number(1);
+  GeoNumber& n = store.objects.Number(1);
   n.Value = 2.5;
   n.chk = kTrue;
   n.Independent = kTrue;
@@ -103,10 +103,10 @@ void BuildMixedFigure(FigureStore& store) {
   n.Formula = FixedText("A+B*2", kFormulaWidth);
 
   store.NumOfObj[kLineKind] = 1;
-  GeoLine& l = store.Objects.Line(1);
+  GeoLine& l = store.objects.Line(1);
   l = GeoLine{1, 2, -3.25, 4e-9, kTrue, kSegment, 0.6, -0.8, 3, 9, FixedText("辺", kObjectNameWidth)};
   store.NumOfObj[kCircleKind] = 1;
-  store.Objects.Circle(1) = GeoCircle{-1, 0.5, 2.75, 0, 7, 0, FixedText("c1", kObjectNameWidth)};
+  store.objects.Circle(1) = GeoCircle{-1, 0.5, 2.75, 0, 7, 0, FixedText("c1", kObjectNameWidth)};
 }
 
 TEST(ConstructionFile, WritesTheFreePointExampleExactly) {
@@ -214,12 +214,12 @@ TEST(ConstructionFile, OldLayoutLoadsAndIsSavedWithTheIndependentLines) {
   EXPECT_EQ(store.NumOfObj[kCircleKind], 1);
   // Not in the file: the measured distance counts as computed, the typed
   // radius as given by the user.
-  EXPECT_EQ(store.Objects.Number(1).Independent, kFalse);
-  EXPECT_EQ(store.Objects.Number(2).Independent, kTrue);
-  EXPECT_EQ(store.Objects.Number(2).Value, 2.5);
+  EXPECT_EQ(store.objects.Number(1).Independent, kFalse);
+  EXPECT_EQ(store.objects.Number(2).Independent, kTrue);
+  EXPECT_EQ(store.objects.Number(2).Value, 2.5);
   EXPECT_EQ(ObjName(store, {kNumberKind, 2}), "半径");
   EXPECT_EQ(ObjName(store, {kPointKind, 2}), "点Ｂ");
-  EXPECT_EQ(store.Objects.Point(2).X, 3);
+  EXPECT_EQ(store.objects.Point(2).X, 3);
   EXPECT_EQ(t.DataType, 1);
 
   t.CurrentFile = folder.File("layout1.dat");
@@ -242,7 +242,7 @@ TEST(ConstructionFile, ReaderTakesTheLooserFormsOfFields) {
   FileFigure t;
   const FileResult result = t.Load(folder.File("loose.dat"));
   ASSERT_TRUE(result.ok) << result.line << ": " << result.message;
-  const GeoPoint& a = t.store.Objects.Point(1);
+  const GeoPoint& a = t.store.objects.Point(1);
   EXPECT_EQ(a.X, 0.5);
   EXPECT_EQ(a.Y, -0.25);
   EXPECT_EQ(a.Parameter, -0.25);
@@ -284,10 +284,10 @@ TEST(ConstructionFile, TextsAreCutToTheirFieldsAndSplitAtTheFirstAt) {
     ASSERT_TRUE(result.ok) << result.line << ": " << result.message;
     const FigureStore& store = t.store;
     if (store.NumOfObj[kPointKind] == 1) {
-      EXPECT_EQ(store.Objects.Point(1).Name, FixedText(c.name, kObjectNameWidth));
+      EXPECT_EQ(store.objects.Point(1).Name, FixedText(c.name, kObjectNameWidth));
     } else {
-      EXPECT_EQ(store.Objects.Number(1).Name, FixedText(c.name, kNumberNameWidth));
-      EXPECT_EQ(store.Objects.Number(1).Formula, FixedText(c.formula, kFormulaWidth));
+      EXPECT_EQ(store.objects.Number(1).Name, FixedText(c.name, kNumberNameWidth));
+      EXPECT_EQ(store.objects.Number(1).Formula, FixedText(c.formula, kFormulaWidth));
     }
   }
 }
@@ -336,7 +336,7 @@ TEST(ConstructionFile, TextsThatAFileCannotHoldStopTheSave) {
     FileFigure t;
     AddFreePoint(t.store, 1, 2);
     AddFreePoint(t.store, 3, 4);
-    t.store.Objects.Point(c.point).Name = FixedText(c.name, kObjectNameWidth);
+    t.store.objects.Point(c.point).Name = FixedText(c.name, kObjectNameWidth);
     t.CurrentFile = folder.File("never.dat");
     const FileResult result = t.Write();
     EXPECT_FALSE(result.ok);

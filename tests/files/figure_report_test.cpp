@@ -45,9 +45,9 @@ TEST(FigureReport, EveryKindOfObjectWithItsFields) {
   step.Inputs[2] = {kPointKind, 2};
   step.Outputs[1] = {kNumberKind, 1};
   store.NumOfObj = {1, 2, 1, 1};
-  store.Objects.Number(1) = GeoNumber{-0.5, kTrue, FixedText("AB", kNumberNameWidth), 0,
+  store.objects.Number(1) = GeoNumber{-0.5, kTrue, FixedText("AB", kNumberNameWidth), 0,
                                       FixedText("A+1", kFormulaWidth)};
-  GeoPoint& b = store.Objects.Point(2);
+  GeoPoint& b = store.objects.Point(2);
   b.X = 0;
   b.Y = 2;
   b.BoundKind = 2;
@@ -57,8 +57,8 @@ TEST(FigureReport, EveryKindOfObjectWithItsFields) {
   b.chk = -2;
   b.Color = 12;
   b.LocusColor = 4;
-  store.Objects.Line(1) = GeoLine{0, 0, 1, -1, kTrue, kSegment, 0.6, -0.8, 7, 0, FixedText("1", kObjectNameWidth)};
-  store.Objects.Circle(1) = GeoCircle{-1, 0.25, 3, 0, 7, 0, FixedText("円c", kObjectNameWidth)};
+  store.objects.Line(1) = GeoLine{0, 0, 1, -1, kTrue, kSegment, 0.6, -0.8, 7, 0, FixedText("1", kObjectNameWidth)};
+  store.objects.Circle(1) = GeoCircle{-1, 0.25, 3, 0, 7, 0, FixedText("円c", kObjectNameWidth)};
 
   const std::vector<std::string> expected = {
       "FileName : untitled",

@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -108,6 +110,42 @@ TEST(FileBytes, WhatIsNoRegularFileIsRefusedAtOnce) {
   struct stat info {};
   ASSERT_EQ(::stat(pipe.c_str(), &info), 0);
   EXPECT_TRUE(S_ISFIFO(info.st_mode));
+}
+
+// The new file is on the disk before it takes the old one's place, and a
+// flush that fails keeps the old file.
+TEST(FileBytes, TheNewFileIsFlushedBeforeTheRename) {
+  ScratchFolder folder;
+  const std::string path = folder.File("figure.dat");
+  WriteBytes(path, "old");
+  std::vector<std::string> trace;
+  int failing_fsync = 0;
+  SaveCalls calls;
+  calls.fsync = [&](int fd) {
+    trace.push_back("fsync");
+    if (failing_fsync != 0) {
+      errno = failing_fsync;
+      return -1;
+    }
+    return ::fsync(fd);
+  };
+  calls.rename = [&](const char* from, const char* to) {
+    trace.push_back("rename");
+    return ::rename(from, to);
+  };
+  ASSERT_TRUE(WriteFileBytes(path, "new", calls).ok);
+  // The file, then the folder that holds the rename.
+  EXPECT_EQ(trace, (std::vector<std::string>{"fsync", "rename", "fsync"}));
+  EXPECT_EQ(ReadBytes(path), "new");
+
+  trace.clear();
+  failing_fsync = EIO;
+  const FileResult result = WriteFileBytes(path, "newer", calls);
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.error, EIO);
+  EXPECT_EQ(trace, std::vector<std::string>{"fsync"});
+  EXPECT_EQ(ReadBytes(path), "new");
+  EXPECT_EQ(FolderContents(folder.File("")), std::vector<std::string>{"figure.dat"});
 }
 
 }  // namespace

@@ -94,19 +94,19 @@ TEST(ConstructionCodes, NewPointTakesThePointClaimedInAdvance) {
 TEST(ConstructionCodes, CompletedCommandsGiveTheirMarkersAndLineTypes) {
   FigureStore store;
   store.NumOfObj = {0, 3, 1, 1};
-  store.Objects.Point(1).Marker = 0;
+  store.objects.Point(1).Marker = 0;
   const SlotTypes intersection = OpenCommand(store, "PC2");
   SetNextInput(store, 1);
   SetNextInput(store, 1);
   ASSERT_EQ(CompleteStep(store, intersection), -1);
-  EXPECT_EQ(store.Objects.Point(4).Marker, 1);
-  EXPECT_EQ(store.Objects.Point(5).Marker, 1);
+  EXPECT_EQ(store.objects.Point(4).Marker, 1);
+  EXPECT_EQ(store.objects.Point(5).Marker, 1);
 
   const SlotTypes bisector = OpenCommand(store, "LH1");
   for (Int16 i = 1; i <= 3; ++i) SetNextInput(store, i);
   ASSERT_EQ(CompleteStep(store, bisector), -1);
   EXPECT_EQ(store.Step(2).Outputs[1], (ObjRef{kLineKind, 2}));
-  EXPECT_EQ(store.Objects.Line(2).LineType, kRay);
+  EXPECT_EQ(store.objects.Line(2).LineType, kRay);
 
   const SlotTypes radius = OpenCommand(store, "NRC");
   SetNextInput(store, 1);
@@ -160,7 +160,7 @@ bool Sufficient(std::string_view code, const Figure& figure) {
   store.NumOfObj[kPointKind] = figure.points;
   store.NumOfObj[kCircleKind] = figure.circles;
   for (Int16 type : figure.line_types) {
-    store.Objects.Line(++store.NumOfObj[kLineKind]).LineType = type;
+    store.objects.Line(++store.NumOfObj[kLineKind]).LineType = type;
   }
   return CheckSufficient(store, OpenCommand(store, code));
 }
@@ -218,7 +218,7 @@ TEST(ConstructionCodes, SegmentSlotsNeedSegments) {
 
 TEST(ConstructionCodes, EverySlotLineTypeAsksForItsOwnCount) {
   FigureStore store;
-  for (Int16 type : {kSegment, kRay}) store.Objects.Line(++store.NumOfObj[kLineKind]).LineType = type;
+  for (Int16 type : {kSegment, kRay}) store.objects.Line(++store.NumOfObj[kLineKind]).LineType = type;
   SlotTypes types = OpenCommand(store, "PC1");
   types.SlotLineType[1] = kSegment;
   types.SlotLineType[2] = kSegment;

@@ -32,15 +32,15 @@ TEST(ConstructionRegistry, EveryEntryHoldsTogether) {
     if (r.issued_by_command) {
       EXPECT_EQ(c.evaluate != nullptr || c.binds_point, ClaimsOnCompletion(c))
           << "claims outputs nothing computes, or the reverse";
-      EXPECT_EQ(c.expansion != Expansion::kNone, Takes(c, kExpansionKind));
+      EXPECT_EQ(c.expansion != nullptr, Takes(c, kExpansionKind));
     } else {
-      EXPECT_EQ(c.expansion, Expansion::kNone);
+      EXPECT_EQ(c.expansion, nullptr);
     }
-    EXPECT_TRUE(c.expansion == Expansion::kNone || !ClaimsOnCompletion(c));
+    EXPECT_TRUE(c.expansion == nullptr || !ClaimsOnCompletion(c));
     EXPECT_TRUE(!c.dialog.new_number || Takes(c, kDialogNumberKind));
     EXPECT_TRUE(!c.binds_point || (r.issued_by_command && c.evaluate == nullptr && Takes(c, kLineKind)));
     // The evaluators of one kind of result run codes of their first letter.
-    if (c.evaluate != nullptr && c.code != "CALC") {
+    if (c.evaluate != nullptr && c.code != kFormulaCode) {
       EXPECT_NE(std::string_view("NPLC").find(c.code.front()), std::string_view::npos);
     }
   }

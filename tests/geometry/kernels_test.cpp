@@ -482,6 +482,9 @@ TEST(CircleKernels, CirclesThatDoNotMeet) {
       {Circ(0, 0, 3), Circ(1, 0, 1), false},  // one inside the other
       {Circ(0, 0, 1), Circ(2, 0, 1), true},   // touching outside
       {Circ(0, 0, 2), Circ(1, 0, 1), true},   // touching inside
+      // A gap or overlap of 1e-6 is within the tangency tolerance: touching.
+      {Circ(0, 0, 1), Circ(2.000001, 0, 1), true},
+      {Circ(0, 0, 2), Circ(0.999999, 0, 1), true},
   };
   for (const Case& c : cases) {
     GeoPoint f, s;

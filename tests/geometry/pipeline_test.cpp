@@ -39,9 +39,9 @@ TEST_F(PipelineTest, TwoFreePointsAndALineSettleInOnePass) {
   EXPECT_EQ(store().Step(1).State, -1);
   EXPECT_EQ(store().Step(2).State, -1);
   EXPECT_EQ(store().Step(3).State, -2);
-  EXPECT_EQ(store().Objects.Point(1).chk, -1);
-  EXPECT_EQ(store().Objects.Point(2).chk, -2);
-  EXPECT_EQ(store().Objects.Line(1).chk, -3);
+  EXPECT_EQ(store().objects.Point(1).chk, -1);
+  EXPECT_EQ(store().objects.Point(2).chk, -2);
+  EXPECT_EQ(store().objects.Line(1).chk, -3);
 }
 
 TEST_F(PipelineTest, FreePointKeepsItsStepLabelAfterFullRedraw) {
@@ -49,9 +49,9 @@ TEST_F(PipelineTest, FreePointKeepsItsStepLabelAfterFullRedraw) {
   AddFreePoint(1, 1);
   AddFreePoint(2, 2);
   Evaluate();
-  EXPECT_EQ(store().Objects.Point(1).chk, -1);
-  EXPECT_EQ(store().Objects.Point(2).chk, -2);
-  EXPECT_EQ(store().Objects.Point(3).chk, -3);
+  EXPECT_EQ(store().objects.Point(1).chk, -1);
+  EXPECT_EQ(store().objects.Point(2).chk, -2);
+  EXPECT_EQ(store().objects.Point(3).chk, -3);
 }
 
 TEST_F(PipelineTest, StepInputStateTakesTheLowestInputLabel) {
@@ -60,11 +60,11 @@ TEST_F(PipelineTest, StepInputStateTakesTheLowestInputLabel) {
     Int16 expected;
   };
   store().NumOfObj[kPointKind] = 3;
-  store().Objects.Point(1).chk = 2;
-  store().Objects.Point(2).chk = -4;
-  store().Objects.Point(3).chk = 0;
+  store().objects.Point(1).chk = 2;
+  store().objects.Point(2).chk = -4;
+  store().objects.Point(3).chk = 0;
   store().NumOfObj[kNumberKind] = 1;
-  store().Objects.Number(1).chk = -1;
+  store().objects.Number(1).chk = -1;
   const Case cases[] = {
       {{}, -1},                                          // no inputs: evaluated
       {{{kPointKind, 1}}, 2},                            // fixed input
@@ -88,7 +88,7 @@ TEST_F(PipelineTest, IndependentBoundPointAddsAPass) {
   AddFreePoint(1, 0);
   AddStep("C2", {{kPointKind, 1}, {kPointKind, 2}}, {kCircleKind});
   const Int16 bound = AddStep("PBND", {{kCircleKind, 1}}, {kPointKind});
-  GeoPoint& p = store().Objects.Point(store().Step(bound).Outputs[1].index);
+  GeoPoint& p = store().objects.Point(store().Step(bound).Outputs[1].index);
   p.Independent = kTrue;
   p.BoundKind = kCircleKind;
   p.BoundIndex = 1;
@@ -101,33 +101,33 @@ TEST_F(PipelineTest, IndependentBoundPointAddsAPass) {
 TEST_F(PipelineTest, BoundStepWithFixedInputsStillLabelsItsPointValid) {
   // A number that a file marks fixed makes the step using it fixed.
   store().NumOfObj[kNumberKind] = 1;
-  store().Objects.Number(1).chk = 2;
+  store().objects.Number(1).chk = 2;
   const Int16 fixed = AddStep("NSIN", {{kNumberKind, 1}}, {kNumberKind});
   const Int16 bound = AddStep("PBND", {{kNumberKind, 1}}, {kPointKind});
 
   AnalyseSteps(ev, ObjRef{});
 
   EXPECT_EQ(store().Step(fixed).State, 2);
-  EXPECT_EQ(store().Objects.Number(2).chk, 2);
+  EXPECT_EQ(store().objects.Number(2).chk, 2);
   EXPECT_EQ(store().Step(bound).State, 2);
-  EXPECT_EQ(store().Objects.Point(1).chk, -1);
+  EXPECT_EQ(store().objects.Point(1).chk, -1);
 }
 
 TEST_F(PipelineTest, FullRedrawResetsNumbersAndPointsButNotLinesOrCircles) {
-  store().Objects.Number(5).chk = 2;
-  store().Objects.Point(7).chk = -9;
-  store().Objects.Line(3).chk = 2;
-  store().Objects.Circle(4).chk = -6;
+  store().objects.Number(5).chk = 2;
+  store().objects.Point(7).chk = -9;
+  store().objects.Line(3).chk = 2;
+  store().objects.Circle(4).chk = -6;
   Evaluate();
-  EXPECT_EQ(store().Objects.Number(5).chk, -1);
-  EXPECT_EQ(store().Objects.Point(7).chk, -1);
-  EXPECT_EQ(store().Objects.Line(3).chk, 2);
-  EXPECT_EQ(store().Objects.Circle(4).chk, -6);
+  EXPECT_EQ(store().objects.Number(5).chk, -1);
+  EXPECT_EQ(store().objects.Point(7).chk, -1);
+  EXPECT_EQ(store().objects.Line(3).chk, 2);
+  EXPECT_EQ(store().objects.Circle(4).chk, -6);
 }
 
 TEST_F(PipelineTest, SnapshotCopiesOnlyLiveEntries) {
   AddFreePoint(2.5, -1);
-  store().Objects.Point(2).X = 9;  // above the count
+  store().objects.Point(2).X = 9;  // above the count
   Evaluate();
   EXPECT_EQ(store().FigureSnapshot.Point(1).X, 2.5);
   EXPECT_EQ(store().FigureSnapshot.Point(2).X, 0);
@@ -135,7 +135,7 @@ TEST_F(PipelineTest, SnapshotCopiesOnlyLiveEntries) {
 
 TEST_F(PipelineTest, ResultWithoutAFiniteValueIsInvalid) {
   const Int16 step = AddStep("NXYZ", {}, {kNumberKind});
-  GeoNumber& n = store().Objects.Number(store().Step(step).Outputs[1].index);
+  GeoNumber& n = store().objects.Number(store().Step(step).Outputs[1].index);
   n.Value = std::numeric_limits<double>::infinity();
   n.chk = kTrue;
   Evaluate();
@@ -147,8 +147,8 @@ TEST_F(PipelineTest, StepsReferringForwardStillSettle) {
   // Two steps that take each other's point: only a damaged file holds this.
   AddStep("P3", {{kPointKind, 2}, {kPointKind, 2}, {kPointKind, 2}}, {kPointKind});
   AddStep("P3", {{kPointKind, 1}, {kPointKind, 1}, {kPointKind, 1}}, {kPointKind});
-  store().Objects.Point(1).chk = kTrue;
-  store().Objects.Point(2).chk = kTrue;
+  store().objects.Point(1).chk = kTrue;
+  store().objects.Point(2).chk = kTrue;
   Evaluate();
   EXPECT_LE(state.NofDrawCycle, store().StepCapacity() + 2);
 }

@@ -18,10 +18,10 @@ namespace zuzever {
 class StepFixture : public testing::Test {
  protected:
   FigureStore& store() { return figure; }
-  GeoPoint& point(Int16 i) { return figure.Objects.Point(i); }
-  GeoLine& line(Int16 i) { return figure.Objects.Line(i); }
-  GeoCircle& circle(Int16 i) { return figure.Objects.Circle(i); }
-  GeoNumber& number(Int16 i) { return figure.Objects.Number(i); }
+  GeoPoint& point(Int16 i) { return figure.objects.Point(i); }
+  GeoLine& line(Int16 i) { return figure.objects.Line(i); }
+  GeoCircle& circle(Int16 i) { return figure.objects.Circle(i); }
+  GeoNumber& number(Int16 i) { return figure.objects.Number(i); }
 
   ObjRef AddPoint(double x, double y) { return zuzever::AddPoint(figure, x, y); }
   ObjRef AddLine(double x, double y, double dx, double dy) { return zuzever::AddLine(figure, x, y, dx, dy); }
@@ -38,7 +38,7 @@ class StepFixture : public testing::Test {
   }
 
   ObjRef Output(Int16 step, int slot = 1) { return figure.Step(step).Outputs[slot]; }
-  void Invalidate(ObjRef ref) { figure.Objects.SetChk(ref, 0); }
+  void Invalidate(ObjRef ref) { figure.objects.SetChk(ref, 0); }
   // Every step evaluated again, as a full redraw does before drawing.
   void Evaluate() { EvaluateFigure(ev); }
   void Reset() { ResetFigure(figure, kObjCapacity); }

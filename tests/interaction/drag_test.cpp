@@ -33,16 +33,16 @@ TEST_F(DragRedraw, LeavesTheCanvasAFullRedrawWouldDraw) {
 }
 
 TEST_F(DragRedraw, WithLociOnTracesStayAndTheRecordsAreTheOldPositions) {
-  app.store.Objects.Point(1).LocusColor = 12;
-  app.store.Objects.Line(1).LocusColor = 9;
+  app.store.objects.Point(1).LocusColor = 12;
+  app.store.objects.Line(1).LocusColor = 9;
   SetLocusSwitch(app, kTrue);
   DragTo(app, -1.2, 0.4);
   // Point 1 is recorded by the step and again before the evaluation.
-  EXPECT_EQ(app.locus.Counts[kPointKind], 2);
-  EXPECT_EQ(app.locus.Counts[kLineKind], 1);
-  EXPECT_DOUBLE_EQ(app.locus.Points[1].X, -2.0);
-  EXPECT_DOUBLE_EQ(app.locus.Points[2].X, -1.2f);  // the pointer's float
-  EXPECT_DOUBLE_EQ(app.locus.Lines[1].X1, -2.0);
+  EXPECT_EQ(app.locus.counts[kPointKind], 2);
+  EXPECT_EQ(app.locus.counts[kLineKind], 1);
+  EXPECT_DOUBLE_EQ(app.locus.points[1].X, -2.0);
+  EXPECT_DOUBLE_EQ(app.locus.points[2].X, -1.2f);  // the pointer's float
+  EXPECT_DOUBLE_EQ(app.locus.lines[1].X1, -2.0);
   EXPECT_FALSE(PixelsOf(canvas, kPalette[12]).empty());
   RedrawAll(app);
   EXPECT_FALSE(PixelsOf(canvas, kPalette[9]).empty());
@@ -68,9 +68,9 @@ TEST_F(DragRedraw, LeavesTheModeStackAsItWas) {
 
 TEST_F(DragRedraw, WithoutAMovingPointIsAFullRedraw) {
   app.drag.MovingPoint = 0;
-  const GeoPoint before = app.store.Objects.Point(1);
+  const GeoPoint before = app.store.objects.Point(1);
   DragTo(app, -1.2, 0.4);
-  EXPECT_DOUBLE_EQ(app.store.Objects.Point(1).X, before.X);
+  EXPECT_DOUBLE_EQ(app.store.objects.Point(1).X, before.X);
   const auto drawn = canvas.Pixels();
   RedrawAll(app);
   EXPECT_EQ(drawn, canvas.Pixels());
@@ -89,7 +89,7 @@ class LargePoints : public DrawingTest {
   GeoPoint& AddUnnamedPoint() {
     const ObjRef p = AddPoint(app.store, 0, 0, kDotMarker, 12);
     SetObjName(app.store, p, "");
-    return app.store.Objects.Point(p.index);
+    return app.store.objects.Point(p.index);
   }
   static std::vector<PixelPos> Disc(int cx, int cy) {
     std::vector<PixelPos> disc;
@@ -124,11 +124,11 @@ TEST_F(LargePoints, FreeAndBoundPointsAreDiscsComputedOnesAPixel) {
     if (c.bound_kind != 0) {
       // A carrier through the point that the draw pass leaves out.
       const ObjRef carrier = AddLine(app.store, 0, 0, 1, 0);
-      app.store.Objects.Line(carrier.index).Color = 0;
+      app.store.objects.Line(carrier.index).Color = 0;
       p.BoundKind = carrier.kind;
       p.BoundIndex = carrier.index;
     }
-    app.settings.LargePoints = c.large;
+    app.settings.large_points = c.large;
     RedrawAll(app);
     EXPECT_EQ(Drawn(), c.drawn);
   }
@@ -136,7 +136,7 @@ TEST_F(LargePoints, FreeAndBoundPointsAreDiscsComputedOnesAPixel) {
 
 TEST_F(LargePoints, ADraggedDiscLeavesNothingWhereItWas) {
   AddUnnamedPoint();
-  app.settings.LargePoints = true;
+  app.settings.large_points = true;
   RedrawAll(app);
   app.drag.MovingPoint = 1;
   DragTo(app, -0.5f, 0.25f);
@@ -179,7 +179,7 @@ TEST(DragBound, PointsFollowTheirCarrier) {
                                ? AddCircle(app.store, 0.5, 1.0, 2.0)
                                : AddLineThrough(app.store, -1, 0, 1, 0, kSegment);
     const ObjRef p = AddPoint(app.store, 0, 0, 1);
-    GeoPoint& bound = app.store.Objects.Point(p.index);
+    GeoPoint& bound = app.store.objects.Point(p.index);
     bound.BoundKind = carrier.kind;
     bound.BoundIndex = carrier.index;
     RedrawAll(app);

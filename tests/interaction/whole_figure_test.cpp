@@ -18,16 +18,16 @@ TEST(WholeFigure, OnAnotherCanvasIsWhatTheFullRedrawLeftTracesIncluded) {
   app.view.AxisSW = kTrue;
   const ObjRef a = AddPoint(app.store, -1, -0.5, 1);
   SetObjName(app.store, a, "A");
-  app.store.Objects.Point(a.index).LocusColor = 12;
-  app.store.Objects.Line(AddLineThrough(app.store, -1, 1, 1, 0, kSegment).index).LocusColor = 12;
-  app.store.Objects.Circle(AddCircle(app.store, 0.5, 0, 0.6).index).LocusColor = 12;
+  app.store.objects.Point(a.index).LocusColor = 12;
+  app.store.objects.Line(AddLineThrough(app.store, -1, 1, 1, 0, kSegment).index).LocusColor = 12;
+  app.store.objects.Circle(AddCircle(app.store, 0.5, 0, 0.6).index).LocusColor = 12;
   AddNumber(app.store, "r", 0.6, 0);
   app.locus.LocusSW = kTrue;
   for (int step = 0; step < 4; ++step) {
     for (Int16 kind = kPointKind; kind <= kCircleKind; ++kind) LocusStep(DrawContextOf(app), app.locus, ObjRef{kind, 1});
-    app.store.Objects.Point(1).X += 0.2;
-    app.store.Objects.Line(1).Y1 -= 0.2;
-    app.store.Objects.Circle(1).Radius += 0.1;
+    app.store.objects.Point(1).X += 0.2;
+    app.store.objects.Line(1).Y1 -= 0.2;
+    app.store.objects.Circle(1).Radius += 0.1;
   }
   RedrawAll(app);
 

@@ -68,8 +68,8 @@ TEST(ConstructionList, CompleteClaimsNewIndicesAndGivesMarkers) {
   EXPECT_EQ(store.Step(1).Outputs[1], (ObjRef{kPointKind, 3}));
   EXPECT_EQ(store.Step(1).Outputs[2], (ObjRef{kPointKind, 4}));
   EXPECT_EQ(store.NumOfObj[kPointKind], 4);
-  EXPECT_EQ(store.Objects.Point(3).Marker, 1);
-  EXPECT_EQ(store.Objects.Point(4).Marker, 1);
+  EXPECT_EQ(store.objects.Point(3).Marker, 1);
+  EXPECT_EQ(store.objects.Point(4).Marker, 1);
 }
 
 TEST(ConstructionList, CompleteTurnsNumberOutputsIntoNumbersAndSetsLineTypes) {
@@ -82,7 +82,7 @@ TEST(ConstructionList, CompleteTurnsNumberOutputsIntoNumbersAndSetsLineTypes) {
   EXPECT_EQ(store.Step(1).Outputs[1], (ObjRef{kNumberKind, 2}));
   EXPECT_EQ(store.Step(1).Outputs[2], ObjRef{});
   EXPECT_EQ(store.Step(1).Outputs[3], (ObjRef{kLineKind, 1}));
-  EXPECT_EQ(store.Objects.Line(1).LineType, kSegment);
+  EXPECT_EQ(store.objects.Line(1).LineType, kSegment);
 }
 
 TEST(ConstructionList, StepReopenedAfterUndoStartsEmpty) {
@@ -107,9 +107,9 @@ TEST(ConstructionList, UndoGivesBackAndClearsTheOutputs) {
   OpenStep(store, "TWO", {kPointKind}, {kPointKind, kLineKind});
   FillInputs(store, {1});
   ASSERT_EQ(CompleteStep(store), -1);
-  store.Objects.Point(7).chk = -1;
+  store.objects.Point(7).chk = -1;
   SetObjName(store, {kPointKind, 7}, "M");
-  store.Objects.Line(3).X2 = 4;
+  store.objects.Line(3).X2 = 4;
   SetObjName(store, {kLineKind, 3}, "m");
 
   UndoStep(store);
@@ -119,8 +119,8 @@ TEST(ConstructionList, UndoGivesBackAndClearsTheOutputs) {
   EXPECT_EQ(store.NumOfObj[kLineKind], 2);
   EXPECT_EQ(ObjName(store, {kPointKind, 7}), "G");
   EXPECT_EQ(ObjName(store, {kLineKind, 3}), "3");
-  EXPECT_EQ(store.Objects.Point(7).chk, 0);
-  EXPECT_EQ(store.Objects.Line(3).X2, 0);
+  EXPECT_EQ(store.objects.Point(7).chk, 0);
+  EXPECT_EQ(store.objects.Line(3).X2, 0);
   EXPECT_EQ(StepCode(store.Step(1)), "");
   EXPECT_EQ(store.Step(1).Inputs[1], ObjRef{});
   EXPECT_EQ(store.Step(1).Outputs[1], ObjRef{});
@@ -134,14 +134,14 @@ TEST(ConstructionList, UndoOfATwoPointStepGivesBackBothPoints) {
   OpenStep(store, "PC2", {kLineKind, kCircleKind}, {kPointKind, kPointKind});
   FillInputs(store, {1, 1});
   ASSERT_EQ(CompleteStep(store), -1);
-  store.Objects.Point(2).chk = -1;
-  store.Objects.Point(3).chk = -1;
+  store.objects.Point(2).chk = -1;
+  store.objects.Point(3).chk = -1;
 
   UndoStep(store);
 
   EXPECT_EQ(store.NumOfObj[kPointKind], 1);
-  EXPECT_EQ(store.Objects.Point(2).chk, 0);
-  EXPECT_EQ(store.Objects.Point(3).chk, 0);
+  EXPECT_EQ(store.objects.Point(2).chk, 0);
+  EXPECT_EQ(store.objects.Point(3).chk, 0);
 }
 
 TEST(ConstructionList, UndoKeepsTheNumbersTheStepUsed) {
@@ -149,14 +149,14 @@ TEST(ConstructionList, UndoKeepsTheNumbersTheStepUsed) {
   store.NumOfObj[kPointKind] = 2;
   OpenStep(store, "C1", {kPointKind, kDialogNumberKind}, {kCircleKind});
   FillInputs(store, {1});
-  store.Objects.Number(ClaimObject(store, kNumberKind)).Value = 2.5;
+  store.objects.Number(ClaimObject(store, kNumberKind)).Value = 2.5;
   SetNextInput(store, 1);
   ASSERT_EQ(CompleteStep(store), -1);
 
   UndoStep(store);
 
   EXPECT_EQ(store.NumOfObj[kNumberKind], 1);
-  EXPECT_EQ(store.Objects.Number(1).Value, 2.5);
+  EXPECT_EQ(store.objects.Number(1).Value, 2.5);
   EXPECT_EQ(store.NumOfObj[kCircleKind], 0);
 }
 
@@ -171,7 +171,7 @@ TEST(ConstructionList, UndoKeepsAMeasuredNumberWithNumbersAboveItAsAGivenNumber)
   UndoStep(store);
 
   EXPECT_EQ(store.NumOfObj[kNumberKind], 2);
-  EXPECT_EQ(store.Objects.Number(1).Independent, kTrue);
+  EXPECT_EQ(store.objects.Number(1).Independent, kTrue);
 }
 
 // A file may list a step whose output is not the highest of its kind: the
@@ -190,19 +190,19 @@ TEST(ConstructionList, UndoOfAnOutputBelowTheHighestMovesTheHighestIntoItsPlace)
   second.Inputs[1] = {kPointKind, 2};
   second.Inputs[2] = {kPointKind, 1};
   second.Outputs[1] = {kLineKind, 1};
-  store.Objects.Line(2).X1 = 7;
+  store.objects.Line(2).X1 = 7;
   SetObjName(store, {kLineKind, 2}, "g");
-  store.Objects.Point(3).BoundKind = kLineKind;
-  store.Objects.Point(3).BoundIndex = 2;
+  store.objects.Point(3).BoundKind = kLineKind;
+  store.objects.Point(3).BoundIndex = 2;
 
   UndoStep(store);
 
   EXPECT_EQ(store.LMCT, 1);
   EXPECT_EQ(store.NumOfObj[kLineKind], 1);
   EXPECT_EQ(store.Step(1).Outputs[1], (ObjRef{kLineKind, 1}));
-  EXPECT_EQ(store.Objects.Line(1).X1, 7);
+  EXPECT_EQ(store.objects.Line(1).X1, 7);
   EXPECT_EQ(ObjName(store, {kLineKind, 1}), "g");
-  EXPECT_EQ(store.Objects.Point(3).BoundIndex, 1);
+  EXPECT_EQ(store.objects.Point(3).BoundIndex, 1);
   EXPECT_EQ(ObjName(store, {kLineKind, 2}), "2");
 }
 
@@ -255,7 +255,7 @@ TEST(ConstructionList, ThirtyFirstObjectIsRefusedAndTheFigureStaysAsItWas) {
   EXPECT_EQ(store.NumOfObj[kPointKind], 29);
   EXPECT_EQ(store.Step(1).Outputs[1], (ObjRef{kPointKind, 0}));
   EXPECT_EQ(store.Step(1).Outputs[2], (ObjRef{kPointKind, 0}));
-  EXPECT_EQ(store.Objects.Point(30).Marker, 0);
+  EXPECT_EQ(store.objects.Point(30).Marker, 0);
 
   OpenStep(store, "L1", {kPointKind, kPointKind}, {kLineKind});
   EXPECT_EQ(CompleteStep(store), kLineKind);

@@ -24,7 +24,7 @@ TEST(FigureStore, ResetGivesEmptyFigureWithDefaultNames) {
 TEST(FigureStore, ResetEmptiesAFilledFigureAndItsList) {
   FigureStore store;
   store.NumOfObj = {2, 3, 1, 1};
-  store.Objects.Point(2).X = 5;
+  store.objects.Point(2).X = 5;
   SetObjName(store, {kPointKind, 2}, "P");
   store.FigureSnapshot.Point(2).X = 5;
   ASSERT_TRUE(AppendStep(store, "P1"));
@@ -34,7 +34,7 @@ TEST(FigureStore, ResetEmptiesAFilledFigureAndItsList) {
 
   EXPECT_EQ(store.LMCT, 0);
   for (Int16 count : store.NumOfObj) EXPECT_EQ(count, 0);
-  EXPECT_EQ(store.Objects.Point(2).X, 0);
+  EXPECT_EQ(store.objects.Point(2).X, 0);
   EXPECT_EQ(ObjName(store, {kPointKind, 2}), "B");
   EXPECT_EQ(store.FigureSnapshot.Point(2).X, 0);
   EXPECT_EQ(StepCode(store.Step(1)), "");
@@ -47,12 +47,12 @@ TEST(FigureStore, ResetWithANegativeCapacityGivesEmptyTables) {
   ResetFigure(store, -5);
   EXPECT_EQ(store.ObjCapacity, 0);
   EXPECT_FALSE(AppendStep(store, "P1"));
-  EXPECT_EQ(store.Objects.Point(1).chk, 0);
+  EXPECT_EQ(store.objects.Point(1).chk, 0);
 }
 
 TEST(FigureStore, ClearedPointIsNeitherFreeNorBoundAndGetsItsNameBack) {
   FigureStore store;
-  GeoPoint& p = store.Objects.Point(4);
+  GeoPoint& p = store.objects.Point(4);
   p = GeoPoint{1.5, -2, 12, 9, -1, 2, -1, 3, 2, 0.25, "Q"};
   ClearObject(store, {kPointKind, 4});
   EXPECT_EQ(p.X, 0);
@@ -70,23 +70,23 @@ TEST(FigureStore, ClearedPointIsNeitherFreeNorBoundAndGetsItsNameBack) {
 
 TEST(FigureStore, ClearedNumberLineAndCircleGetDefaults) {
   FigureStore store;
-  store.Objects.Number(2) = GeoNumber{3, -1, "r", -1, "N1+N2"};
-  store.Objects.Line(2).LineType = kRay;
-  store.Objects.Line(2).chk = -1;
-  store.Objects.Circle(2).Radius = 4;
-  store.Objects.Circle(2).Color = 3;
+  store.objects.Number(2) = GeoNumber{3, -1, "r", -1, "N1+N2"};
+  store.objects.Line(2).LineType = kRay;
+  store.objects.Line(2).chk = -1;
+  store.objects.Circle(2).Radius = 4;
+  store.objects.Circle(2).Color = 3;
   ClearObject(store, {kNumberKind, 2});
   ClearObject(store, {kLineKind, 2});
   ClearObject(store, {kCircleKind, 2});
-  EXPECT_EQ(store.Objects.Number(2).Value, 0);
-  EXPECT_EQ(store.Objects.Number(2).Independent, 0);
-  EXPECT_EQ(store.Objects.Number(2).Formula, std::string(kFormulaWidth, ' '));
-  EXPECT_EQ(store.Objects.Number(2).Name, std::string(kNumberNameWidth, ' '));
-  EXPECT_EQ(store.Objects.Line(2).LineType, kWholeLine);
-  EXPECT_EQ(store.Objects.Line(2).chk, 0);
+  EXPECT_EQ(store.objects.Number(2).Value, 0);
+  EXPECT_EQ(store.objects.Number(2).Independent, 0);
+  EXPECT_EQ(store.objects.Number(2).Formula, std::string(kFormulaWidth, ' '));
+  EXPECT_EQ(store.objects.Number(2).Name, std::string(kNumberNameWidth, ' '));
+  EXPECT_EQ(store.objects.Line(2).LineType, kWholeLine);
+  EXPECT_EQ(store.objects.Line(2).chk, 0);
   EXPECT_EQ(ObjName(store, {kLineKind, 2}), "2");
-  EXPECT_EQ(store.Objects.Circle(2).Radius, 0);
-  EXPECT_EQ(store.Objects.Circle(2).Color, kDefaultColor);
+  EXPECT_EQ(store.objects.Circle(2).Radius, 0);
+  EXPECT_EQ(store.objects.Circle(2).Color, kDefaultColor);
   EXPECT_EQ(ObjName(store, {kCircleKind, 2}), "2");
 }
 
@@ -107,10 +107,10 @@ TEST(FigureStore, NamesAreStoredWithoutLeadingBlanksAndCutToTheirWidth) {
   for (const Case& c : cases) {
     FigureStore store;
     SetObjName(store, c.ref, c.given);
-    const std::string field = c.ref.kind == kNumberKind ? store.Objects.Number(1).Name
-                              : c.ref.kind == kPointKind ? store.Objects.Point(1).Name
-                              : c.ref.kind == kLineKind  ? store.Objects.Line(1).Name
-                                                         : store.Objects.Circle(1).Name;
+    const std::string field = c.ref.kind == kNumberKind ? store.objects.Number(1).Name
+                              : c.ref.kind == kPointKind ? store.objects.Point(1).Name
+                              : c.ref.kind == kLineKind  ? store.objects.Line(1).Name
+                                                         : store.objects.Circle(1).Name;
     EXPECT_EQ(field, c.field) << c.given;
     EXPECT_EQ(ObjName(store, c.ref), TrimRight(c.field)) << c.given;
   }
@@ -118,30 +118,30 @@ TEST(FigureStore, NamesAreStoredWithoutLeadingBlanksAndCutToTheirWidth) {
 
 TEST(FigureStore, IndexZeroAndIndicesPastTheCapacityReadAsClearedRecords) {
   FigureStore store;
-  store.Objects.Point(0).chk = -1;
-  store.Objects.Point(0).X = 9;
-  store.Objects.Line(31).chk = -1;
-  EXPECT_EQ(store.Objects.Point(0).chk, 0);
-  EXPECT_EQ(store.Objects.Point(0).X, 0);
-  EXPECT_EQ(store.Objects.Line(31).chk, 0);
-  EXPECT_EQ(store.Objects.Circle(-1).Color, kDefaultColor);
+  store.objects.Point(0).chk = -1;
+  store.objects.Point(0).X = 9;
+  store.objects.Line(31).chk = -1;
+  EXPECT_EQ(store.objects.Point(0).chk, 0);
+  EXPECT_EQ(store.objects.Point(0).X, 0);
+  EXPECT_EQ(store.objects.Line(31).chk, 0);
+  EXPECT_EQ(store.objects.Circle(-1).Color, kDefaultColor);
   const FigureStore& view = store;
-  EXPECT_EQ(view.Objects.Number(0).chk, 0);
-  EXPECT_EQ(view.Objects.Chk({kPointKind, 0}), 0);
+  EXPECT_EQ(view.objects.Number(0).chk, 0);
+  EXPECT_EQ(view.objects.Chk({kPointKind, 0}), 0);
   EXPECT_EQ(view.Step(0).Inputs[1], ObjRef{});
   EXPECT_EQ(view.Step(61).Inputs[1], ObjRef{});
 }
 
 TEST(FigureStore, KindsOutsideTheFourTablesAreLeftAlone) {
   FigureStore store;
-  store.Objects.Point(1).chk = -1;
+  store.objects.Point(1).chk = -1;
   SetObjName(store, {kExpansionKind, 1}, "X");
   ClearObject(store, {5, 1});
-  store.Objects.SetChk({kDialogNumberKind, 1}, -1);
+  store.objects.SetChk({kDialogNumberKind, 1}, -1);
   EXPECT_EQ(ObjName(store, {kExpansionKind, 1}), "");
-  EXPECT_EQ(store.Objects.Chk({kDialogNumberKind, 1}), 0);
+  EXPECT_EQ(store.objects.Chk({kDialogNumberKind, 1}), 0);
   EXPECT_EQ(ObjName(store, {kPointKind, 1}), "A");
-  EXPECT_EQ(store.Objects.Point(1).chk, -1);
+  EXPECT_EQ(store.objects.Point(1).chk, -1);
 }
 
 TEST(FigureStore, SwapPointCoordsExchangesOnlyThePosition) {
@@ -165,9 +165,9 @@ TEST(FigureStore, SwapPointCoordsExchangesOnlyThePosition) {
 TEST(FigureStore, SnapshotCopiesOnlyTheLiveEntries) {
   FigureStore store;
   store.NumOfObj[kPointKind] = 2;
-  for (Int16 i = 1; i <= 3; ++i) store.Objects.Point(i).X = i;
-  store.Objects.Circle(1).Radius = 4;
-  store.FigureSnapshot.CopyLeading(store.Objects, store.NumOfObj);
+  for (Int16 i = 1; i <= 3; ++i) store.objects.Point(i).X = i;
+  store.objects.Circle(1).Radius = 4;
+  store.FigureSnapshot.CopyLeading(store.objects, store.NumOfObj);
   EXPECT_EQ(store.FigureSnapshot.Point(1).X, 1);
   EXPECT_EQ(store.FigureSnapshot.Point(2).X, 2);
   EXPECT_EQ(store.FigureSnapshot.Point(3).X, 0);

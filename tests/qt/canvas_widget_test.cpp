@@ -56,13 +56,13 @@ TEST(CanvasWidget, PressArrivesAtTheWorldCoordinateOfItsPixel) {
   App& app = d.desktop.app();
   d.Menu("mnuPnewFreeP").trigger();
   QTest::mouseClick(&d.Canvas(), Qt::LeftButton, {}, kPressPixel);
-  const GeoPoint& first = app.store.Objects.Point(1);
+  const GeoPoint& first = app.store.objects.Point(1);
   ExpectPointAtPixel(first, app, kPressPixel);
   EXPECT_LT(first.X, 0);  // left of the centre
   EXPECT_GT(first.Y, 0);  // above the centre
 
   Press(d.Canvas(), QPointF(kPressPixel) + QPointF(0.5, 0.5));
-  ExpectPointAtPixel(app.store.Objects.Point(2), app, kPressPixel);
+  ExpectPointAtPixel(app.store.objects.Point(2), app, kPressPixel);
 }
 
 TEST(CanvasWidget, ShowsExactlyThePixelsTheToolRenders) {
@@ -128,8 +128,8 @@ TEST(CanvasWidget, ArrowKeysReachTheCore) {
   QTest::keyClick(&d.Canvas(), Qt::Key_Right);
   QTest::keyClick(&d.Canvas(), Qt::Key_Up);
   QTest::keyClick(&d.Canvas(), Qt::Key_Return);
-  EXPECT_GT(app.store.Objects.Point(1).X, 0);
-  EXPECT_GT(app.store.Objects.Point(1).Y, 0);
+  EXPECT_GT(app.store.objects.Point(1).X, 0);
+  EXPECT_GT(app.store.objects.Point(1).Y, 0);
 }
 
 }  // namespace

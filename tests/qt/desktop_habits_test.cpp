@@ -41,7 +41,7 @@ TEST(DesktopHabits, AMoveWithTheLeftButtonHeldDrags) {
   ShownDesktop d;
   App& app = d.desktop.app();
   d.desktop.Open(Example("triangle-centres.dat"));
-  const QPoint from = PixelOf(app, app.store.Objects.Point(1));
+  const QPoint from = PixelOf(app, app.store.objects.Point(1));
   const QPoint to = from + QPoint(15, 10);
   // The first press offers the nearest point, the second takes it.
   for (int press = 0; press < 2; ++press) {
@@ -49,8 +49,8 @@ TEST(DesktopHabits, AMoveWithTheLeftButtonHeldDrags) {
     SendMouse(d.Canvas(), QEvent::MouseButtonRelease, from, Qt::LeftButton, Qt::NoButton);
   }
   SendMouse(d.Canvas(), QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
-  EXPECT_EQ(app.store.Objects.Point(1).X, static_cast<float>(app.canvas.WorldX(to.x())));
-  EXPECT_EQ(app.store.Objects.Point(1).Y, static_cast<float>(app.canvas.WorldY(to.y())));
+  EXPECT_EQ(app.store.objects.Point(1).X, static_cast<float>(app.canvas.WorldX(to.x())));
+  EXPECT_EQ(app.store.objects.Point(1).Y, static_cast<float>(app.canvas.WorldY(to.y())));
 }
 
 // Qt turns a checkable item over by itself on every choice; after each, the

@@ -62,7 +62,7 @@ TEST(EventGate, ResizeDuringAMessageBoxOfARedrawWaitsForTheRedraw) {
   ShownDesktop d;
   App& app = d.desktop.app();
   d.desktop.Open(Example("triangle-centres.dat"));
-  app.store.Objects.Point(1).Color = kNoSuchColour;
+  app.store.objects.Point(1).Color = kNoSuchColour;
   const QSize old_size = d.desktop.platform().Screen().Image().size();
 
   bool resized = false;

@@ -77,7 +77,7 @@ TEST(UnsavedChanges, TheCloseButtonAsksOnlyWhenThereIsSomethingToLose) {
     EXPECT_EQ(cancel.asked, 1);
   }
   EXPECT_TRUE(d.desktop.window().isVisible());
-  EXPECT_FALSE(d.desktop.app().ExitRequested);
+  EXPECT_FALSE(d.desktop.app().exit_requested);
   {
     Answerer dont_save("保存しない");
     d.desktop.window().close();

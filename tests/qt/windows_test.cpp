@@ -78,7 +78,7 @@ TEST(NumberWindow, PartsAndTriggersReachTheCore) {
   QTest::keyClick(w.Text1(), Qt::Key_Return);
   EXPECT_FALSE(w.isVisible());
   ASSERT_EQ(app.store.NumOfObj[kNumberKind], 1);
-  EXPECT_EQ(app.store.Objects.Number(1).Value, 2.5);
+  EXPECT_EQ(app.store.objects.Number(1).Value, 2.5);
   EXPECT_EQ(app.store.NumOfObj[kCircleKind], 1);
 
   AskForRadius(d);
@@ -97,7 +97,7 @@ TEST(NumberWindow, PartsAndTriggersReachTheCore) {
   ASSERT_TRUE(w.isVisible());
   w.close();
   EXPECT_FALSE(w.isVisible());
-  EXPECT_FALSE(app.numdlg.visible);
+  EXPECT_FALSE(WindowShown(app, NonModalWindow::LMSelNum));
   EXPECT_EQ(app.store.NumOfObj[kCircleKind], 2);
   EXPECT_EQ(d.Panel(1), "標準");
 }
@@ -128,8 +128,8 @@ TEST(NumberWindow, ReturnInTheNewNumberFieldAnswersOnlyItsInput) {
     }
     d.desktop.gate().Run([&app] {
       const Int16 n = ClaimObject(app.store, kNumberKind);
-      app.store.Objects.Number(n).Value = 60;
-      app.store.Objects.Number(n).chk = kTrue;
+      app.store.objects.Number(n).Value = 60;
+      app.store.objects.Number(n).chk = kTrue;
     });
     Activate(d.desktop.window());
 
@@ -142,8 +142,8 @@ TEST(NumberWindow, ReturnInTheNewNumberFieldAnswersOnlyItsInput) {
     EXPECT_FALSE(w.isVisible());
 
     ASSERT_EQ(app.store.NumOfObj[kNumberKind], 3);
-    EXPECT_EQ(app.store.Objects.Number(2).Value, -2);
-    EXPECT_EQ(app.store.Objects.Number(3).Value, 5);
+    EXPECT_EQ(app.store.objects.Number(2).Value, -2);
+    EXPECT_EQ(app.store.objects.Number(3).Value, 5);
     std::vector<Int16> numbers_taken;
     for (const ObjRef& input : app.store.Step(app.store.LMCT).Inputs) {
       if (input.kind == kNumberKind && input.index != 0) numbers_taken.push_back(input.index);
@@ -190,7 +190,7 @@ TEST(AboutWindow, OkEscapeAndTheCloseButtonCloseIt) {
   EXPECT_TRUE(ok.isDefault());
   QTest::mouseClick(&ok, Qt::LeftButton);
   EXPECT_FALSE(about.isVisible());
-  EXPECT_FALSE(d.desktop.app().AboutShown);
+  EXPECT_FALSE(WindowShown(d.desktop.app(), NonModalWindow::LMfrmAbout));
 
   d.Menu("mnuVersion").trigger();
   QTest::keyClick(&about, Qt::Key_Escape);
@@ -198,7 +198,7 @@ TEST(AboutWindow, OkEscapeAndTheCloseButtonCloseIt) {
   d.Menu("mnuVersion").trigger();
   about.close();
   EXPECT_FALSE(about.isVisible());
-  EXPECT_FALSE(d.desktop.app().AboutShown);
+  EXPECT_FALSE(WindowShown(d.desktop.app(), NonModalWindow::LMfrmAbout));
 }
 
 TEST(ConfirmWindow, ButtonsKeepOrDiscardTheFigure) {

@@ -62,7 +62,7 @@ std::string ObjectNoStepMade(const FigureStore& store) {
   for (Int16 kind = kNumberKind; kind <= kCircleKind; ++kind) {
     for (Int16 i = 1; i <= store.NumOfObj[kind]; ++i) {
       const ObjRef ref{kind, i};
-      if (kind == kNumberKind && store.Objects.Number(i).Independent == kTrue) continue;
+      if (kind == kNumberKind && store.objects.Number(i).Independent == kTrue) continue;
       if (!MadeByStep(store, ref)) return "no step makes " + CandidateText(store, ref);
     }
   }
@@ -70,10 +70,11 @@ std::string ObjectNoStepMade(const FigureStore& store) {
 }
 
 // Between events the stack holds what the mode table allows: no mode its
-// handler should have popped, and the modes of a command exactly while it
-// waits.
+// handler should have popped, the modes of a command exactly while it
+// waits, and never a command over a drag or a choice it should have ended.
 std::string BrokenModes(const App& app) {
   bool command_modes = false;
+  bool other_waiting_modes = false;
   for (Int16 i = 1; i <= app.modes.top; ++i) {
     const Int16 mode = app.modes.entries[static_cast<std::size_t>(i)];
     const ModeRow* row = ModeRowOf(mode);
@@ -81,9 +82,12 @@ std::string BrokenModes(const App& app) {
       return "mode " + std::to_string(mode) + " on the stack";
     }
     if (row->ends == ModeEnd::kWithCommand) command_modes = true;
+    if (row->ends == ModeEnd::kByEscape || row->ends == ModeEnd::kByChoice) other_waiting_modes = true;
   }
   if (command_modes == app.command.code.empty()) return "command " + app.command.code + " and its modes disagree";
-  if (app.numdlg.visible && CurrentModeRow(app).picks != Picks::kStepInputs) return "number dialog without a step";
+  if (command_modes && other_waiting_modes) return "command " + app.command.code + " over a drag or a choice";
+  if (CommandWaits(app) != (app.modes.top > 1)) return "a mode above the bottom one, yet nothing waits";
+  if (WindowShown(app, NonModalWindow::LMSelNum) && CurrentModeRow(app).picks != Picks::kStepInputs) return "number dialog without a step";
   return "";
 }
 
@@ -129,10 +133,10 @@ std::string BrokenInvariant(const App& app) {
     }
   }
   for (Int16 i = 1; i <= store.ObjCapacity; ++i) {
-    const GeoNumber& n = store.Objects.Number(i);
-    const GeoPoint& p = store.Objects.Point(i);
-    const GeoLine& l = store.Objects.Line(i);
-    const GeoCircle& c = store.Objects.Circle(i);
+    const GeoNumber& n = store.objects.Number(i);
+    const GeoPoint& p = store.objects.Point(i);
+    const GeoLine& l = store.objects.Line(i);
+    const GeoCircle& c = store.objects.Circle(i);
     if (n.chk != 0 && !Finite({n.Value})) return "number " + std::to_string(i);
     if (p.chk != 0 && !Finite({p.X, p.Y, p.Parameter})) return "point " + std::to_string(i);
     if (l.chk != 0 && !Finite({l.X1, l.Y1, l.X2, l.Y2, l.DirX, l.DirY})) return "line " + std::to_string(i);
@@ -174,6 +178,13 @@ class RandomSession {
     if (CurrentMode(t_.app) == kModeDeform && Pick(4) == 0) {
       CanvasKey(t_.app, 27);
       return "key 27 (end of drag)";
+    }
+    // What every command, new figure and load relies on: ending what waits
+    // leaves nothing waiting, whatever it was.
+    if (Pick(40) == 0) {
+      EndPendingCommand(t_.app);
+      if (CommandWaits(t_.app) || !t_.app.command.code.empty()) ADD_FAILURE() << "ending what waits left it waiting";
+      return "end what waits";
     }
     // Figures need points before most commands can run.
     if (t_.app.store.NumOfObj[kPointKind] < 6 && Pick(8) == 0) {
@@ -234,7 +245,7 @@ class RandomSession {
   }
 
   std::string AnswerNumberDialog() {
-    if (!t_.app.numdlg.visible) return "numdlg (hidden)";
+    if (!WindowShown(t_.app, NonModalWindow::LMSelNum)) return "numdlg (hidden)";
     switch (Pick(4)) {
       case 0:
         SelectListLine(t_.app, 1 + Pick(static_cast<int>(t_.app.numdlg.lines.size()) + 1));
@@ -253,12 +264,12 @@ class RandomSession {
   }
 
   std::string AnswerOtherWindows() {
-    if (t_.app.ConfirmShown) {
+    if (WindowShown(t_.app, NonModalWindow::NewConstchk)) {
       const ConfirmButton button = static_cast<ConfirmButton>(Pick(3));
       PressConfirm(t_.app, button);
       return "confirm " + std::to_string(static_cast<int>(button));
     }
-    if (t_.app.AboutShown) {
+    if (WindowShown(t_.app, NonModalWindow::LMfrmAbout)) {
       if (Pick(2) == 0) StartSysInfo(t_.app);
       PressAboutOK(t_.app);
       return "about";

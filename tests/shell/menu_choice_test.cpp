@@ -76,7 +76,7 @@ TEST(MenuChoice, SwitchItemsTurnTheirSwitchAndItsCheckMark) {
 
   EXPECT_FALSE(t.app.menus.Checked("mnuOPointSize"));
   ASSERT_EQ(ChooseMenuItem(t.app, "mnuOPointSize"), MenuChoice::kDone);
-  EXPECT_TRUE(t.app.settings.LargePoints);
+  EXPECT_TRUE(t.app.settings.large_points);
   EXPECT_TRUE(t.app.menus.Checked("mnuOPointSize"));
 
   ASSERT_EQ(ChooseMenuItem(t.app, "mnuZoomIn"), MenuChoice::kDone);

@@ -25,7 +25,7 @@ inline Int16 ClaimForTest(FigureStore& store, Int16 kind) {
 inline ObjRef AddPoint(FigureStore& store, double x, double y, Int16 marker = 0,
                        Int16 color = kDefaultColor) {
   const Int16 i = ClaimForTest(store, kPointKind);
-  GeoPoint& p = store.Objects.Point(i);
+  GeoPoint& p = store.objects.Point(i);
   p.X = x;
   p.Y = y;
   p.Marker = marker;
@@ -38,7 +38,7 @@ inline ObjRef AddPoint(FigureStore& store, double x, double y, Int16 marker = 0,
 // A line through (x, y) with direction (dx, dy), made unit here.
 inline ObjRef AddLine(FigureStore& store, double x, double y, double dx, double dy) {
   const Int16 i = ClaimForTest(store, kLineKind);
-  SetLine(store.Objects.Line(i), x, y, dx, dy);
+  SetLine(store.objects.Line(i), x, y, dx, dy);
   return {kLineKind, i};
 }
 
@@ -46,7 +46,7 @@ inline ObjRef AddLine(FigureStore& store, double x, double y, double dx, double 
 inline ObjRef AddLineThrough(FigureStore& store, double x1, double y1, double x2, double y2,
                              Int16 line_type, Int16 color = kDefaultColor) {
   const ObjRef ref = AddLine(store, x1, y1, x2 - x1, y2 - y1);
-  GeoLine& l = store.Objects.Line(ref.index);
+  GeoLine& l = store.objects.Line(ref.index);
   l.X2 = x2;
   l.Y2 = y2;
   l.LineType = line_type;
@@ -61,8 +61,8 @@ inline ObjRef AddSegment(FigureStore& store, double x1, double y1, double x2, do
 inline ObjRef AddCircle(FigureStore& store, double cx, double cy, double r,
                         Int16 color = kDefaultColor) {
   const Int16 i = ClaimForTest(store, kCircleKind);
-  SetCircle(store.Objects.Circle(i), cx, cy, r);
-  store.Objects.Circle(i).Color = color;
+  SetCircle(store.objects.Circle(i), cx, cy, r);
+  store.objects.Circle(i).Color = color;
   return {kCircleKind, i};
 }
 
@@ -70,7 +70,7 @@ inline ObjRef AddCircle(FigureStore& store, double cx, double cy, double r,
 inline ObjRef AddNumber(FigureStore& store, const std::string& name, double value,
                         Int16 independent) {
   const Int16 i = ClaimForTest(store, kNumberKind);
-  GeoNumber& n = store.Objects.Number(i);
+  GeoNumber& n = store.objects.Number(i);
   n.Value = value;
   n.chk = kTrue;
   n.Independent = independent;
@@ -101,7 +101,7 @@ inline Int16 AddFreePoint(FigureStore& store, double x, double y) {
   ConstStep& step = store.Step(++store.LMCT);
   step.Code = FixedText("PNEW", kCodeWidth);
   step.Outputs[1] = {kPointKind, p};
-  GeoPoint& point = store.Objects.Point(p);
+  GeoPoint& point = store.objects.Point(p);
   point.X = x;
   point.Y = y;
   point.chk = kTrue;

@@ -91,7 +91,7 @@ inline bool IsEmptyFigure(const FigureStore& store) {
     if (count != 0) return false;
   }
   return store.LMCT == 0 && TrimRight(store.Step(1).Code).empty() && store.Step(1).SwapFlag == 0 &&
-         ObjName(store, {kPointKind, 1}) == "A" && store.Objects.Point(1).chk == 0;
+         ObjName(store, {kPointKind, 1}) == "A" && store.objects.Point(1).chk == 0;
 }
 
 }  // namespace zuzever::testing_files

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <sstream>
 
@@ -40,6 +41,15 @@ class Recovery : public ::testing::Test {
     return static_cast<int>(std::count_if(fs::begin(entries), fs::end(entries), [](const auto& e) {
       return e.path().extension() == ".dat";
     }));
+  }
+
+  // The one recovery copy in the folder; empty when there is none.
+  std::string CopyFile() const {
+    if (!fs::exists(Copies())) return "";
+    for (const auto& entry : fs::directory_iterator(Copies())) {
+      if (entry.path().extension() == ".dat") return entry.path().string();
+    }
+    return "";
   }
 
   ScratchFolder folder_;
@@ -120,6 +130,27 @@ TEST_F(Recovery, TwoProgramsNeverTouchEachOthersCopy) {
   QtScenarioSession c(CanvasSize{}, Copies(), out_a);
   c.Start();
   EXPECT_EQ(out_a.str().find("question:"), std::string::npos) << out_a.str();
+}
+
+// The copy is the whole figure: every step and every object of each kind,
+// and the restored figure has them all again.
+TEST_F(Recovery, TheCopyHoldsEveryStepAndObject) {
+  Play("menu mnuPnewFreeP\npress 1 2\npress 3 4\nkey 27\nmenu mnuS2P\nkey 13\nkey 13\n"
+       "menu mnuMdis2P\nkey 13\nkey 13\n");
+  FileFigure copy;
+  copy.CurrentFile = CopyFile();
+  ASSERT_TRUE(copy.Read().ok) << copy.CurrentFile;
+  EXPECT_EQ(copy.store.LMCT, 4);
+  const std::array<Int16, 4> counts = {1, 2, 1, 0};  // numbers, points, lines, circles
+  for (Int16 kind = kNumberKind; kind <= kCircleKind; ++kind) {
+    EXPECT_EQ(copy.store.NumOfObj[kind], counts[static_cast<std::size_t>(kind)]) << "kind " << kind;
+  }
+
+  const std::string out = Play("choose 復元する\nprint report\n");
+  EXPECT_NE(out.find("作図手続き数 :  4\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("数   :  1\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("点   :  2\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("直線 :  1\n"), std::string::npos) << out;
 }
 
 }  // namespace

@@ -48,14 +48,14 @@ PixelPos SmallCanvasPixel(double x, double y, PixelPos offset) {
 using FigureDrawing = DrawingTest;
 
 TEST_F(FigureDrawing, ACrossMarkSpansFivePixelsEachWayFromItsPoint) {
-  DrawPointMark(dc(), app.store.Objects.Point(AddPoint(app.store, 0, 0, 1).index));
+  DrawPointMark(dc(), app.store.objects.Point(AddPoint(app.store, 0, 0, 1).index));
   EXPECT_EQ(PixelsOtherThan(canvas, kBackground), SortedByRow(Diagonals(15, 10, 10)));
   EXPECT_EQ(PixelsOf(canvas, kBlack).size(), 21u);
 }
 
 TEST_F(FigureDrawing, EveryMarkTypeIsErasedByColourZero) {
   for (Int16 marker : {0, 1, 2, 3, 4, 5, 20, 21, 22, 23}) {
-    GeoPoint p = app.store.Objects.Point(AddPoint(app.store, 0.1, -0.2, marker).index);
+    GeoPoint p = app.store.objects.Point(AddPoint(app.store, 0.1, -0.2, marker).index);
     DrawPointMark(dc(), p);
     EXPECT_FALSE(PixelsOf(canvas, kBlack).empty()) << marker;
     EXPECT_EQ(PixelsOtherThan(canvas, kBackground), PixelsOf(canvas, kBlack)) << marker;
@@ -76,14 +76,14 @@ TEST_F(FigureDrawing, MarksTenToSeventeenAreOnePixelInColourZeroOneOrTwo) {
   };
   for (const Case& c : cases) {
     canvas.Clear(kFill);
-    GeoPoint p = app.store.Objects.Point(AddPoint(app.store, 0, 0, c.marker, c.color).index);
+    GeoPoint p = app.store.objects.Point(AddPoint(app.store, 0, 0, c.marker, c.color).index);
     DrawPointMark(dc(), p);
     EXPECT_EQ(PixelAt(canvas, 20, 15), c.expected) << c.color << " " << c.marker;
     EXPECT_EQ(PixelsOf(canvas, kFill).size(), 41u * 31 - 1);
   }
   for (Int16 marker : {6, 9, 18, 19, 24, -1}) {
     canvas.Clear(kBackground);
-    DrawPointMark(dc(), app.store.Objects.Point(AddPoint(app.store, 0, 0, marker).index));
+    DrawPointMark(dc(), app.store.objects.Point(AddPoint(app.store, 0, 0, marker).index));
     EXPECT_TRUE(OnlyBackground(canvas)) << marker;
   }
 }
@@ -92,12 +92,12 @@ TEST_F(FigureDrawing, PointsBeyondAThousandAreNotMarkedButTheirLabelsShow) {
   app.view.dp = 100;  // MaxOfX 2000
   SetScreen(app.view, app.canvas);
   const ObjRef far = AddPoint(app.store, 1000.5, 0, 4);
-  DrawPointMark(dc(), app.store.Objects.Point(far.index));
+  DrawPointMark(dc(), app.store.objects.Point(far.index));
   EXPECT_TRUE(OnlyBackground(canvas));
   DrawLabel(dc(), far, kDefaultColor);
   EXPECT_FALSE(OnlyBackground(canvas));
   canvas.Clear(kBackground);
-  DrawPointMark(dc(), app.store.Objects.Point(AddPoint(app.store, 1000, 0, 0).index));
+  DrawPointMark(dc(), app.store.objects.Point(AddPoint(app.store, 1000, 0, 0).index));
   EXPECT_EQ(PixelsOf(canvas, kBlack), (std::vector<PixelPos>{{30, 15}}));
 }
 
@@ -110,7 +110,7 @@ TEST_F(FigureDrawing, SegmentsRaysAndLinesReachAsFarAsTheirType) {
   for (const Case& c : cases) {
     canvas.Clear(kBackground);
     // From x = -0.5 to x = 0: the ray of type 3 starts at the second point.
-    const GeoLine line = app.store.Objects.Line(AddLineThrough(app.store, -0.5, 0, 0.5, 0, c.type).index);
+    const GeoLine line = app.store.objects.Line(AddLineThrough(app.store, -0.5, 0, 0.5, 0, c.type).index);
     GeoLine drawn = line;
     if (c.type == kRay) drawn.X1 = 0;
     if (c.type == 3) drawn.X2 = 0;
@@ -118,7 +118,7 @@ TEST_F(FigureDrawing, SegmentsRaysAndLinesReachAsFarAsTheirType) {
     EXPECT_EQ(PixelsOtherThan(canvas, kBackground), RowPixels(15, c.from, c.to)) << c.type;
   }
   canvas.Clear(kBackground);
-  GeoLine other = app.store.Objects.Line(AddLineThrough(app.store, 0, 0, 1, 0, 4).index);
+  GeoLine other = app.store.objects.Line(AddLineThrough(app.store, 0, 0, 1, 0, 4).index);
   DrawLineObj(dc(), other);
   other.LineType = kWholeLine;
   other.chk = 0;
@@ -130,7 +130,7 @@ TEST(FigureDrawingLength, WholeLinesReachFifteenHalfWidthsWhateverTheHeight) {
   PixelCanvas canvas(50, 800);  // MaxOfX 1.225, MaxOfY 19.975
   HeadlessPlatform platform(canvas);
   App app(platform);
-  DrawLineObj(DrawContextOf(app), app.store.Objects.Line(AddLineThrough(app.store, 0, 0, 0, 1, kWholeLine).index));
+  DrawLineObj(DrawContextOf(app), app.store.objects.Line(AddLineThrough(app.store, 0, 0, 0, 1, kWholeLine).index));
   const auto drawn = PixelsOtherThan(canvas, kBackground);
   ASSERT_FALSE(drawn.empty());
   // y = 18.375 and y = -18.375 fall on rows 32 and 767.
@@ -140,7 +140,7 @@ TEST(FigureDrawingLength, WholeLinesReachFifteenHalfWidthsWhateverTheHeight) {
 }
 
 TEST_F(FigureDrawing, CirclesUpToRadiusAThousandAreDrawn) {
-  DrawCircleObj(dc(), app.store.Objects.Circle(AddCircle(app.store, 0, 0, 0.25).index));
+  DrawCircleObj(dc(), app.store.objects.Circle(AddCircle(app.store, 0, 0, 0.25).index));
   const auto drawn = PixelsOf(canvas, kBlack);
   const std::set<PixelPos> set(drawn.begin(), drawn.end());
   for (const PixelPos& p : {PixelPos{25, 15}, PixelPos{15, 15}, PixelPos{20, 10}, PixelPos{20, 20}}) {
@@ -151,9 +151,9 @@ TEST_F(FigureDrawing, CirclesUpToRadiusAThousandAreDrawn) {
 
   canvas.Clear(kBackground);
   // The top of a circle of radius 1000 below the origin passes through it.
-  DrawCircleObj(dc(), app.store.Objects.Circle(AddCircle(app.store, 0, -1000, 1000.001).index));
+  DrawCircleObj(dc(), app.store.objects.Circle(AddCircle(app.store, 0, -1000, 1000.001).index));
   EXPECT_TRUE(OnlyBackground(canvas));
-  DrawCircleObj(dc(), app.store.Objects.Circle(AddCircle(app.store, 0, -1000, 1000).index));
+  DrawCircleObj(dc(), app.store.objects.Circle(AddCircle(app.store, 0, -1000, 1000).index));
   EXPECT_EQ(PixelAt(canvas, 20, 15), kBlack);
 }
 
@@ -164,7 +164,7 @@ class DefaultCanvasDrawing : public DrawingTest {
 };
 
 TEST_F(DefaultCanvasDrawing, ACircleIsClosedWhereItsSlopeIsOne) {
-  DrawCircleObj(dc(), app.store.Objects.Circle(AddCircle(app.store, 0, 0, 0.35).index));
+  DrawCircleObj(dc(), app.store.objects.Circle(AddCircle(app.store, 0, 0, 0.35).index));
   for (const PixelPos& p :
        {PixelPos{195, 145}, PixelPos{205, 145}, PixelPos{195, 155}, PixelPos{205, 155}}) {
     EXPECT_EQ(PixelAt(canvas, p.first, p.second), kBlack) << p.first << "," << p.second;
@@ -188,7 +188,7 @@ TEST_F(FigureDrawing, MarksMadeOfCirclesAreClosed) {
       {22, 1, {{2, 2}, {-2, 2}, {2, -2}, {-2, -2}}},
       {23, 1, {{0, 2}, {0, -2}}},
   };
-  const GeoPoint point = app.store.Objects.Point(AddPoint(app.store, 0, 0).index);
+  const GeoPoint point = app.store.objects.Point(AddPoint(app.store, 0, 0).index);
   for (const Case& c : cases) {
     for (int k = 0; k < 12; ++k) {
       const double x = -0.05 + 0.0137 * k;
@@ -247,7 +247,7 @@ TEST_F(FigureDrawing, HiddenLabelsStayHiddenOnlyInTheStandardDeformAndComputingM
 
 TEST_F(FigureDrawing, ALabelLeavesItsColourAsTheCanvasTextColour) {
   const ObjRef invalid = AddPoint(app.store, 0, 0);
-  app.store.Objects.Point(invalid.index).chk = 0;
+  app.store.objects.Point(invalid.index).chk = 0;
   DrawLabel(dc(), invalid, 4);
   EXPECT_EQ(app.canvas.TextColor(), kRed);
   DrawLabel(dc(), ObjRef{kLineKind, 1}, 9);  // no label, no colour
@@ -271,7 +271,7 @@ TEST_F(FigureDrawing, ColourCodesChooseOwnLocusOrGivenColour) {
   for (const Case& c : cases) {
     canvas.Clear(kFill);
     const ObjRef ref = AddCircle(app.store, 0, 0, 0.25, c.color);
-    app.store.Objects.Circle(ref.index).LocusColor = c.locus;
+    app.store.objects.Circle(ref.index).LocusColor = c.locus;
     DrawObject(dc(), ref, c.code);
     EXPECT_EQ(PixelAt(canvas, 25, 15), c.expected) << c.color << " " << c.code;
   }

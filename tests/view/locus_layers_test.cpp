@@ -18,9 +18,9 @@ constexpr Int16 kReversedRay = 3;
 void DrawRecordByRecord(App& app) {
   const LocusStore& locus = app.locus;
   const DrawContext dc = DrawContextOf(app);
-  for (Int16 i = 1; i <= locus.Counts[kPointKind]; ++i) DrawPointMark(dc, locus.Points[i]);
-  for (Int16 i = 1; i <= locus.Counts[kLineKind]; ++i) DrawLineObj(dc, locus.Lines[i]);
-  for (Int16 i = 1; i <= locus.Counts[kCircleKind]; ++i) DrawCircleObj(dc, locus.Circles[i]);
+  for (Int16 i = 1; i <= locus.counts[kPointKind]; ++i) DrawPointMark(dc, locus.points[i]);
+  for (Int16 i = 1; i <= locus.counts[kLineKind]; ++i) DrawLineObj(dc, locus.lines[i]);
+  for (Int16 i = 1; i <= locus.counts[kCircleKind]; ++i) DrawCircleObj(dc, locus.circles[i]);
 }
 
 // Points of several marks, lines of every type and circles, crossing each
@@ -32,25 +32,25 @@ class LocusTraceLayers : public DrawingTest {
     const Int16 point_colours[] = {12, 7, 9, 2, 14, 13, 7};
     for (int i = 0; i < 7; ++i) {
       const ObjRef p = AddPoint(app.store, -1.5 + 0.45 * i, -1 + 0.3 * i, markers[i]);
-      app.store.Objects.Point(p.index).LocusColor = point_colours[i];
+      app.store.objects.Point(p.index).LocusColor = point_colours[i];
     }
     const Int16 line_types[] = {kWholeLine, kSegment, kRay, kReversedRay};
     const Int16 line_colours[] = {9, 4, 7, 3};
     for (int i = 0; i < 4; ++i) {
       const ObjRef l = AddLineThrough(app.store, -1 + 0.3 * i, -0.8, 0.5, 0.4 + 0.2 * i, line_types[i]);
-      app.store.Objects.Line(l.index).LocusColor = line_colours[i];
+      app.store.objects.Line(l.index).LocusColor = line_colours[i];
     }
     for (auto [r, colour] : {std::pair{0.6, Int16{12}}, {1.1, Int16{5}}, {0.9, Int16{1}}}) {
       const ObjRef c = AddCircle(app.store, 0.2, -0.1, r);
-      app.store.Objects.Circle(c.index).LocusColor = colour;
+      app.store.objects.Circle(c.index).LocusColor = colour;
     }
-    app.store.Objects.Circle(3).chk = 0;  // traced but never drawn
+    app.store.objects.Circle(3).chk = 0;  // traced but never drawn
     app.locus.LocusSW = kTrue;
   }
 
   // Drag steps: every object leaves a trace where it is, then moves on.
   void Trace(int steps) {
-    ObjectTables& objects = app.store.Objects;
+    ObjectTables& objects = app.store.objects;
     for (int s = 0; s < steps; ++s) {
       for (Int16 kind = kPointKind; kind <= kCircleKind; ++kind) {
         for (Int16 i = 1; i <= app.store.NumOfObj[kind]; ++i) LocusStep(dc(), app.locus, ObjRef{kind, i});
@@ -126,7 +126,7 @@ TEST_F(LocusTraceLayers, MatchDrawingEveryRecordAfterTheStoreWasEmptiedOrReplace
   app.locus = saved;
   ExpectLayersMatchRecordByRecord("earlier store put back");
 
-  app.locus.Counts[kLineKind] = 2;
+  app.locus.counts[kLineKind] = 2;
   ExpectLayersMatchRecordByRecord("fewer lines");
   ResetFigure(app);
   ExpectLayersMatchRecordByRecord("new figure");
@@ -134,9 +134,9 @@ TEST_F(LocusTraceLayers, MatchDrawingEveryRecordAfterTheStoreWasEmptiedOrReplace
 }
 
 TEST_F(LocusTraceLayers, RecordsInNoPaletteColourAreReportedWhenDrawnIntoTheirLayer) {
-  app.store.Objects.Point(1).LocusColor = 16;
-  app.store.Objects.Line(1).LocusColor = 17;
-  app.store.Objects.Circle(1).LocusColor = -1;
+  app.store.objects.Point(1).LocusColor = 16;
+  app.store.objects.Line(1).LocusColor = 17;
+  app.store.objects.Circle(1).LocusColor = -1;
   Trace(1);
   const auto reports = [&] {
     std::vector<std::string> events(platform.Events().begin(), platform.Events().end());

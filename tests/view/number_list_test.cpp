@@ -67,7 +67,7 @@ TEST_F(NumberList, TheOldRowIsWipedAndTheNewOneWrittenInTheCurrentTextColour) {
   app.settings.NumOfDigits = 1;
   TakeSnapshot(app.store);
   DrawNumberList(dc());
-  app.store.Objects.Number(n.index).Value = 27.25;
+  app.store.objects.Number(n.index).Value = 27.25;
   app.canvas.SetTextColor(kRed);
   DrawNumberList(dc());
 
