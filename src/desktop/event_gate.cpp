@@ -1,6 +1,5 @@
 #include "desktop/event_gate.h"
 
-#include "raster/vector_state.h"
 
 namespace zuzever {
 
@@ -11,8 +10,6 @@ void EventGate::Run(Handler handler) {
   while (!waiting_.empty()) {
     Handler next = std::move(waiting_.front());
     waiting_.pop_front();
-    // The core's arithmetic runs at full speed only once Qt's leftovers are cleared.
-    ClearUpperVectorHalves();
     next();
     if (after_each_) after_each_();
   }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "raster/vector_state.h"
 
 namespace zuzever {
 
@@ -79,7 +78,7 @@ void PixelCanvas::Resize(int width, int height) {
 
 template <typename Draw>
 void PixelCanvas::DrawWith(Rgb colour, Draw draw) {
-  ClearUpperVectorHalves();
+  BeforePixelLoops();
   const std::uint32_t pixel = PixelOf(colour);
   if (!IsLayer(target_)) {
     draw(PixelTarget<std::uint32_t>{pixels_.data(), width_, width_, height_}, pixel);
@@ -117,7 +116,7 @@ void PixelCanvas::Widen(Layer& layer) {
 
 void PixelCanvas::Clear(Rgb background) {
   Fill(pixels_.data(), pixels_.size(), PixelOf(background));
-  ClearUpperVectorHalves();
+  BeforePixelLoops();
 }
 
 void PixelCanvas::SetPixel(double x, double y, Rgb colour, int width) {
@@ -180,7 +179,7 @@ void PixelCanvas::ClearLayer(int layer) {
 
 void PixelCanvas::PaintLayer(int layer) {
   if (!IsLayer(layer) || pixels_.empty()) return;
-  ClearUpperVectorHalves();
+  BeforePixelLoops();
   const Layer& l = layers_[static_cast<std::size_t>(layer)];
   if (!HoldsSurfaceSize(l)) return;
   for (int y = 0; y < l.height; ++y) {

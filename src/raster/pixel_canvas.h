@@ -47,6 +47,11 @@ class PixelCanvas : public Canvas {
   void ClearLayer(int layer) override;
   void PaintLayer(int layer) override;
 
+ protected:
+  // Before each of the canvas's own pixel loops: a canvas whose pixels
+  // other code works on too puts right what that code left.
+  virtual void BeforePixelLoops() {}
+
  private:
   // A layer holds colour numbers, a quarter of the memory of colours, so
   // that a redraw of many traces stays in the cache. Should more colours

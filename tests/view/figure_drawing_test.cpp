@@ -4,7 +4,7 @@
 #include <cmath>
 #include <set>
 
-#include "outline_shape.h"
+#include "support/outline_shape.h"
 #include "support/drawing_fixture.h"
 #include "geometry/pipeline.h"
 #include "interaction/mode_stack.h"

@@ -1,8 +1,12 @@
 #include "platform/qt/image_canvas.h"
 
+#include "platform/qt/vector_state.h"
+
 namespace zuzever {
 
 ImageCanvas::ImageCanvas(int width, int height) : PixelCanvas(width, height, &masks_) {}
+
+void ImageCanvas::BeforePixelLoops() { ClearUpperVectorHalves(); }
 
 const QImage& ImageCanvas::Image() const {
   const auto* bits = reinterpret_cast<const uchar*>(Pixels().data());

@@ -21,6 +21,10 @@ class ImageCanvas : public PixelCanvas {
   // is to be taken with copy().
   const QImage& Image() const;
 
+ protected:
+  // Qt's glyphs and fills leave the vector registers slow for our loops.
+  void BeforePixelLoops() override;
+
  private:
   TextMasks masks_;
   mutable QImage image_;

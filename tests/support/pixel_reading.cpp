@@ -1,4 +1,4 @@
-#include "support/drawing_fixture.h"
+#include "support/pixel_reading.h"
 
 namespace zuzever::testing_view {
 

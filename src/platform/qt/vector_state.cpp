@@ -1,4 +1,4 @@
-#include "raster/vector_state.h"
+#include "platform/qt/vector_state.h"
 
 namespace zuzever {
 

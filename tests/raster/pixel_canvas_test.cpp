@@ -1,14 +1,16 @@
 // The pixel surface: where shapes land, that drawing again in the
 // background erases them exactly, and that far or broken coordinates are
 // harmless.
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <set>
 #include <utility>
 
-#include "outline_shape.h"
-#include "support/drawing_fixture.h"
+#include "support/outline_shape.h"
+#include "support/pixel_reading.h"
 
 namespace zuzever::testing_view {
 namespace {

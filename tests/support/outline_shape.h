@@ -1,7 +1,7 @@
 #pragma once
 // Shape checks of drawn outlines: whether they hang together and whether
 // they close around a place.
-#include "support/drawing_fixture.h"
+#include "support/pixel_reading.h"
 
 namespace zuzever::testing_view {
 

@@ -1,4 +1,4 @@
-#include "outline_shape.h"
+#include "support/outline_shape.h"
 
 #include <vector>
 
