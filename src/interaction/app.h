@@ -46,6 +46,10 @@ struct App {
   FigureHistory history;
   ObjectEdit edit = ObjectEdit::kDelete;  // what the choice in mode 10 is for
   std::string CurrentFile = kNewFileName;
+  // The figure was loaded from CurrentFile or saved there. A new figure
+  // keeps the old name on show but has no file of its own, so a quick save
+  // asks for one rather than write over the figure it replaced.
+  bool has_own_file = false;
   // The load command lives above this layer; the shell sets it at start-up
   // for the canvas and status bar routes that open it.
   void (*load_command)(App&) = nullptr;

@@ -86,6 +86,7 @@ void TakeFigure(App& app, FigureStore&& loaded, const std::string& path) {
   ResetFigure(app);
   app.store = std::move(loaded);
   app.CurrentFile = path;
+  app.has_own_file = true;
   FigureReplaced(app);
   RedrawAll(app);
 }
@@ -151,6 +152,7 @@ bool WriteInSavingMode(App& app, Name name) {
   const FileResult result = WriteFigure(app, *path);
   if (result.ok) {
     app.CurrentFile = *path;
+    app.has_own_file = true;
     app.platform.FileUsed(*path);
   }
   if (!result.ok) ShowFileFailure(app, result, *path, kWrite);
@@ -182,7 +184,7 @@ bool SaveFigure(App& app) {
 }
 
 bool SaveOver(App& app) {
-  if (app.CurrentFile == kNewFileName) return SaveFigure(app);
+  if (!app.has_own_file) return SaveFigure(app);
   return SaveTo(app, [&] { return std::optional<std::string>(app.CurrentFile); });
 }
 

@@ -9,13 +9,11 @@ namespace zuzever {
 
 namespace {
 
-// The new figure has no file yet: 上書き保存 must not put it over the file
-// of the one it replaces.
 void StartAfresh(App& app) {
   EndPendingCommand(app);
   app.canvas.Clear();
   ResetFigure(app);
-  app.CurrentFile = kNewFileName;
+  app.has_own_file = false;
   FigureReplaced(app);
   StartFreePoint(app);
 }

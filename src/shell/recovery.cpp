@@ -86,6 +86,7 @@ void OfferLeftCopies(App& app) {
     }
     const std::string name = copy.FileName();
     app.CurrentFile = name.empty() ? kNewFileName : name;
+    app.has_own_file = !name.empty();
     // The copy's own file is removed below; the figure's file is the one to offer.
     if (!name.empty()) app.platform.FileUsed(name);
     FigureChanged(app);

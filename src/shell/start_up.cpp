@@ -28,6 +28,7 @@ void StartUp(App& app) {
   SetScreen(app.view, app.canvas);
   StartModeStack(app);
   app.CurrentFile = kNewFileName;
+  app.has_own_file = false;
   app.load_command = LoadCommand;
   RefreshStatus(app);
 }
