@@ -1,6 +1,7 @@
 #include "geometry/figure_removal.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "geometry/formula.h"
 #include "model/fixed_text.h"
@@ -48,14 +49,14 @@ class RemovalMarks {
 };
 
 bool MakesMarked(const RemovalMarks& marks, const ConstStep& step) {
-  return std::ranges::any_of(step.Outputs, [&](ObjRef out) { return marks.Marked(out); });
+  return std::any_of(std::begin(step.Outputs), std::end(step.Outputs), [&](ObjRef out) { return marks.Marked(out); });
 }
 
 bool UsesMarked(const FigureStore& store, const RemovalMarks& marks, const ConstStep& step) {
-  if (std::ranges::any_of(step.Inputs, [&](ObjRef in) { return marks.Marked(in); })) return true;
+  if (std::any_of(std::begin(step.Inputs), std::end(step.Inputs), [&](ObjRef in) { return marks.Marked(in); })) return true;
   if (StepCode(step) != kFormulaCode) return false;
   const std::vector<Int16> operands = FormulaNumbers(store.objects.Number(step.Outputs[1].index).Formula);
-  return std::ranges::any_of(operands, [&](Int16 n) { return marks.Marked(ObjRef{kNumberKind, n}); });
+  return std::any_of(operands.begin(), operands.end(), [&](Int16 n) { return marks.Marked(ObjRef{kNumberKind, n}); });
 }
 
 bool BoundToMarked(const RemovalMarks& marks, const GeoPoint& point) {
@@ -114,7 +115,7 @@ void CloseObjectGaps(FigureStore& store, const std::array<IndexMap, kCircleKind 
   }
   for (Int16 kind = kNumberKind; kind <= kCircleKind; ++kind) {
     const IndexMap& map = maps[kind];
-    const Int16 count = static_cast<Int16>(std::ranges::count_if(map, [](Int16 to) { return to != 0; }));
+    const Int16 count = static_cast<Int16>(std::count_if(map.begin(), map.end(), [](Int16 to) { return to != 0; }));
     for (Int16 i = static_cast<Int16>(count + 1); i < static_cast<Int16>(map.size()); ++i) {
       ClearObject(store, ObjRef{kind, i});
     }
@@ -161,7 +162,7 @@ void RenumberReferences(FigureStore& store, const std::array<IndexMap, kCircleKi
 
 int Removal::ObjectCount() const {
   int count = 0;
-  for (const std::vector<bool>& kind : objects) count += static_cast<int>(std::ranges::count(kind, true));
+  for (const std::vector<bool>& kind : objects) count += static_cast<int>(std::count(kind.begin(), kind.end(), true));
   return count;
 }
 
