@@ -5,6 +5,7 @@
 #include "files/figure_report.h"
 #include "interaction/history.h"
 #include "interaction/mode_stack.h"
+#include "interaction/status_line.h"
 #include "interaction/windows.h"
 #include "scenario_commands.h"
 #include "shell/menu_tree_text.h"
@@ -13,8 +14,6 @@
 namespace zuzever::scenario {
 
 namespace {
-
-constexpr int kCandidatePanel = 4;
 
 std::string RealText(double value) {
   char text[32];
@@ -33,12 +32,13 @@ void PrintLines(std::ostream& out, std::string_view text) {
 void PrintStatus(ScenarioSession& session) {
   const HeadlessPlatform& platform = session.platform;
   session.out << "caption: " << platform.Caption() << '\n';
-  for (int panel = 1; panel <= kStatusPanels; ++panel) {
+  for (int panel = 1; panel <= kCandidatePanel; ++panel) {
     session.out << "panel" << panel << ": " << platform.Panel(panel) << '\n';
   }
   session.out << "panel4-bevel: " << (platform.PanelRaised(kCandidatePanel) ? "raised" : "flat")
               << '\n'
-              << "modified: " << (session.app.modified ? "yes" : "no") << '\n';
+              << "modified: " << (session.app.modified ? "yes" : "no") << '\n'
+              << "prompt: " << platform.Panel(kPromptPanel) << '\n';
 }
 
 void PrintMode(ScenarioSession& session) {

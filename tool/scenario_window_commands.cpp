@@ -3,6 +3,7 @@
 
 #include "canvas_size.h"
 #include "interaction/events.h"
+#include "interaction/status_line.h"
 #include "parse_number.h"
 #include "model/escaped_text.h"
 #include "scenario_commands.h"
@@ -115,7 +116,7 @@ ScenarioError Key(ScenarioSession& session, const ScenarioArgs& args) {
 ScenarioError Panel(ScenarioSession& session, const ScenarioArgs& args) {
   if (args.size() < 1) return Missing("panel number");
   const auto panel = ParseNumber<int>(args[0]);
-  if (!panel || *panel < 1 || *panel > kStatusPanels) return Bad("panel number", args[0]);
+  if (!panel || *panel < 1 || *panel > kCandidatePanel) return Bad("panel number", args[0]);
   if (auto error = NothingAfter(args, 1)) return error;
   PanelClick(session.app, *panel);
   return std::nullopt;

@@ -1262,6 +1262,29 @@
     </message>
 </context>
 <context>
+    <name>Prompt</name>
+    <message>
+        <source>%1番目の頂点を選んでください</source>
+        <translation>Choose vertex %1</translation>
+    </message>
+    <message>
+        <source>%1を選んでください</source>
+        <translation>Choose %1</translation>
+    </message>
+    <message>
+        <source>新しい点を置く位置をクリックしてください</source>
+        <translation>Click where the new point goes</translation>
+    </message>
+    <message>
+        <source>動かす点を選んでください</source>
+        <translation>Choose the point to move</translation>
+    </message>
+    <message>
+        <source>対象を選んでください</source>
+        <translation>Choose the object</translation>
+    </message>
+</context>
+<context>
     <name>Question</name>
     <message>
         <source>前回正しく終了しなかったときの図(%1)が残っています。復元しますか。</source>
@@ -1309,6 +1332,229 @@
     <message>
         <source>TextViewer</source>
         <translation>Construction Data Report</translation>
+    </message>
+</context>
+<context>
+    <name>Slot</name>
+    <message>
+        <source>三角形の1つ目の頂点</source>
+        <translation>the first vertex of the triangle</translation>
+    </message>
+    <message>
+        <source>三角形の2つ目の頂点</source>
+        <translation>the second vertex of the triangle</translation>
+    </message>
+    <message>
+        <source>三角形の3つ目の頂点</source>
+        <translation>the third vertex of the triangle</translation>
+    </message>
+    <message>
+        <source>角の一方の辺上の点</source>
+        <translation>a point on one arm of the angle</translation>
+    </message>
+    <message>
+        <source>角の頂点</source>
+        <translation>the vertex of the angle</translation>
+    </message>
+    <message>
+        <source>角のもう一方の辺上の点</source>
+        <translation>a point on the other arm of the angle</translation>
+    </message>
+    <message>
+        <source>1つ目の点</source>
+        <translation>the first point</translation>
+    </message>
+    <message>
+        <source>2つ目の点</source>
+        <translation>the second point</translation>
+    </message>
+    <message>
+        <source>1本目の直線</source>
+        <translation>the first line</translation>
+    </message>
+    <message>
+        <source>2本目の直線</source>
+        <translation>the second line</translation>
+    </message>
+    <message>
+        <source>1つ目の円</source>
+        <translation>the first circle</translation>
+    </message>
+    <message>
+        <source>2つ目の円</source>
+        <translation>the second circle</translation>
+    </message>
+    <message>
+        <source>直線</source>
+        <translation>the line</translation>
+    </message>
+    <message>
+        <source>円</source>
+        <translation>the circle</translation>
+    </message>
+    <message>
+        <source>始点</source>
+        <translation>the start point</translation>
+    </message>
+    <message>
+        <source>終点</source>
+        <translation>the end point</translation>
+    </message>
+    <message>
+        <source>角度(度)</source>
+        <translation>Angle (degrees)</translation>
+    </message>
+    <message>
+        <source>比 m:n の m</source>
+        <translation>m of the ratio m:n</translation>
+    </message>
+    <message>
+        <source>比 m:n の n</source>
+        <translation>n of the ratio m:n</translation>
+    </message>
+    <message>
+        <source>等分する数</source>
+        <translation>Number of equal parts</translation>
+    </message>
+    <message>
+        <source>延長する側の点</source>
+        <translation>the point to extend beyond</translation>
+    </message>
+    <message>
+        <source>延長の長さ(2点間を1として)</source>
+        <translation>Extension (the distance between the points is 1)</translation>
+    </message>
+    <message>
+        <source>回転する点</source>
+        <translation>the point to rotate</translation>
+    </message>
+    <message>
+        <source>回転の中心</source>
+        <translation>the centre of rotation</translation>
+    </message>
+    <message>
+        <source>回転角</source>
+        <translation>Angle of rotation</translation>
+    </message>
+    <message>
+        <source>移す点</source>
+        <translation>the point to reflect</translation>
+    </message>
+    <message>
+        <source>対称の軸</source>
+        <translation>the line of reflection</translation>
+    </message>
+    <message>
+        <source>対称の中心</source>
+        <translation>the centre of symmetry</translation>
+    </message>
+    <message>
+        <source>反転する点</source>
+        <translation>the point to invert</translation>
+    </message>
+    <message>
+        <source>反転の円</source>
+        <translation>the circle of inversion</translation>
+    </message>
+    <message>
+        <source>点を置く直線</source>
+        <translation>the line to put the point on</translation>
+    </message>
+    <message>
+        <source>x座標</source>
+        <translation>x coordinate</translation>
+    </message>
+    <message>
+        <source>y座標</source>
+        <translation>y coordinate</translation>
+    </message>
+    <message>
+        <source>引かれる点</source>
+        <translation>the point to subtract from</translation>
+    </message>
+    <message>
+        <source>引く点</source>
+        <translation>the point to subtract</translation>
+    </message>
+    <message>
+        <source>割られる点</source>
+        <translation>the point to divide</translation>
+    </message>
+    <message>
+        <source>割る点</source>
+        <translation>the point to divide by</translation>
+    </message>
+    <message>
+        <source>点</source>
+        <translation>the point</translation>
+    </message>
+    <message>
+        <source>指数</source>
+        <translation>Exponent</translation>
+    </message>
+    <message>
+        <source>平行にする直線</source>
+        <translation>the line to be parallel to</translation>
+    </message>
+    <message>
+        <source>通る点</source>
+        <translation>the point it passes through</translation>
+    </message>
+    <message>
+        <source>垂直にする直線</source>
+        <translation>the line to be perpendicular to</translation>
+    </message>
+    <message>
+        <source>線分</source>
+        <translation>the segment</translation>
+    </message>
+    <message>
+        <source>極</source>
+        <translation>the pole</translation>
+    </message>
+    <message>
+        <source>頂点の数</source>
+        <translation>Number of vertices</translation>
+    </message>
+    <message>
+        <source>一辺の始点</source>
+        <translation>the first end of a side</translation>
+    </message>
+    <message>
+        <source>一辺の終点</source>
+        <translation>the second end of a side</translation>
+    </message>
+    <message>
+        <source>中心となる点</source>
+        <translation>the centre</translation>
+    </message>
+    <message>
+        <source>半径</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>円が通る点</source>
+        <translation>a point on the circle</translation>
+    </message>
+    <message>
+        <source>円が通る1つ目の点</source>
+        <translation>the first point on the circle</translation>
+    </message>
+    <message>
+        <source>円が通る2つ目の点</source>
+        <translation>the second point on the circle</translation>
+    </message>
+    <message>
+        <source>円が通る3つ目の点</source>
+        <translation>the third point on the circle</translation>
+    </message>
+    <message>
+        <source>直径とする線分</source>
+        <translation>the segment that is the diameter</translation>
+    </message>
+    <message>
+        <source>点を置く円</source>
+        <translation>the circle to put the point on</translation>
     </message>
 </context>
 <context>

@@ -7,8 +7,9 @@ namespace zuzever {
 
 namespace {
 
-// How the bar's width is shared; panel 3 holds one or two characters.
-constexpr std::array<int, kStatusPanels> kStretch = {2, 3, 0, 3};
+// How the bar's width is shared; panel 3 holds one or two characters, the
+// prompt a short sentence.
+constexpr std::array<int, kStatusPanels> kStretch = {2, 3, 0, 3, 6};
 
 void Bevel(QLabel& panel, bool raised) {
   panel.setFrameStyle(QFrame::Panel | (raised ? QFrame::Raised : QFrame::Sunken));

@@ -13,6 +13,7 @@
 #include "interaction/mode_table.h"
 #include "interaction/number_dialog.h"
 #include "interaction/picking.h"
+#include "interaction/prompt.h"
 #include "interaction/redraw.h"
 #include "interaction/status_line.h"
 #include "interaction/windows.h"
@@ -119,6 +120,7 @@ void StartPolygon(App& app, const ConstStep& compound) {
   command.PolygonVertices.assign(static_cast<std::size_t>(command.PolygonSize) + 1, 0);
   OpenStep(app.store, kVertexStepCode);
   RequestVertex(app);
+  ShowPrompt(app);
 }
 
 // The compound step is filled up to its marker slot: write its steps.
@@ -143,9 +145,10 @@ void AskInput(App& app, int slot) {
   const ObjRef in = app.store.Step(app.store.LMCT).Inputs[slot];
   if (in.kind == kDialogNumberKind) {
     SelNumSet(app);
-    return;
+  } else {
+    RequestPick(app, in.kind);
   }
-  RequestPick(app, in.kind);
+  ShowPrompt(app);
 }
 
 // What the pending step will claim when it completes.
@@ -271,6 +274,7 @@ void AcceptVertex(App& app, ObjRef ref) {
   OpenStep(app.store, kVertexStepCode);
   command.VertexCount = static_cast<Int16>(k + 1);
   RequestVertex(app);
+  ShowPrompt(app);
 }
 
 void StartFreePoint(App& app) {

@@ -2,6 +2,7 @@
 
 #include "interaction/app.h"
 #include "interaction/menu_state.h"
+#include "interaction/prompt.h"
 #include "model/interface_text.h"
 #include "model/text_functions.h"
 
@@ -14,6 +15,7 @@ void RefreshStatus(App& app) {
   app.platform.SetStatusPanel(kFilePanel, file);
   app.platform.SetStatusPanel(
       kLocusPanel, app.locus.LocusSW != 0 ? Translate("Status", "軌") : Translate("Status", "×軌"));
+  ShowPrompt(app);
   SetMenuCheckMarks(app);
 }
 

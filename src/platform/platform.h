@@ -14,7 +14,9 @@
 
 namespace zuzever {
 
-constexpr int kStatusPanels = 4;
+// Mode, file, locus switch, offered object, and what the waiting command
+// wants next.
+constexpr int kStatusPanels = 5;
 
 // The windows that are shown beside the main window without blocking it.
 enum class NonModalWindow { LMSelNum, NewConstchk, LMfrmAbout, TextViewer };

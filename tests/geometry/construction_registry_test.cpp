@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 #include <string_view>
 
 #include "geometry/construction_registry.h"
+#include "geometry/slot_names.h"
 
 namespace zuzever {
 namespace {
@@ -44,6 +46,25 @@ TEST(ConstructionRegistry, EveryEntryHoldsTogether) {
       EXPECT_NE(std::string_view("NPLC").find(c.code.front()), std::string_view::npos);
     }
   }
+}
+
+// Every input a command waits for can be named on the status bar; the
+// expansion marker and the empty slots are not asked for.
+TEST(ConstructionRegistry, EveryAskedSlotHasAName) {
+  for (const Construction& c : Constructions()) {
+    if (!c.requirement.issued_by_command) continue;
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+      SCOPED_TRACE(std::string(c.code) + " slot " + std::to_string(slot));
+      const Int16 kind = c.requirement.inputs[static_cast<std::size_t>(slot - 1)].kind;
+      const bool asked = kind != 0 && kind != kExpansionKind;
+      EXPECT_EQ(!SlotName(c.code, slot, kind).empty(), asked);
+    }
+  }
+  EXPECT_EQ(SlotName(kBoundPointCode, 1, kCircleKind), "点を置く円");
+  EXPECT_EQ(SlotName(kBoundPointCode, 1, kLineKind), "点を置く直線");
+  EXPECT_EQ(SlotName(kRotationCode, 3, kDialogNumberKind), "回転角");
+  for (int slot : {0, kSlotCount + 1}) EXPECT_TRUE(SlotName("P1", slot, kPointKind).empty());
+  EXPECT_TRUE(SlotName("CALC", 1, kPointKind).empty());
 }
 
 TEST(ConstructionRegistry, FindsCodesExactly) {

@@ -1,0 +1,53 @@
+#include "interaction/prompt.h"
+
+#include <string>
+
+#include "geometry/slot_names.h"
+#include "interaction/app.h"
+#include "interaction/mode_table.h"
+#include "interaction/status_line.h"
+#include "model/construction_list.h"
+#include "model/interface_text.h"
+
+namespace zuzever {
+
+namespace {
+
+std::string StepPrompt(const App& app) {
+  if (PickingPolygonVertices(app)) {
+    return WithArgs(Translate("Prompt", "%1番目の頂点を選んでください"),
+                    {std::to_string(app.command.VertexCount)});
+  }
+  const NextSlot next = NextWantedSlot(app.store);
+  if (next.what != WantedSlot::kPick) return {};
+  const ConstStep& step = app.store.Step(app.store.LMCT);
+  const Int16 kind = step.Inputs[static_cast<std::size_t>(next.slot)].kind;
+  const std::string name = SlotNameText(StepCode(step), next.slot, kind);
+  // A number is typed or chosen in the dialog, which the name titles.
+  if (kind == kDialogNumberKind || name.empty()) return name;
+  return WithArgs(Translate("Prompt", "%1を選んでください"), {name});
+}
+
+}  // namespace
+
+std::string CurrentPrompt(const App& app) {
+  switch (CurrentMode(app)) {
+    case kModeSelectForStep:
+      return StepPrompt(app);
+    case kModeAddPoint:
+      return Translate("Prompt", "新しい点を置く位置をクリックしてください");
+    case kModeSelect:
+    case kModeMultiSelect:
+      if (CurrentModeRow(app).picks == Picks::kPointToDrag && app.modes.top > 0 &&
+          app.modes.entries[static_cast<std::size_t>(app.modes.top - 1)] == kModeDeform) {
+        return Translate("Prompt", "動かす点を選んでください");
+      }
+      return Translate("Prompt", "対象を選んでください");
+    default:
+      return {};
+  }
+}
+
+void ShowPrompt(App& app) { app.platform.SetStatusPanel(kPromptPanel, CurrentPrompt(app)); }
+
+}  // namespace zuzever
