@@ -10,6 +10,7 @@ namespace zuzever::scenario {
 ScenarioError Menu(ScenarioSession& session, const ScenarioArgs& args);
 ScenarioError Press(ScenarioSession& session, const ScenarioArgs& args);
 ScenarioError Move(ScenarioSession& session, const ScenarioArgs& args);
+ScenarioError Release(ScenarioSession& session, const ScenarioArgs& args);
 ScenarioError Key(ScenarioSession& session, const ScenarioArgs& args);
 ScenarioError Panel(ScenarioSession& session, const ScenarioArgs& args);
 ScenarioError Resize(ScenarioSession& session, const ScenarioArgs& args);

@@ -100,7 +100,9 @@ void PrintSettings(ScenarioSession& session) {
               << "NotChrDisp: " << app.settings.NotChrDisp << '\n'
               << "AxisSW: " << app.view.AxisSW << '\n'
               << "LocusSW: " << app.locus.LocusSW << '\n'
-              << "CurrentFile: " << app.CurrentFile << '\n';
+              << "CurrentFile: " << app.CurrentFile << '\n'
+              << "large points: " << (app.settings.large_points ? "on" : "off") << '\n'
+              << "direct manipulation: " << (app.direct ? "on" : "off") << '\n';
 }
 
 void PrintLocus(ScenarioSession& session) {

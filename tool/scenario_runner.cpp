@@ -19,6 +19,7 @@ constexpr std::pair<std::string_view, Command> kCommands[] = {
     {"menu", scenario::Menu},
     {"press", scenario::Press},
     {"move", scenario::Move},
+    {"release", scenario::Release},
     {"key", scenario::Key},
     {"panel", scenario::Panel},
     {"answer", scenario::Answer},

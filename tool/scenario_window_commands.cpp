@@ -16,9 +16,10 @@ namespace {
 
 constexpr std::pair<std::string_view, int> kPressButtons[] = {
     {"left", kLeftButton}, {"right", kRightButton}, {"middle", kMiddleButton}};
-constexpr std::pair<std::string_view, int> kMoveButtons[] = {{"left", kLeftButton},
-                                                              {"none", 0}};
+constexpr std::pair<std::string_view, int> kMoveButtons[] = {
+    {"left", kLeftButton}, {"middle", kMiddleButton}, {"none", 0}};
 constexpr std::string_view kShift = "shift";
+constexpr std::string_view kTouch = "touch";
 
 struct Position {
   float x = 0;
@@ -63,6 +64,15 @@ void SkipShift(const ScenarioArgs& args, std::size_t& at) {
   if (at < args.size() && args[at] == kShift) ++at;
 }
 
+// A touch in place of the mouse, if argument `at` says so.
+Pointer ReadPointer(const ScenarioArgs& args, std::size_t& at) {
+  if (at < args.size() && args[at] == kTouch) {
+    ++at;
+    return Pointer::kTouch;
+  }
+  return Pointer::kMouse;
+}
+
 }  // namespace
 
 ScenarioError Menu(ScenarioSession& session, const ScenarioArgs& args) {
@@ -87,8 +97,9 @@ ScenarioError Press(ScenarioSession& session, const ScenarioArgs& args) {
   std::size_t next = 2;
   const int buttons = ReadButtons(args, next, kPressButtons);
   SkipShift(args, next);
+  const Pointer pointer = ReadPointer(args, next);
   if (auto error = NothingAfter(args, next)) return error;
-  CanvasPress(session.app, at.x, at.y, buttons);
+  CanvasPress(session.app, at.x, at.y, buttons, pointer);
   return std::nullopt;
 }
 
@@ -97,8 +108,20 @@ ScenarioError Move(ScenarioSession& session, const ScenarioArgs& args) {
   if (auto error = ReadPosition(args, at)) return error;
   std::size_t next = 2;
   const int buttons = ReadButtons(args, next, kMoveButtons);
+  const Pointer pointer = ReadPointer(args, next);
   if (auto error = NothingAfter(args, next)) return error;
-  CanvasMove(session.app, at.x, at.y, buttons);
+  CanvasMove(session.app, at.x, at.y, buttons, pointer);
+  return std::nullopt;
+}
+
+ScenarioError Release(ScenarioSession& session, const ScenarioArgs& args) {
+  Position at;
+  if (auto error = ReadPosition(args, at)) return error;
+  std::size_t next = 2;
+  const int buttons = ReadButtons(args, next, kPressButtons);
+  const Pointer pointer = ReadPointer(args, next);
+  if (auto error = NothingAfter(args, next)) return error;
+  CanvasRelease(session.app, at.x, at.y, buttons, pointer);
   return std::nullopt;
 }
 

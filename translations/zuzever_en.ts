@@ -955,6 +955,10 @@
         <source>色</source>
         <translation>Colour</translation>
     </message>
+    <message>
+        <source>直接操作</source>
+        <translation>Direct Manipulation</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>

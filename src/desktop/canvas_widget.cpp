@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTouchEvent>
 #include <QPainter>
 #include <QWindow>
 #include <cmath>
@@ -31,6 +32,7 @@ CanvasWidget::CanvasWidget(App& app, ScaledImageCanvas& screen, EventGate& gate,
     : QWidget(parent), app_(app), screen_(screen), gate_(gate) {
   setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(true);
+  setAttribute(Qt::WA_AcceptTouchEvents);
   setMinimumSize(1, 1);
 }
 
@@ -53,11 +55,46 @@ void CanvasWidget::mouseMoveEvent(QMouseEvent* event) {
   SendPointer(event->position(), ButtonBits(event->buttons()), CanvasMove);
 }
 
-void CanvasWidget::SendPointer(QPointF position, int buttons, PointerRoute route) {
+void CanvasWidget::mouseReleaseEvent(QMouseEvent* event) {
+  SendPointer(event->position(), ButtonBits(event->button()), CanvasRelease);
+}
+
+bool CanvasWidget::event(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+      return SendTouch(static_cast<QTouchEvent&>(*event));
+    default:
+      return QWidget::event(event);
+  }
+}
+
+bool CanvasWidget::SendTouch(QTouchEvent& touch) {
+  if (touch.points().isEmpty()) return true;
+  const QEventPoint& finger = touch.points().first();
+  switch (finger.state()) {
+    case QEventPoint::Pressed:
+      SendPointer(finger.position(), kLeftButton, CanvasPress, Pointer::kTouch);
+      break;
+    case QEventPoint::Updated:
+      SendPointer(finger.position(), kLeftButton, CanvasMove, Pointer::kTouch);
+      break;
+    case QEventPoint::Released:
+      SendPointer(finger.position(), kLeftButton, CanvasRelease, Pointer::kTouch);
+      break;
+    default:
+      break;
+  }
+  touch.accept();
+  return true;
+}
+
+void CanvasWidget::SendPointer(QPointF position, int buttons, PointerRoute route, Pointer pointer) {
   const QPoint pixel = PixelAt(position);
-  gate_.Run([this, pixel, buttons, route] {
+  gate_.Run([this, pixel, buttons, route, pointer] {
     route(app_, static_cast<float>(app_.canvas.WorldX(pixel.x())),
-          static_cast<float>(app_.canvas.WorldY(pixel.y())), buttons);
+          static_cast<float>(app_.canvas.WorldY(pixel.y())), buttons, pointer);
   });
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 // The main window's drawing area: shows the canvas image and hands presses,
-// moves and keys to the core in world coordinates. The image holds the
+// moves, releases, touches and keys to the core in world coordinates. The image holds the
 // screen's device pixels, drawn at its device pixel ratio, and painting
 // only copies it; positions stay in the widget's own pixels.
+#include <QTouchEvent>
 #include <QWidget>
+
+#include "interaction/picking.h"
 
 namespace zuzever {
 
@@ -22,14 +25,18 @@ class CanvasWidget : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
   // A press or move reaches the core at the world position of its pixel.
-  using PointerRoute = void (*)(App&, float, float, int);
-  void SendPointer(QPointF position, int buttons, PointerRoute route);
+  using PointerRoute = void (*)(App&, float, float, int, Pointer);
+  void SendPointer(QPointF position, int buttons, PointerRoute route, Pointer pointer = Pointer::kMouse);
+  // The first finger of a touch acts as the left button.
+  bool SendTouch(QTouchEvent& touch);
   // The image takes the widget's size at the screen's ratio and the core
   // lays the world over it.
   void FollowSize();

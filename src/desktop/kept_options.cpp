@@ -11,6 +11,7 @@ namespace {
 const QString kLabels = QStringLiteral("options/labels");
 const QString kAxes = QStringLiteral("options/axes");
 const QString kLargePoints = QStringLiteral("options/largePoints");
+const QString kDirect = QStringLiteral("options/direct");
 const QString kPenWidth = QStringLiteral("options/penWidth");
 const QString kFontSize = QStringLiteral("options/fontSize");
 const QString kDigits = QStringLiteral("options/digits");
@@ -22,6 +23,7 @@ void RestoreOptions(App& app, const QSettings& settings) {
   values.labels_shown = settings.value(kLabels, values.labels_shown).toBool();
   values.axes = settings.value(kAxes, values.axes).toBool();
   values.large_points = settings.value(kLargePoints, values.large_points).toBool();
+  values.direct = settings.value(kDirect, values.direct).toBool();
   values.pen_width = settings.value(kPenWidth, values.pen_width).toInt();
   values.font_size = settings.value(kFontSize, values.font_size).toDouble();
   values.digits = settings.value(kDigits, values.digits).toInt();
@@ -33,6 +35,7 @@ void KeepOptions(const App& app, QSettings& settings) {
   settings.setValue(kLabels, values.labels_shown);
   settings.setValue(kAxes, values.axes);
   settings.setValue(kLargePoints, values.large_points);
+  settings.setValue(kDirect, values.direct);
   settings.setValue(kPenWidth, values.pen_width);
   settings.setValue(kFontSize, values.font_size);
   settings.setValue(kDigits, values.digits);

@@ -25,7 +25,6 @@ constexpr Names kTwoLines{TEXT_NOOP("Slot", "1本目の直線"), TEXT_NOOP("Slot
 constexpr Names kTwoCircles{TEXT_NOOP("Slot", "1つ目の円"), TEXT_NOOP("Slot", "2つ目の円")};
 constexpr Names kLineAndCircle{TEXT_NOOP("Slot", "直線"), TEXT_NOOP("Slot", "円")};
 constexpr Names kOneCircle{TEXT_NOOP("Slot", "円")};
-constexpr Names kSegmentEnds{TEXT_NOOP("Slot", "始点"), TEXT_NOOP("Slot", "終点")};
 constexpr Names kAngleInDegrees{TEXT_NOOP("Slot", "角度(度)")};
 
 constexpr CodeSlots kSlotNames[] = {

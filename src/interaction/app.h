@@ -63,6 +63,11 @@ struct App {
   std::unique_ptr<RecoveryFolder> recovery;
   ShownWindows windows;
   Int16 DataType = 1;  // layout of the construction file being read
+  // "直接操作": a press takes what it is near and drags the point under it;
+  // off, the two-stage choice.
+  bool direct = false;
+  // What pressed or moved on the canvas in the event being handled.
+  Pointer pointer = Pointer::kMouse;
 };
 
 // Empties the figure: store, construction list, locus traces and the point

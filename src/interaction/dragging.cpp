@@ -100,6 +100,12 @@ void FinishStep(App& app, Int16 m, const GeoPoint& moved) {
   RedrawMoved(app);
 }
 
+// With direct manipulation every step ends in a full redraw, so that no
+// erase marks of the incremental one stay on the canvas.
+void TidyAfterStep(App& app) {
+  if (app.direct) RedrawAll(app);
+}
+
 }  // namespace
 
 void StartDrag(App& app) {
@@ -110,6 +116,18 @@ void StartDrag(App& app) {
   MarkCandidates(app, kDefaultColor);
   app.platform.SetPanelRaised(kCandidatePanel, true);
   RefreshStatus(app);
+}
+
+void StartDragUntilRelease(App& app, Int16 point) {
+  EndPendingCommand(app);
+  EnterMode(app, kModeDeform);
+  app.drag.MovingPoint = point;
+  app.drag.until_release = true;
+  RefreshStatus(app);
+}
+
+void ReleaseDrag(App& app) {
+  if (app.drag.until_release && CurrentMode(app) == kModeDeform) EndDrag(app);
 }
 
 void AskPointToMove(App& app) {
@@ -133,6 +151,7 @@ void DragTo(App& app, float x, float y) {
   PrepareStep(app, m);
   FollowPointer(app.store, moved, x, y);
   FinishStep(app, m, moved);
+  TidyAfterStep(app);
 }
 
 void DragByKey(App& app, int key) {
@@ -155,6 +174,7 @@ void DragByKey(App& app, int key) {
   NudgePoint(app, moved, key, app.drag.ArrowStep);
   FinishStep(app, m, moved);
   app.store.objects.Point(m).Marker = marker;
+  TidyAfterStep(app);
 }
 
 void NudgePoint(App& app, GeoPoint& point, int key, int step_pixels) {
@@ -173,6 +193,7 @@ void NudgePoint(App& app, GeoPoint& point, int key, int step_pixels) {
 }
 
 void EndDrag(App& app) {
+  app.drag.until_release = false;
   EndMode(app, ModeEnd::kByEscape);
   RedrawAll(app);
 }

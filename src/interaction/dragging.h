@@ -14,11 +14,18 @@ constexpr int kArrowStepPixels = 10;
 struct DragState {
   Int16 MovingPoint = 0;  // the point being dragged; 0 for none
   Int16 ArrowStep = 0;    // pixels of one arrow-key step, 10 once keys were used
+  // The drag began with a press on the point and ends when it is released.
+  bool until_release = false;
 };
 
 // "1点を動かす": mode 6, and the point to move is picked among the free
 // points, which are marked with small circles meanwhile.
 void StartDrag(App& app);
+// A press on draggable point `point` with direct manipulation: mode 6 at
+// once, until the button is released.
+void StartDragUntilRelease(App& app, Int16 point);
+// The pointer was released: a drag begun by a press ends.
+void ReleaseDrag(App& app);
 // "複数の点を動かす": the point is asked for by its number.
 void AskPointToMove(App& app);
 // One drag step of MovingPoint to the pointer position (x, y); without a

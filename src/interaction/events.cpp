@@ -1,6 +1,7 @@
 #include "interaction/events.h"
 
 #include "interaction/app.h"
+#include "interaction/dragging.h"
 #include "interaction/keys.h"
 #include "interaction/mode_table.h"
 #include "interaction/redraw.h"
@@ -12,7 +13,8 @@ void RunLoadCommand(App& app) {
   if (app.load_command != nullptr) app.load_command(app);
 }
 
-void CanvasPress(App& app, float x, float y, int buttons) {
+void CanvasPress(App& app, float x, float y, int buttons, Pointer pointer) {
+  app.pointer = pointer;
   if ((buttons & kRightButton) != 0) {
     CanvasKey(app, kKeyEscape);
     return;
@@ -25,9 +27,15 @@ void CanvasPress(App& app, float x, float y, int buttons) {
   }
 }
 
-void CanvasMove(App& app, float x, float y, int buttons) {
+void CanvasMove(App& app, float x, float y, int buttons, Pointer pointer) {
+  app.pointer = pointer;
   const ModeRow& row = CurrentModeRow(app);
   if (row.move != nullptr) row.move(app, x, y, buttons);
+}
+
+void CanvasRelease(App& app, float, float, int buttons, Pointer pointer) {
+  app.pointer = pointer;
+  if ((buttons & kLeftButton) != 0) ReleaseDrag(app);
 }
 
 void CanvasKey(App& app, int key) {

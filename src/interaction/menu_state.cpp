@@ -45,6 +45,7 @@ void SetMenuCheckMarks(App& app) {
   states.SetChecked(menus::mnuOchrDisp, app.settings.NotChrDisp != kTrue);
   states.SetChecked(menus::mnuOAxis, app.view.AxisSW != 0);
   states.SetChecked(menus::mnuOPointSize, app.settings.large_points);
+  states.SetChecked(menus::mnuODirect, app.direct);
 }
 
 }  // namespace zuzever

@@ -18,7 +18,14 @@ namespace {
 
 // A press with nothing going on drags a point, or loads a figure into an
 // empty canvas.
-void PressInStandard(App& app, float, float) {
+void PressInStandard(App& app, float x, float y) {
+  // Direct manipulation drags the point pressed on; a press on nothing
+  // opens nothing.
+  if (app.direct) {
+    const ObjRef point = DraggablePointAt(app, x, y);
+    if (point.index != 0) StartDragUntilRelease(app, point.index);
+    return;
+  }
   if (app.store.NumOfObj[kPointKind] <= 0) {
     RunLoadCommand(app);
   } else {
@@ -29,7 +36,7 @@ void PressInStandard(App& app, float, float) {
 void PressWhilePicking(App& app, float x, float y) {
   app.platform.SetPanelRaised(kCandidatePanel, true);
   RefreshStatus(app);
-  PickAt(app, x, y);
+  PressToPick(app, x, y);
 }
 
 void PressInDrag(App& app, float x, float y) { DragTo(app, x, y); }

@@ -299,6 +299,38 @@ void PickAt(App& app, double x, double y) {
   SetPanelBevelByMode(app);
 }
 
+double PointerReach(const App& app) {
+  const double pixels = app.pointer == Pointer::kTouch ? kTouchReachPixels : kMouseReachPixels;
+  return pixels * app.view.dp;
+}
+
+void PressToPick(App& app, double x, double y) {
+  if (app.direct && !WaitingForNumber(app)) {
+    BuildExclusion(app, app.pick.CurrentCandidate.kind);
+    const Nearest nearest = NearestCandidate(app, x, y);
+    const bool within = nearest.position != 0 && DistanceTo(app.store, nearest.ref, x, y) <= PointerReach(app);
+    // The first press moves the highlight, the second takes it.
+    if (within && nearest.ref.index != app.pick.CurrentCandidate.index) PickAt(app, x, y);
+  }
+  PickAt(app, x, y);
+}
+
+ObjRef DraggablePointAt(const App& app, double x, double y) {
+  ObjRef best{kPointKind, 0};
+  double best_distance = PointerReach(app);
+  for (Int16 i = 1; i <= CountOf(app, kPointKind); ++i) {
+    const ObjRef ref{kPointKind, i};
+    const GeoPoint& point = app.store.objects.Point(i);
+    if (point.Independent != kTrue || point.chk == 0 || IsHidden(app.store, ref)) continue;
+    const double d = DistanceTo(app.store, ref, x, y);
+    if (d <= best_distance && (best.index == 0 || d < best_distance)) {
+      best = ref;
+      best_distance = d;
+    }
+  }
+  return best;
+}
+
 void PickKey(App& app, int key) {
   if (WaitingForNumber(app)) {
     // Escape cancels the command at this input as at any other.

@@ -18,6 +18,13 @@ struct App;
 
 constexpr int kMaxCandidates = kObjCapacity;
 
+// What pressed the canvas: a touch is coarser than the mouse.
+enum class Pointer { kMouse, kTouch };
+// With direct manipulation a press this near an offered object (in canvas
+// pixels) takes it at once.
+constexpr double kMouseReachPixels = 8;
+constexpr double kTouchReachPixels = 20;
+
 struct PickState {
   std::array<ObjRef, kMaxCandidates + 1> Candidates{};  // entries 1..count
   Int16 count = 0;
@@ -46,6 +53,15 @@ Nearest NearestCandidate(const App& app, double x, double y);
 Int16 CandidatePosition(const PickState& pick);
 
 void PickAt(App& app, double x, double y);
+// A press while picking: with direct manipulation an offered object within
+// reach of the pointer is highlighted and confirmed at once; otherwise, or
+// when none is that near, PickAt.
+void PressToPick(App& app, double x, double y);
+// The world distance a press of the current pointer reaches.
+double PointerReach(const App& app);
+// The draggable point (free or bound) nearest to (x, y) within the
+// pointer's reach; index 0 when none is.
+ObjRef DraggablePointAt(const App& app, double x, double y);
 void PickKey(App& app, int key);
 
 // Marks of the offered, chosen and pending objects (colour 0 erases).

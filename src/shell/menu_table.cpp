@@ -189,6 +189,7 @@ constexpr MenuItem kMenuTable[] = {
     {mnuOchrDisp, TEXT_NOOP("Menu", "文字表示"), mnuOption, kTick, ToggleCharDisplay},
     {mnuOAxis, TEXT_NOOP("Menu", "座標軸の表示"), mnuOption, kOn, ToggleAxis},
     {mnuOPointSize, TEXT_NOOP("Menu", "点を大きく表示"), mnuOption, kOn, ToggleLargePoints},
+    {mnuODirect, TEXT_NOOP("Menu", "直接操作"), mnuOption, kOn, ToggleDirect},
     {"mnuWidth", TEXT_NOOP("Menu", "線の幅"), mnuOption, kOn, AskPenWidth},
     {"mnuFont", TEXT_NOOP("Menu", "字の大きさ"), mnuOption, kOn, AskFontSize},
     {"mnuKeta", TEXT_NOOP("Menu", "測定値の桁数"), mnuOption, kOn, AskDigits},

@@ -68,13 +68,15 @@ void AskDigits(App& app) {
 
 OptionValues CurrentOptions(const App& app) {
   return {app.settings.NotChrDisp == kFalse, app.view.AxisSW != kFalse, app.settings.large_points,
-          app.canvas.LineWidth(),           app.canvas.FontSize(),    app.settings.NumOfDigits};
+          app.direct,                       app.canvas.LineWidth(),   app.canvas.FontSize(),
+          app.settings.NumOfDigits};
 }
 
 void TakeOptions(App& app, const OptionValues& values) {
   app.settings.NotChrDisp = values.labels_shown ? kFalse : kTrue;
   app.view.AxisSW = values.axes ? kTrue : kFalse;
   app.settings.large_points = values.large_points;
+  app.direct = values.direct;
   app.canvas.SetLineWidth(static_cast<int>(Bounded(kPenWidth, values.pen_width)));
   app.canvas.SetFontSize(Bounded(kFontSize, values.font_size));
   app.settings.NumOfDigits = static_cast<Int16>(Bounded(kDigits, values.digits));

@@ -15,6 +15,7 @@ struct OptionValues {
   bool labels_shown;
   bool axes;
   bool large_points;
+  bool direct;
   int pen_width;
   double font_size;
   int digits;

@@ -60,6 +60,11 @@ void ToggleLargePoints(App& app) {
   RedrawAll(app);
 }
 
+void ToggleDirect(App& app) {
+  app.direct = !app.direct;
+  RefreshStatus(app);
+}
+
 void SetLocusSwitch(App& app, Int16 on) {
   app.locus.LocusSW = on != 0 ? kTrue : kFalse;
   RefreshStatus(app);

@@ -25,6 +25,9 @@ void ToggleCharDisplay(App& app);
 // "点を大きく表示": free and bound points as discs or single pixels, shown
 // at once.
 void ToggleLargePoints(App& app);
+// "直接操作": presses take what they are near and drag points, or the
+// two-stage choice.
+void ToggleDirect(App& app);
 
 // Menu "軌跡": "On", "Off" and "消去".
 void SetLocusSwitch(App& app, Int16 on);

@@ -11,6 +11,7 @@
 #include "desktop/key_codes.h"
 #include "desktop_fixture.h"
 #include "interaction/keys.h"
+#include "interaction/mode_stack.h"
 #include "platform/scaled_canvas.h"
 #include "render_command.h"
 
@@ -105,6 +106,30 @@ TEST(CanvasWidget, CopyPutsTheCanvasOnTheClipboardAsPngAndSvg) {
   EXPECT_EQ(png.size(), DeviceSize(d.Canvas().size(), d.Canvas().devicePixelRatioF()));
   EXPECT_EQ(png.pixel(0, 0), qRgb(255, 255, 255));
   EXPECT_TRUE(copied->data("image/svg+xml").contains("<svg"));
+}
+
+// With direct manipulation a finger 15 pixels from a point (within a
+// touch's reach, beyond the mouse's) drags it, and lifting it ends the drag.
+TEST(CanvasWidget, TouchDragsAPointWithDirectManipulation) {
+  ShownDesktop d;
+  App& app = d.desktop.app();
+  d.Menu("mnuPnewFreeP").trigger();
+  QTest::mouseClick(&d.Canvas(), Qt::LeftButton, {}, kPressPixel);
+  QTest::keyClick(&d.Canvas(), Qt::Key_Escape);
+  d.Menu("mnuODirect").trigger();
+  ASSERT_TRUE(app.direct);
+  QPointingDevice* finger = QTest::createTouchDevice();
+  const QPoint near = kPressPixel + QPoint(15, 0);
+  const QPoint to = kPressPixel + QPoint(40, 30);
+  QTest::touchEvent(&d.Canvas(), finger).press(0, near);
+  EXPECT_EQ(CurrentMode(app), kModeDeform);
+  QTest::touchEvent(&d.Canvas(), finger).move(0, to);
+  QTest::touchEvent(&d.Canvas(), finger).release(0, to);
+  EXPECT_EQ(CurrentMode(app), kModeStandard);
+  ExpectPointAtPixel(app.store.objects.Point(1), app, to);
+  // The mouse reaches only 8 pixels: the same press leaves the point.
+  QTest::mousePress(&d.Canvas(), Qt::LeftButton, {}, to + QPoint(15, 0));
+  EXPECT_EQ(CurrentMode(app), kModeStandard);
 }
 
 TEST(CanvasWidget, KeysCarryTheirVirtualCodes) {

@@ -179,6 +179,7 @@ TEST(DesktopHabits, TheNextRunKeepsTheOptions) {
     EXPECT_TRUE(start.labels_shown);
     EXPECT_FALSE(start.axes);
     EXPECT_FALSE(start.large_points);
+    EXPECT_FALSE(start.direct);
     EXPECT_EQ(start.pen_width, 1);
     EXPECT_EQ(start.font_size, CurrentOptions(plain.app()).font_size);
     EXPECT_EQ(start.digits, 0);
@@ -186,7 +187,7 @@ TEST(DesktopHabits, TheNextRunKeepsTheOptions) {
       first.window().MenuAction(item)->trigger();
     }
     App& app = first.app();
-    first.gate().Run([&app] { TakeOptions(app, {false, true, true, 4, 17, 3}); });
+    first.gate().Run([&app] { TakeOptions(app, {false, true, true, true, 4, 17, 3}); });
   }
   {
     Desktop second("", &settings);
@@ -194,11 +195,13 @@ TEST(DesktopHabits, TheNextRunKeepsTheOptions) {
     EXPECT_FALSE(kept.labels_shown);
     EXPECT_TRUE(kept.axes);
     EXPECT_TRUE(kept.large_points);
+    EXPECT_TRUE(kept.direct);
     EXPECT_EQ(kept.pen_width, 4);
     EXPECT_EQ(kept.font_size, 17);
     EXPECT_EQ(kept.digits, 3);
     EXPECT_FALSE(second.window().MenuAction("mnuOchrDisp")->isChecked());
     EXPECT_TRUE(second.window().MenuAction("mnuOAxis")->isChecked());
+    EXPECT_TRUE(second.window().MenuAction("mnuODirect")->isChecked());
   }
   settings.setValue("options/penWidth", 99);
   settings.setValue("options/digits", "many");
