@@ -63,7 +63,8 @@ async function start() {
     if (core.number('zv_exit_requested')) document.body.classList.add('ended');
   });
   canvas.element.focus();
-  window.zuzever = { core, ready: true };
+  // For whatever drives the page from outside: tests and benchmarks.
+  window.zuzever = { core, ready: true, readyAt: performance.now() };
 }
 
 start();
