@@ -167,15 +167,13 @@ int RenderVector(const RenderOptions& options, std::ostream& err) {
   // The load has reported what drawing the figure raises.
   platform.SetListener(nullptr);
   std::string reason;
-  const bool written = WriteVectorFile(
-      options.out, options.size.width, options.size.height,
-      [&](Canvas& picture) {
-        WhitePaperCanvas paper(picture);
-        canvas.SwitchTo(options.white_paper ? static_cast<Canvas&>(paper) : picture);
-        DrawWholeFigure(app);
-        canvas.SwitchTo(pixels);
-      },
-      reason);
+  const Picture picture{options.size.width, options.size.height, 1, [&](Canvas& surface) {
+                          WhitePaperCanvas paper(surface);
+                          canvas.SwitchTo(options.white_paper ? static_cast<Canvas&>(paper) : surface);
+                          DrawWholeFigure(app);
+                          canvas.SwitchTo(pixels);
+                        }};
+  const bool written = WriteVectorFile(options.out, picture, reason);
   return written ? 0 : CannotWrite(options, reason, err);
 }
 

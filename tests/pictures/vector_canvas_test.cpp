@@ -1,9 +1,6 @@
 // The vector surface leaves out and cuts shapes where the pixel surface
 // does, and places dots of dotted lines on the dots of the pixel surface.
-#include <unistd.h>
-
 #include <cmath>
-#include <filesystem>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -11,8 +8,9 @@
 
 #include "support/drawing_fixture.h"
 #include "platform/qt/image_canvas.h"
-#include "platform/qt/vector_file.h"
 #include "support/svg_picture.h"
+#include "vector/svg_canvas.h"
+#include "vector/svg_picture.h"
 
 namespace zuzever::testing_view {
 namespace {
@@ -25,23 +23,12 @@ using Drawing = std::function<void(Canvas&)>;
 
 class VectorCanvasTest : public ::testing::Test {
  protected:
-  VectorCanvasTest()
-      : path_(std::filesystem::temp_directory_path() /
-              ("zuzever-vector-canvas-" + std::to_string(::getpid()) + ".svg")) {}
-  ~VectorCanvasTest() override { std::filesystem::remove(path_); }
-
   // The shapes drawn after the background.
-  std::vector<SvgShape> Svg(const Drawing& draw) {
-    std::string reason;
-    EXPECT_TRUE(WriteVectorFile(
-        path_.string(), kWidth, kHeight,
-        [&](Canvas& canvas) {
-          canvas.Clear(kBackground);
-          draw(canvas);
-        },
-        reason))
-        << reason;
-    SvgPicture picture = ReadSvg(path_.string());
+  static std::vector<SvgShape> Svg(const Drawing& draw) {
+    const SvgPicture picture = ReadSvgText(SvgDocument({kWidth, kHeight, 1, [&](Canvas& canvas) {
+                                                          canvas.Clear(kBackground);
+                                                          draw(canvas);
+                                                        }}));
     EXPECT_EQ(picture.error, "");
     if (picture.shapes.empty()) return {};
     return {picture.shapes.begin() + 1, picture.shapes.end()};
@@ -52,9 +39,6 @@ class VectorCanvasTest : public ::testing::Test {
     draw(*canvas);
     return canvas;
   }
-
- private:
-  std::filesystem::path path_;
 };
 
 TEST_F(VectorCanvasTest, LeavesOutWhatThePixelSurfaceDoesNotDraw) {
@@ -167,6 +151,38 @@ TEST_F(VectorCanvasTest, LayersAreDrawnStraightIntoThePictureInTheOrderDrawn) {
   EXPECT_EQ(shapes[1].tag, "ellipse");
   EXPECT_EQ(shapes[1].colour, kRed);
   EXPECT_EQ(shapes[2].text, "P");
+}
+
+TEST_F(VectorCanvasTest, TextsOfAnyBytesStayWellFormedInTheCanvasFontAndNoOther) {
+  struct Case {
+    std::string drawn, read;
+  };
+  const std::vector<Case> cases = {
+      {"A<B & \"C\">", "A<B & \"C\">"},
+      {"中点  = 3.", "中点  = 3."},
+      {"a\x01" "b\x7f", "a\uFFFDb\x7f"},
+      {"\xE4\xB8x", "\uFFFD\uFFFDx"},
+      {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},
+      {"\xC0\xAF", "\uFFFD\uFFFD"},
+  };
+  for (const Case& c : cases) {
+    const std::vector<SvgShape> shapes = Svg([&](Canvas& canvas) { canvas.DrawText(2, 2, c.drawn, kRed, 9); });
+    ASSERT_EQ(shapes.size(), 1u) << c.drawn;
+    EXPECT_EQ(shapes[0].text, c.read);
+    EXPECT_EQ(shapes[0].font_family, "IPAGothic, monospace");
+    EXPECT_EQ(shapes[0].colour, kRed);
+  }
+}
+
+TEST(SvgNumber, RoundsToFourDecimalsWithThePointAndNoTrailingZeros) {
+  struct Case {
+    double value;
+    const char* text;
+  };
+  const std::vector<Case> cases = {{0, "0"},           {-0.00001, "0"},      {1.5, "1.5"},
+                                   {-3.25, "-3.25"},   {2.00006, "2.0001"},  {-0.5, "-0.5"},
+                                   {400, "400"},       {1e12, "1000000000000"}, {0.1 + 0.2, "0.3"}};
+  for (const Case& c : cases) EXPECT_EQ(SvgNumber(c.value), c.text) << c.value;
 }
 
 }  // namespace

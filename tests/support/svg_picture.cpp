@@ -56,49 +56,40 @@ SvgShape ShapeOf(const QString& tag, const Attributes& a) {
 
 }  // namespace
 
-SvgPicture ReadSvg(const std::string& path) {
+SvgPicture ReadSvgText(const std::string& svg) {
   SvgPicture picture;
-  QFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::ReadOnly)) {
-    picture.error = "cannot open " + path;
-    return picture;
-  }
-  QXmlStreamReader xml(&file);
+  QXmlStreamReader xml(QByteArray::fromStdString(svg));
   std::vector<Attributes> inherited{{}};
-  bool text_group_open = false;  // the last shape is a text of the group still open
   while (!xml.atEnd()) {
     const QXmlStreamReader::TokenType token = xml.readNext();
     if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("g")) {
       inherited.pop_back();
-      text_group_open = false;
     }
     if (token != QXmlStreamReader::StartElement) continue;
     const QString tag = xml.name().toString();
     Attributes attributes = inherited.back();
     for (const QXmlStreamAttribute& a : xml.attributes()) {
-      attributes[a.name().toString()] = a.value().toString();
+      attributes[a.qualifiedName().toString()] = a.value().toString();
     }
     if (tag == "svg") picture.view_box = attributes["viewBox"].toStdString();
     if (tag == "g") {
       inherited.push_back(attributes);
-      continue;
-    }
-    if (tag == "text") {
-      const std::string run = xml.readElementText().toStdString();
-      if (text_group_open) {
-        picture.shapes.back().text += run;
-        continue;
-      }
+    } else if (tag == "text") {
       picture.shapes.push_back(ShapeOf(tag, attributes));
-      picture.shapes.back().text = run;
-      text_group_open = true;
+      picture.shapes.back().font_family = attributes["font-family"].toStdString();
+      picture.shapes.back().text = xml.readElementText().toStdString();
     } else if (tag != "svg" && tag != "title" && tag != "desc" && tag != "defs") {
       picture.shapes.push_back(ShapeOf(tag, attributes));
-      text_group_open = false;
     }
   }
   if (xml.hasError()) picture.error = xml.errorString().toStdString();
   return picture;
+}
+
+SvgPicture ReadSvg(const std::string& path) {
+  QFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::ReadOnly)) return SvgPicture{"cannot open " + path, "", {}};
+  return ReadSvgText(file.readAll().toStdString());
 }
 
 }  // namespace zuzever::testing_view

@@ -1,6 +1,6 @@
 #pragma once
-// The shapes of an SVG file as QSvgGenerator writes them, with the colours
-// and dashes their groups give them.
+// The shapes of an SVG file, with the colours and dashes they or their
+// groups are given.
 #include <string>
 #include <vector>
 
@@ -16,7 +16,8 @@ struct SvgShape {
   Rgb colour;  // of the stroke, or of the fill where there is no stroke
   bool dashed = false;
   std::vector<double> dashes;  // stroke-dasharray, then stroke-dashoffset last
-  std::string text;            // runs of one group (the font's fallbacks) joined
+  std::string text;
+  std::string font_family;
 };
 
 struct SvgPicture {
@@ -26,5 +27,6 @@ struct SvgPicture {
 };
 
 SvgPicture ReadSvg(const std::string& path);
+SvgPicture ReadSvgText(const std::string& svg);
 
 }  // namespace zuzever::testing_view

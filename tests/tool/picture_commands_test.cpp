@@ -69,10 +69,9 @@ TEST(PictureCommands, ExportDrawsWhatRenderDrawsInTheFormatOfTheEnding) {
   EXPECT_EQ(exported, Png(w.Rendered(w.folder.File("rendered.png"))));
   EXPECT_FALSE(HasCanvasGrey(exported));
 
-  // The same title comes from the same base name.
+  // Whatever the file is called.
   w.Choose("mnuExport", w.folder.File("sheet.svg"));
-  std::filesystem::create_directory(w.folder.File("render"));
-  EXPECT_EQ(ReadBytes(w.folder.File("sheet.svg")), w.Rendered(w.folder.File("render/sheet.svg")));
+  EXPECT_EQ(ReadBytes(w.folder.File("sheet.svg")), w.Rendered(w.folder.File("rendered.svg")));
   EXPECT_EQ(ReadBytes(w.folder.File("sheet.svg")).find("#c0c0c0"), std::string::npos);
 
   w.Choose("mnuExport", w.folder.File("sheet.pdf"));
@@ -118,7 +117,7 @@ TEST(PictureCommands, CopyPutsPngAndSvgOnTheClipboardAtOnce) {
   EXPECT_EQ(Png(forms[0].bytes), Png(w.Rendered(w.folder.File("rendered.png"))));
   EXPECT_FALSE(HasCanvasGrey(Png(forms[0].bytes)));
   EXPECT_EQ(forms[1].mime_type, "image/svg+xml");
-  EXPECT_NE(forms[1].bytes.find("<svg"), std::string::npos);
+  EXPECT_EQ(forms[1].bytes, w.Rendered(w.folder.File("rendered.svg")));
 }
 
 }  // namespace

@@ -154,6 +154,7 @@ void ExpectShapeOfCall(const SvgShape& shape, const DrawCall& call, int width, i
       ASSERT_EQ(shape.tag, "text");
       ASSERT_EQ(n.size(), 2u);
       EXPECT_EQ(shape.text, call.text);
+      EXPECT_EQ(shape.font_family, "IPAGothic, monospace");
       EXPECT_NEAR(n[0], call.at[0], kHalfUnit);
       EXPECT_NEAR(n[1] - TextAscent(), call.at[1], kHalfUnit);
       break;

@@ -1,15 +1,10 @@
 #pragma once
-// The one typeface of the canvas, named rather than left to the system, so
-// that the window, the images and the vector pictures set the same text.
-// Its half-width characters are exactly half as wide as full-width ones,
-// which keeps the columns of the number list in line.
+// The canvas font as a QFont.
 #include <QFont>
 
-namespace zuzever {
+#include "platform/canvas_text.h"
 
-inline constexpr const char* kCanvasFontFamily = "IPAGothic";
-// What an SVG viewer without that font should take instead.
-inline constexpr const char* kCanvasFontFallback = "monospace";
+namespace zuzever {
 
 QFont CanvasFont(double point_size);
 

@@ -9,8 +9,9 @@
 
 #include "platform/qt/scaled_image_canvas.h"
 #include "platform/qt/image_file.h"
-#include "platform/qt/vector_canvas.h"
+#include "platform/qt/painter_canvas.h"
 #include "platform/qt/vector_file.h"
+#include "vector/svg_picture.h"
 
 namespace zuzever {
 
@@ -39,7 +40,7 @@ bool QtPictures::WritePicture(const std::string& path, const Picture& picture,
       return SaveImageFile(PixelPicture(picture), path, reason);
     case PictureFormat::kSvg:
     case PictureFormat::kPdf:
-      return WriteVectorFile(path, picture.width, picture.height, picture.draw, reason);
+      return WriteVectorFile(path, picture, reason);
     case PictureFormat::kNone:
       break;
   }
@@ -61,7 +62,7 @@ bool PrintPage(QPagedPaintDevice& device, const Picture& picture) {
                     (device.height() - scale * picture.height) / 2);
   painter.scale(scale, scale);
   painter.setClipRect(QRectF(0, 0, picture.width, picture.height));
-  VectorCanvas canvas(painter, picture.width, picture.height, true);
+  PainterCanvas canvas(painter, picture.width, picture.height, true);
   picture.draw(canvas);
   return painter.end();
 }
@@ -94,13 +95,7 @@ std::vector<ClipboardForm> QtPictures::ClipboardForms(const Picture& picture) {
     buffer.open(QIODevice::WriteOnly);
     PixelPicture(picture).save(&buffer, "PNG");
   }
-  QByteArray svg;
-  {
-    QBuffer buffer(&svg);
-    buffer.open(QIODevice::WriteOnly);
-    WriteSvg(buffer, QString(), picture.width, picture.height, picture.draw);
-  }
-  return {{"image/png", png.toStdString()}, {"image/svg+xml", svg.toStdString()}};
+  return {{"image/png", png.toStdString()}, {"image/svg+xml", SvgDocument(picture)}};
 }
 
 }  // namespace zuzever

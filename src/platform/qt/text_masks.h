@@ -7,17 +7,13 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/canvas_text.h"
 #include "raster/text_mask_source.h"
 
 namespace zuzever {
 
-// The resolution text is rendered at: a point is 4/3 of a pixel.
-constexpr double kTextDpi = 96;
 constexpr double kMetersPerInch = 0.0254;
 constexpr int kDotsPerMeter = static_cast<int>(kTextDpi / kMetersPerInch + 0.5);
-// Font sizes in points are kept within these.
-constexpr double kSmallestFont = 1;
-constexpr double kLargestFont = 1000;
 
 // In the canvas font.
 class TextMasks : public TextMaskSource {

@@ -1,59 +1,37 @@
 #include "platform/qt/vector_file.h"
 
-#include <QBuffer>
-#include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QString>
-#include <QSvgGenerator>
 
-#include "platform/qt/canvas_font.h"
-#include "platform/qt/text_masks.h"
-#include "platform/qt/vector_canvas.h"
+#include "platform/canvas_text.h"
+#include "platform/qt/painter_canvas.h"
+#include "vector/svg_picture.h"
 
 namespace zuzever {
 
 namespace {
 
-constexpr int kPointsPerInch = 72;
-
-enum class VectorFormat { kNone, kSvg, kPdf };
-
-VectorFormat FormatOf(const QString& name) {
-  if (name.endsWith(".svg", Qt::CaseInsensitive)) return VectorFormat::kSvg;
-  if (name.endsWith(".pdf", Qt::CaseInsensitive)) return VectorFormat::kPdf;
-  return VectorFormat::kNone;
-}
-
-QString TitleOf(const QFile& file) { return QFileInfo(file.fileName()).completeBaseName(); }
-
-bool Paint(QPaintDevice& device, int width, int height, const std::function<void(Canvas&)>& draw) {
+bool WritePdf(QFile& file, const Picture& picture) {
+  QPdfWriter pdf(&file);
+  pdf.setResolution(static_cast<int>(kPointsPerInch));
+  pdf.setPageSize(QPageSize(QSizeF(picture.width, picture.height), QPageSize::Point, QString(),
+                            QPageSize::ExactMatch));
+  pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+  pdf.setTitle(QFileInfo(file.fileName()).completeBaseName());
   QPainter painter;
-  if (!painter.begin(&device)) return false;
-  VectorCanvas canvas(painter, width, height);
-  draw(canvas);
+  if (!painter.begin(&pdf)) return false;
+  PainterCanvas canvas(painter, picture.width, picture.height);
+  picture.draw(canvas);
   return painter.end();
 }
 
-// The generator names only the font it was given.
-void NameFontFallback(QByteArray& svg) {
-  const QByteArray named = QByteArray("font-family=\"") + kCanvasFontFamily + '"';
-  const QByteArray with_fallback =
-      QByteArray("font-family=\"") + kCanvasFontFamily + ", " + kCanvasFontFallback + '"';
-  svg.replace(named, with_fallback);
-}
-
-bool WritePdf(QFile& file, int width, int height, const std::function<void(Canvas&)>& draw) {
-  QPdfWriter pdf(&file);
-  pdf.setResolution(kPointsPerInch);
-  pdf.setPageSize(
-      QPageSize(QSizeF(width, height), QPageSize::Point, QString(), QPageSize::ExactMatch));
-  pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-  pdf.setTitle(TitleOf(file));
-  return Paint(pdf, width, height, draw);
+bool WriteSvg(QFile& file, const Picture& picture) {
+  const std::string svg = SvgDocument(picture);
+  return file.write(svg.data(), static_cast<qint64>(svg.size())) == static_cast<qint64>(svg.size());
 }
 
 bool Fail(const QString& why, std::string& reason) {
@@ -63,35 +41,18 @@ bool Fail(const QString& why, std::string& reason) {
 
 }  // namespace
 
-bool WriteSvg(QIODevice& device, const QString& title, int width, int height,
-              const std::function<void(Canvas&)>& draw) {
-  QBuffer drawn;
-  drawn.open(QIODevice::WriteOnly);
-  QSvgGenerator svg;
-  svg.setOutputDevice(&drawn);
-  svg.setSize(QSize(width, height));
-  svg.setViewBox(QRect(0, 0, width, height));
-  // The size on paper of the PNG of the same figure.
-  svg.setResolution(static_cast<int>(kTextDpi));
-  svg.setTitle(title);
-  if (!Paint(svg, width, height, draw)) return false;
-  QByteArray bytes = drawn.buffer();
-  NameFontFallback(bytes);
-  return device.write(bytes) == bytes.size();
-}
-
 bool IsVectorFileName(const std::string& path) {
-  return FormatOf(QString::fromStdString(path)) != VectorFormat::kNone;
+  const PictureFormat format = PictureFormatOf(path);
+  return format == PictureFormat::kSvg || format == PictureFormat::kPdf;
 }
 
-bool WriteVectorFile(const std::string& path, int width, int height,
-                     const std::function<void(Canvas&)>& draw, std::string& reason) {
-  const VectorFormat format = FormatOf(QString::fromStdString(path));
-  if (format == VectorFormat::kNone) return Fail("the name ends in neither .svg nor .pdf", reason);
+bool WriteVectorFile(const std::string& path, const Picture& picture, std::string& reason) {
+  const PictureFormat format = PictureFormatOf(path);
+  if (!IsVectorFileName(path)) return Fail("the name ends in neither .svg nor .pdf", reason);
   QFile file(QString::fromStdString(path));
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return Fail(file.errorString(), reason);
-  const bool painted = format == VectorFormat::kSvg ? WriteSvg(file, TitleOf(file), width, height, draw)
-                                                    : WritePdf(file, width, height, draw);
+  const bool painted =
+      format == PictureFormat::kSvg ? WriteSvg(file, picture) : WritePdf(file, picture);
   if (!file.flush() || file.error() != QFile::NoError) return Fail(file.errorString(), reason);
   if (!painted) return Fail("the picture could not be drawn", reason);
   file.close();

@@ -1,23 +1,16 @@
-#include "platform/qt/vector_canvas.h"
+#include "vector/vector_canvas.h"
 
-#include <QFont>
-#include <QFontMetrics>
-#include <QPen>
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <utility>
 
-#include "platform/qt/canvas_font.h"
-#include "platform/qt/qt_text.h"
-#include "platform/qt/text_masks.h"
 #include "raster/shape_bounds.h"
+#include "platform/canvas_text.h"
 
 namespace zuzever {
 
 namespace {
-
-QColor ColorOf(Rgb c) { return QColor(c.r, c.g, c.b); }
 
 bool AllFinite(std::initializer_list<double> values) {
   return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
@@ -25,15 +18,9 @@ bool AllFinite(std::initializer_list<double> values) {
 
 int PenWidth(int width) { return std::clamp(width, 1, kLargestPen); }
 
-// Square ends, as the pixel surface stamps its square pen on both end pixels.
-QPen SolidPen(Rgb colour, double width) {
-  return QPen(ColorOf(colour), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
-}
-
-// Dots where the pixel surface sets them: one pen width on and two off
-// along the longer axis, counted from the canvas edge. Turns the segment
-// to run towards that axis' larger end.
-QPen DottedPen(Rgb colour, double width, double& x1, double& y1, double& x2, double& y2) {
+// One pen width on and two off along the longer axis, counted from the
+// canvas edge. Turns the segment to run towards that axis' larger end.
+Dots DotsAlong(double& x1, double& y1, double& x2, double& y2, int pen) {
   const bool along_x = std::abs(x2 - x1) >= std::abs(y2 - y1);
   if (along_x ? x1 > x2 : y1 > y2) {
     std::swap(x1, x2);
@@ -43,29 +30,26 @@ QPen DottedPen(Rgb colour, double width, double& x1, double& y1, double& x2, dou
   const double extent = along_x ? x2 - x1 : y2 - y1;
   // Length along the line per unit along the axis.
   const double stretch = extent > 0 ? std::hypot(x2 - x1, y2 - y1) / extent : 1;
-  const double period = kDotPeriod * width;
-  QPen pen(ColorOf(colour), width, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
-  pen.setDashPattern({stretch, (kDotPeriod - 1) * stretch});
-  pen.setDashOffset(stretch * (start - period * std::floor(start / period)) / width);
-  return pen;
+  const double period = kDotPeriod * pen;
+  return {stretch * pen, (kDotPeriod - 1) * stretch * pen,
+          stretch * (start - period * std::floor(start / period))};
 }
 
 }  // namespace
 
-VectorCanvas::VectorCanvas(QPainter& painter, int width, int height, bool on_paper)
-    : painter_(painter), width_(std::max(width, 0)), height_(std::max(height, 0)),
-      on_paper_(on_paper) {}
+VectorCanvas::VectorCanvas(int width, int height)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)) {}
 
 void VectorCanvas::Clear(Rgb background) {
   background_ = background;
-  if (!on_paper_) painter_.fillRect(QRectF(0, 0, width_, height_), ColorOf(background));
+  FillBackground(background);
 }
 
 void VectorCanvas::SetPixel(double x, double y, Rgb colour, int width) {
   const int pen = PenWidth(width);
   if (Erases(colour) || !AllFinite({x, y})) return;
   if (!(x >= -pen && y >= -pen && x < width_ + pen && y < height_ + pen)) return;
-  painter_.fillRect(QRectF(x - pen / 2.0, y - pen / 2.0, pen, pen), ColorOf(colour));
+  FillSquare(x - pen / 2.0, y - pen / 2.0, pen, colour);
 }
 
 void VectorCanvas::DrawLine(double x1, double y1, double x2, double y2, Rgb colour, int width,
@@ -73,9 +57,12 @@ void VectorCanvas::DrawLine(double x1, double y1, double x2, double y2, Rgb colo
   if (Erases(colour) || !AllFinite({x1, y1, x2, y2})) return;
   const int pen = PenWidth(width);
   if (!ClipSegment(x1, y1, x2, y2, LineBox(width_, height_, pen))) return;
-  painter_.setPen(style == LineStyle::kDotted ? DottedPen(colour, pen, x1, y1, x2, y2)
-                                              : SolidPen(colour, pen));
-  painter_.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+  if (style == LineStyle::kDotted) {
+    const Dots dots = DotsAlong(x1, y1, x2, y2, pen);
+    StrokeLine(x1, y1, x2, y2, colour, pen, &dots);
+  } else {
+    StrokeLine(x1, y1, x2, y2, colour, pen, nullptr);
+  }
 }
 
 void VectorCanvas::DrawRect(double x1, double y1, double x2, double y2, Rgb colour, int width,
@@ -88,12 +75,11 @@ void VectorCanvas::DrawRect(double x1, double y1, double x2, double y2, Rgb colo
     return;
   }
   // Edges beyond the reach are moved to it: still unseen.
-  auto clamp_x = [&](double v) { return std::clamp(v, -reach, width_ + reach); };
-  auto clamp_y = [&](double v) { return std::clamp(v, -reach, height_ + reach); };
-  painter_.setPen(SolidPen(colour, pen));
-  painter_.setBrush(filled ? QBrush(ColorOf(colour)) : QBrush(Qt::NoBrush));
-  painter_.drawRect(
-      QRectF(QPointF(clamp_x(x1), clamp_y(y1)), QPointF(clamp_x(x2), clamp_y(y2))).normalized());
+  const double left = std::clamp(std::min(x1, x2), -reach, width_ + reach);
+  const double right = std::clamp(std::max(x1, x2), -reach, width_ + reach);
+  const double top = std::clamp(std::min(y1, y2), -reach, height_ + reach);
+  const double bottom = std::clamp(std::max(y1, y2), -reach, height_ + reach);
+  StrokeRect(left, top, right - left, bottom - top, colour, pen, filled);
 }
 
 void VectorCanvas::DrawEllipse(double cx, double cy, double rx, double ry, Rgb colour, int width) {
@@ -107,24 +93,14 @@ void VectorCanvas::DrawEllipse(double cx, double cy, double rx, double ry, Rgb c
     SetPixel(cx, cy, colour, width);
     return;
   }
-  painter_.setPen(SolidPen(colour, pen));
-  painter_.setBrush(Qt::NoBrush);
-  painter_.drawEllipse(QPointF(cx, cy), rx, ry);
+  StrokeEllipse(cx, cy, rx, ry, colour, pen);
 }
 
 void VectorCanvas::DrawText(double x, double y, std::string_view utf8, Rgb colour,
                             double font_size) {
   if (Erases(colour) || utf8.empty() || !AllFinite({x, y, font_size})) return;
   if (x < -kTextReach || y < -kTextReach || x >= width_ || y >= height_) return;
-  // The same size in canvas pixels as on the pixel surface, whatever the
-  // device's resolution.
-  const QFont font = CanvasFont(std::clamp(font_size, kSmallestFont, kLargestFont) * kTextDpi /
-                                painter_.device()->logicalDpiY());
-  painter_.setFont(font);
-  painter_.setPen(ColorOf(colour));
-  // Top-left corner at the position: the baseline lies the ascent below.
-  const QFontMetrics metrics(font, painter_.device());
-  painter_.drawText(QPointF(x, y + metrics.ascent()), QtText(utf8));
+  Text(x, y, utf8, colour, std::clamp(font_size, kSmallestFont, kLargestFont));
 }
 
 }  // namespace zuzever
