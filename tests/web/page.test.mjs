@@ -1,0 +1,149 @@
+// The page in Debian's chromium against the tool: a set of the scenarios
+// played through real input give the same report and the same canvas;
+// a figure opened, changed and saved on the page loads back in the tool
+// with the same report.
+//   node --test tests/web/page.test.mjs  (after scripts/build and scripts/build-wasm)
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+
+import { kRepository, launchBrowser, openPage, servePage } from './browser.mjs';
+import { compareCanvas, printed, readPpm } from './compare.mjs';
+import { ScenarioDriver } from './scenario-driver.mjs';
+
+const kTool = process.env.ZUZEVER_TOOL || path.join(kRepository, 'build/zuzever-tool');
+const kPage = path.join(kRepository, 'build-wasm/page');
+const kScenarios = path.join(kRepository, 'tests/scenarios');
+const kReportMenu = 'mnuEditFigDataView';
+
+// Menus, picks and drags, keys, the number dialog, input boxes, questions,
+// the new-figure confirmation, the About box, loading and saving.
+const kPlayed = process.env.ZUZEVER_SCENARIOS ? process.env.ZUZEVER_SCENARIOS.split(' ') : ['drag_point', 'circumcentre', 'division', 'number_dialog_inputs', 'option_answers',
+  'unsaved_changes', 'new_figure', 'about_box', 'locus_traces'];
+
+let server;
+let browser;
+before(async () => {
+  server = await servePage(kPage);
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  server?.stop();
+});
+
+function scratchFolder(name) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), `zuzever-web-${name}-`));
+  fs.cpSync(path.join(kScenarios, 'figures'), path.join(folder, 'figures'), { recursive: true });
+  return folder;
+}
+
+function playTool(folder, script, width, height) {
+  const file = path.join(folder, 'script.scn');
+  fs.writeFileSync(file, script);
+  const run = spawnSync(kTool, ['play', file, '--size', `${width}x${height}`, '--language', 'ja'],
+    { cwd: folder, encoding: 'utf8', env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' } });
+  assert.equal(run.status, 0, run.stderr);
+  return run.stdout;
+}
+
+async function canvasOf(page) {
+  return page.evaluate(() => {
+    const canvas = document.getElementById('canvas');
+    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+    return { width: canvas.width, height: canvas.height, rgba: Array.from(data.data) };
+  });
+}
+
+const reportWindowText = (page) => page.$eval('#TextViewer pre', (pre) => pre.textContent);
+
+for (const name of kPlayed) {
+  test(`scenario ${name} on the page`, async () => {
+    const script = fs.readFileSync(path.join(kScenarios, `${name}.scn`), 'utf8');
+    const folder = scratchFolder(name);
+    const page = await openPage(browser, `${server.url}?lang=ja`);
+    try {
+      const driver = new ScenarioDriver(page, folder);
+      await driver.start();
+      await driver.play(script);
+      const shown = await canvasOf(page);
+      const played = driver.played.join('\n');
+      await driver.play(`menu ${kReportMenu}`);
+      const report = await reportWindowText(page);
+      assert.deepEqual(page.errors, []);
+      assert.deepEqual(driver.skipped, []);
+
+      const transcript = playTool(folder, `${played}\nrender expected.ppm\nmenu ${kReportMenu}\nprint report-window\n`,
+        shown.width, shown.height);
+      const shownReport = printed(transcript, 'print report-window');
+      if (shownReport === null) {
+        // "終了": the tool read no further, and the page shows nothing more.
+        assert.ok(await page.$eval('body', (body) => body.classList.contains('ended')));
+        return;
+      }
+      // A browser gives the page a file's name, never its folder.
+      assert.equal(report.trimEnd(), shownReport.replace(/^(FileName : ).*\//m, '$1').trimEnd());
+      const canvas = compareCanvas(readPpm(path.join(folder, 'expected.ppm')), shown.rgba, shown.width, shown.height);
+      assert.ok(canvas.sameSize, 'the canvas has the size the tool drew at');
+      assert.deepEqual(canvas.notText, [], `${canvas.differing} pixels differ outside texts`);
+    } finally {
+      await page.close();
+      fs.rmSync(folder, { recursive: true, force: true });
+    }
+  });
+}
+
+test('a figure opened, changed and saved on the page loads back in the tool with the same report', async () => {
+  const folder = scratchFolder('saved');
+  fs.copyFileSync(path.join(kRepository, 'examples/triangle-centres.dat'), path.join(folder, 'opened.dat'));
+  const page = await openPage(browser, `${server.url}?lang=ja`);
+  try {
+    const driver = new ScenarioDriver(page, folder);
+    await driver.start();
+    await driver.cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
+    await driver.play(`file opened.dat\nmenu mnuLoad\nmenu mnuPnewFreeP\npress 3 -2\nkey 27\nfile saved.dat\nmenu mnuSave\nmenu ${kReportMenu}`);
+    const report = await reportWindowText(page);
+    const saved = path.join(folder, 'saved.dat');
+    for (let waited = 0; !fs.existsSync(saved) && waited < 5000; waited += 50) await new Promise((r) => setTimeout(r, 50));
+    assert.deepEqual(page.errors, []);
+    const transcript = playTool(folder, `file saved.dat\nmenu mnuLoad\nmenu ${kReportMenu}\nprint report-window\n`, 640, 480);
+    assert.equal(report.trimEnd(), printed(transcript, 'print report-window').trimEnd());
+    assert.match(report, /作図手続き数/);
+  } finally {
+    await page.close();
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+});
+
+// The canvas as the stage's whole pixels at the screen's ratio, one device
+// pixel to one, before and after the browser window changes size.
+for (const ratio of [1, 1.5, 2]) {
+  test(`the canvas follows the window at device pixel ratio ${ratio}`, async () => {
+    const page = await openPage(browser, server.url, { width: 640, height: 480, ratio });
+    try {
+      const sizes = async () => page.evaluate(() => {
+        const canvas = document.getElementById('canvas');
+        const stage = document.getElementById('stage').getBoundingClientRect();
+        const shown = canvas.getBoundingClientRect();
+        return { stage: [Math.floor(stage.width), Math.floor(stage.height)], shown: [shown.width, shown.height],
+          device: [canvas.width, canvas.height], core: [window.zuzever.core.number('zv_device_width'), window.zuzever.core.number('zv_device_height')] };
+      });
+      for (const viewport of [{ width: 640, height: 480 }, { width: 500, height: 700 }]) {
+        await page.setViewport({ ...viewport, deviceScaleFactor: ratio });
+        await page.waitForFunction((r) => {
+          const stage = document.getElementById('stage').getBoundingClientRect();
+          return document.getElementById('canvas').width === Math.ceil(Math.floor(stage.width) * r - 1e-9);
+        }, { timeout: 5000 }, ratio);
+        const { stage, shown, device, core } = await sizes();
+        assert.deepEqual(device, core);
+        assert.deepEqual(device, stage.map((side) => Math.ceil(side * ratio - 1e-9)));
+        assert.deepEqual(shown, device.map((side) => side / ratio));
+      }
+    } finally {
+      await page.close();
+    }
+  });
+}
