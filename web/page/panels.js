@@ -1,4 +1,4 @@
-// The four status panels; a click on one goes to the core.
+// The status panels and the prompt; a click on one goes to the core.
 export class Panels {
   constructor(core, footer) {
     this.panels = [...footer.querySelectorAll('.panel')];
