@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { MenuKey } from '../../web/a11y/menu_navigation.js';
+import { MenuKey } from '../../../web/a11y/menu_navigation.js';
 
 const kBar = {
   items: [
