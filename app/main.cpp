@@ -12,7 +12,7 @@
 #include "desktop/qt_own_texts.h"
 #include "platform/interface_language.h"
 #include "platform/qt/interface_translation.h"
-#include "platform/qt/program_info.h"
+#include "platform/program_info.h"
 #include "shell/recovery.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "desktop/event_gate.h"
 #include "desktop/program_icon.h"
-#include "platform/qt/program_info.h"
+#include "platform/program_info.h"
 #include "platform/qt/qt_text.h"
 #include "shell/about_box.h"
 

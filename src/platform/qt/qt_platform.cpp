@@ -13,7 +13,7 @@
 #include <algorithm>
 
 #include "platform/qt/colour_dialog.h"
-#include "platform/qt/program_info.h"
+#include "platform/program_info.h"
 #include "platform/qt/qt_text.h"
 
 namespace zuzever {

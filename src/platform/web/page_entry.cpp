@@ -1,0 +1,184 @@
+// The module the page loads: one program, driven by the page through these
+// functions. Each event is handled to its end, as the desktop's are; a
+// dialog on the way suspends the module, and the page holds back further
+// events until the call has returned.
+#include <emscripten.h>
+
+#include <memory>
+#include <string>
+
+#include "english_texts.h"
+#include "interaction/app.h"
+#include "interaction/events.h"
+#include "interaction/number_dialog.h"
+#include "model/interface_text.h"
+#include "platform/web/page_lists.h"
+#include "platform/web/web_platform.h"
+#include "shell/about_box.h"
+#include "shell/file_commands.h"
+#include "shell/menu_choice.h"
+#include "shell/new_figure.h"
+#include "shell/settle_changes.h"
+#include "shell/start_up.h"
+#include "shell/view_commands.h"
+
+namespace zuzever {
+namespace {
+
+struct WebProgram {
+  WebProgram(int width, int height, double ratio) : platform(width, height, ratio), app(platform) {}
+  WebPlatform platform;
+  App app;
+};
+
+// The module holds one program for the page, made when the page starts it.
+std::unique_ptr<WebProgram> program;
+
+// A text handed to the page, kept until the next one.
+const char* Handed(std::string text) {
+  static std::string handed;
+  handed = std::move(text);
+  return handed.c_str();
+}
+
+template <typename Handler>
+void Handle(Handler handler) {
+  if (!program) return;
+  handler(program->app);
+  SettleChanges(program->app);
+}
+
+// A position on the canvas, in pixels from its top-left corner, as the
+// world coordinates the core takes.
+float WorldX(const App& app, int x) { return static_cast<float>(app.canvas.WorldX(x)); }
+float WorldY(const App& app, int y) { return static_cast<float>(app.canvas.WorldY(y)); }
+
+enum NumberButton { kNumberOK, kNumberCancel, kNewNumberOK, kListPart, kNewPart };
+
+}  // namespace
+}  // namespace zuzever
+
+using namespace zuzever;
+
+extern "C" {
+
+// Before the start: the page's own texts are read in the language too.
+EMSCRIPTEN_KEEPALIVE void zv_language(int english) {
+  SetTextTranslator(english != 0 ? TextTranslator(EnglishTextOf) : TextTranslator());
+}
+
+EMSCRIPTEN_KEEPALIVE void zv_start(int width, int height, double ratio) {
+  program = std::make_unique<WebProgram>(width, height, ratio);
+  Handle([](App& app) { StartUp(app); });
+}
+
+EMSCRIPTEN_KEEPALIVE void zv_resize(int width, int height, double ratio) {
+  Handle([=](App& app) {
+    program->platform.Screen().Resize(width, height, ratio);
+    CanvasSizeChanged(app);
+  });
+}
+
+EMSCRIPTEN_KEEPALIVE void zv_press(int x, int y, int buttons) {
+  Handle([=](App& app) { CanvasPress(app, WorldX(app, x), WorldY(app, y), buttons); });
+}
+
+EMSCRIPTEN_KEEPALIVE void zv_move(int x, int y, int buttons) {
+  Handle([=](App& app) { CanvasMove(app, WorldX(app, x), WorldY(app, y), buttons); });
+}
+
+EMSCRIPTEN_KEEPALIVE void zv_key(int key) {
+  Handle([=](App& app) { CanvasKey(app, key); });
+}
+
+EMSCRIPTEN_KEEPALIVE void zv_panel(int panel) {
+  Handle([=](App& app) { PanelClick(app, panel); });
+}
+
+EMSCRIPTEN_KEEPALIVE void zv_menu(const char* name) {
+  const std::string chosen(name);
+  Handle([&](App& app) { ChooseMenuItem(app, chosen); });
+}
+
+// A figure file the page put into the module's files, dropped on the page.
+EMSCRIPTEN_KEEPALIVE void zv_open(const char* path) {
+  const std::string opened(path);
+  Handle([&](App& app) {
+    program->platform.FileArrived(opened);
+    OpenFigureFile(app, opened);
+  });
+}
+
+EMSCRIPTEN_KEEPALIVE void zv_number_button(int button) {
+  Handle([=](App& app) {
+    switch (button) {
+      case kNumberOK:
+        return PressNumberOK(app);
+      case kNumberCancel:
+        return PressNumberCancel(app);
+      case kNewNumberOK:
+        return PressNewNumberOK(app);
+      case kListPart:
+        return ShowListPart(app);
+      case kNewPart:
+        return ShowNewNumberPart(app);
+      default:
+        return;
+    }
+  });
+}
+
+EMSCRIPTEN_KEEPALIVE void zv_number_text(const char* text) {
+  const std::string typed(text);
+  Handle([&](App& app) { SetText1(app, typed); });
+}
+
+EMSCRIPTEN_KEEPALIVE void zv_number_select(int line) {
+  Handle([=](App& app) { SelectListLine(app, line); });
+}
+
+EMSCRIPTEN_KEEPALIVE void zv_confirm(int button) {
+  Handle([=](App& app) { PressConfirm(app, static_cast<ConfirmButton>(button)); });
+}
+
+EMSCRIPTEN_KEEPALIVE void zv_about_ok() { Handle(PressAboutOK); }
+
+EMSCRIPTEN_KEEPALIVE void zv_about_system_info() { Handle(StartSysInfo); }
+
+EMSCRIPTEN_KEEPALIVE const char* zv_menu_table() { return Handed(MenuTableList()); }
+
+EMSCRIPTEN_KEEPALIVE const char* zv_menu_states() {
+  return program ? Handed(MenuStateList(program->app)) : "";
+}
+
+EMSCRIPTEN_KEEPALIVE const char* zv_number_dialog() {
+  return program ? Handed(NumberDialogList(program->app)) : "";
+}
+
+EMSCRIPTEN_KEEPALIVE const char* zv_program_info() { return Handed(ProgramInfoList()); }
+
+EMSCRIPTEN_KEEPALIVE const char* zv_palette() { return Handed(PaletteList()); }
+
+EMSCRIPTEN_KEEPALIVE const char* zv_translate(const char* context, const char* source) {
+  return Handed(Translate(context, source));
+}
+
+EMSCRIPTEN_KEEPALIVE int zv_modified() { return program && program->app.modified ? 1 : 0; }
+
+EMSCRIPTEN_KEEPALIVE int zv_exit_requested() {
+  return program && program->app.exit_requested ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE const void* zv_pixels() {
+  return program ? program->platform.Screen().DevicePixels() : nullptr;
+}
+
+EMSCRIPTEN_KEEPALIVE int zv_device_width() {
+  return program ? program->platform.Screen().DeviceWidth() : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int zv_device_height() {
+  return program ? program->platform.Screen().DeviceHeight() : 0;
+}
+
+}  // extern "C"

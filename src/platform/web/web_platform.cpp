@@ -1,0 +1,139 @@
+#include "platform/web/web_platform.h"
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+
+#include "image_file.h"
+#include "platform/web/page_calls.h"
+
+namespace zuzever {
+
+namespace {
+
+// Where a picture to print or copy is put for the page.
+constexpr const char* kPrintFile = "/tmp/print.png";
+constexpr const char* kCopyFile = "/tmp/copy.png";
+
+// A text the page allocated, as a string; none for null.
+std::optional<std::string> Taken(char* text) {
+  if (text == nullptr) return std::nullopt;
+  std::string taken(text);
+  std::free(text);
+  return taken;
+}
+
+unsigned long long FileNode(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 ? static_cast<unsigned long long>(info.st_ino) : 0;
+}
+
+std::string NameWithEnding(std::string name, const char* ending) {
+  if (const std::size_t dot = name.rfind('.'); dot != std::string::npos) name.erase(dot);
+  return name + ending;
+}
+
+}  // namespace
+
+bool WebPlatform::WriteImage(const std::string& path, const Picture& picture, std::string& reason) {
+  PixelCanvas device(DeviceSide(picture.width, picture.ratio), DeviceSide(picture.height, picture.ratio),
+                     &screen_.Texts());
+  ScaledCanvas scaled(device, picture.width, picture.height, picture.ratio);
+  picture.draw(scaled);
+  return SaveCanvasFile(device, path, reason);
+}
+
+void WebPlatform::FileArrived(const std::string& path) { known_files_[path] = FileNode(path); }
+
+void WebPlatform::Beep() { page::Beep(); }
+
+void WebPlatform::MessageBox(const std::string& text) { page::ShowMessage(text.c_str()); }
+
+std::optional<std::string> WebPlatform::InputBox(const std::string& prompt, const std::string& title,
+                                                 const std::string& default_text) {
+  return Taken(page::AskInput(prompt.c_str(), title.c_str(), default_text.c_str()));
+}
+
+std::optional<int> WebPlatform::ChooseColour(int current) {
+  const int chosen = page::AskColour(current);
+  if (chosen < 0 || chosen >= kPaletteColours) return std::nullopt;
+  return chosen;
+}
+
+std::size_t WebPlatform::QuestionBox(const std::string& text,
+                                     const std::vector<std::string>& buttons) {
+  std::string joined;
+  for (const std::string& button : buttons) {
+    if (!joined.empty()) joined += page::kFieldSeparator;
+    joined += button;
+  }
+  const int pressed = page::AskQuestion(text.c_str(), joined.c_str());
+  // Closing the box presses the last button.
+  if (pressed < 0 || static_cast<std::size_t>(pressed) >= buttons.size()) return buttons.size() - 1;
+  return static_cast<std::size_t>(pressed);
+}
+
+std::optional<std::string> WebPlatform::OpenFileDialog() {
+  std::optional<std::string> picked = Taken(page::PickFile());
+  if (picked) FileArrived(*picked);
+  return picked;
+}
+
+std::optional<std::string> WebPlatform::SaveFileDialog(FileKind kind) {
+  const std::string suggested =
+      kind == FileKind::kFigure ? last_saved_name_ : NameWithEnding(last_saved_name_, ".png");
+  std::optional<std::string> name = Taken(page::AskSaveName(suggested.c_str()));
+  if (name && kind == FileKind::kFigure) last_saved_name_ = *name;
+  return name;
+}
+
+void WebPlatform::SetStatusPanel(int panel, const std::string& text) {
+  page::SetPanel(panel, text.c_str());
+}
+
+void WebPlatform::SetPanelRaised(int panel, bool raised) { page::SetPanelRaised(panel, raised); }
+
+void WebPlatform::SetCaption(const std::string& caption) { page::SetCaption(caption.c_str()); }
+
+void WebPlatform::ShowWindow(NonModalWindow window) {
+  page::ShowWindow(std::string(WindowName(window)).c_str());
+}
+
+void WebPlatform::HideWindow(NonModalWindow window) {
+  page::HideWindow(std::string(WindowName(window)).c_str());
+}
+
+void WebPlatform::SetReportText(const std::string& text) { page::SetReportText(text.c_str()); }
+
+void WebPlatform::FileUsed(const std::string& path) {
+  const unsigned long long node = FileNode(path);
+  unsigned long long& known = known_files_[path];
+  if (node == known) return;
+  known = node;
+  page::Download(path.c_str());
+}
+
+bool WebPlatform::WritePicture(const std::string& path, const Picture& picture,
+                               std::string& reason) {
+  if (!WriteImage(path, picture, reason)) return false;
+  page::Download(path.c_str());
+  return true;
+}
+
+PrintOutcome WebPlatform::PrintPicture(const Picture& picture, std::string& reason) {
+  const std::string path = kPrintFile;
+  if (!WriteImage(path, picture, reason)) return PrintOutcome::kFailed;
+  page::PrintImage(path.c_str());
+  return PrintOutcome::kPrinted;
+}
+
+void WebPlatform::CopyPicture(const Picture& picture) {
+  const std::string path = kCopyFile;
+  std::string reason;
+  if (WriteImage(path, picture, reason)) page::CopyImage(path.c_str());
+}
+
+// A page starts no programs.
+bool WebPlatform::StartProgram(const std::vector<std::string>&) { return false; }
+
+}  // namespace zuzever
