@@ -34,13 +34,13 @@ export class Core {
   }
 
   // Runs an entry point once those before it have returned, then tells
-  // whoever follows the core's state.
-  send(name, types = [], args = []) {
+  // whoever follows the core's state; resolves with what it returned.
+  send(name, types = [], args = [], returns = null) {
     this.waiting++;
     const run = async () => {
       this.waiting--;
       try {
-        await this.module.ccall(name, null, types, args, { async: true });
+        return await this.module.ccall(name, returns, types, args, { async: true });
       } finally {
         for (const after of this.afterEach) after();
       }

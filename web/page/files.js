@@ -1,6 +1,8 @@
 // Files between the browser and the core's own file system: a picked or
 // dropped figure file is copied in; a file the core saved is downloaded;
 // pictures go to the browser's print dialog and the clipboard.
+import { PrintSvg } from './pictures/worksheet_pictures.js';
+
 const kFigureEnding = /\.dat$/i;
 
 function baseName(path) {
@@ -46,16 +48,9 @@ export class Files {
     return URL.createObjectURL(new Blob([this.core.files.readFile(path)], { type: 'image/png' }));
   }
 
+  // The white-paper SVG alone, fitted to the printed page.
   printImage(path) {
-    const frame = Object.assign(document.createElement('iframe'), { hidden: true });
-    document.body.append(frame);
-    const url = this.imageUrl(path);
-    frame.srcdoc = `<img src="${url}" style="max-width:100%">`;
-    frame.addEventListener('load', () => {
-      frame.contentWindow.print();
-      URL.revokeObjectURL(url);
-      frame.remove();
-    }, { once: true });
+    PrintSvg(window, new TextDecoder().decode(this.core.files.readFile(path)));
   }
 
   copyImage(path) {

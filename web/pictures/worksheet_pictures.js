@@ -1,17 +1,5 @@
-// The figure for worksheets from the page: the picture copied to the
-// clipboard as PNG, and printed on white paper fitted to the page through
-// the browser's own printing.
-
-// False where the browser refuses (no Clipboard API, no leave to write).
-export async function CopyPng(navigator, png) {
-  if (!navigator.clipboard || typeof ClipboardItem === 'undefined') return false;
-  try {
-    await navigator.clipboard.write([new ClipboardItem({ 'image/png': new Blob([png], { type: 'image/png' }) })]);
-    return true;
-  } catch {
-    return false;
-  }
-}
+// The figure for worksheets from the page, printed on white paper fitted
+// to the page through the browser's own printing.
 
 // Prints the SVG picture alone, as large as the page takes it; the page's
 // own content is hidden from the printer meanwhile (worksheet_print.css).

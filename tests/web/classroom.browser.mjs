@@ -1,0 +1,166 @@
+// The page as a classroom uses it, in Debian's chromium: it works with the
+// network cut, a closed tab's figure is offered back, pictures are those
+// of the tool, the clipboard gets a PNG, and axe-core finds nothing serious
+// with each dialog open.
+//   node --test tests/web/classroom.browser.mjs
+// after scripts/build (the tool) and scripts/build-wasm (the page).
+import assert from 'node:assert/strict';
+import { execFileSync, spawn } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { tmpdir } from 'node:os';
+import { dirname, join, resolve } from 'node:path';
+import { after, before, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
+
+import puppeteer from 'puppeteer-core';
+
+const kRoot = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+const kPage = join(kRoot, 'build-wasm/page');
+const kTool = join(kRoot, 'build/zuzever-tool');
+const kFigure = join(kRoot, 'examples/triangle-centres.dat');
+const kAxe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+const kSize = { width: 640, height: 480 };
+
+let server;
+let address;
+let browser;
+let profile;
+
+before(async () => {
+  server = spawn('python3', [join(kRoot, 'web/serve-page.py'), kPage], { stdio: ['ignore', 'pipe', 'inherit'] });
+  address = await new Promise((done) => server.stdout.on('data', (d) => done(String(d).match(/http:\S+/)[0])));
+  profile = mkdtempSync(join(tmpdir(), 'zuzever-chromium-'));
+  browser = await puppeteer.launch({
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    userDataDir: profile,
+    args: ['--no-sandbox', '--lang=ja'],
+  });
+});
+
+after(async () => {
+  await browser?.close();
+  server?.kill();
+  rmSync(profile, { recursive: true, force: true });
+});
+
+async function OpenPage() {
+  const page = await browser.newPage();
+  await page.setViewport({ ...kSize, deviceScaleFactor: 1 });
+  await page.goto(address);
+  await page.waitForFunction(() => window.zuzever?.ready, { timeout: 20000 });
+  return page;
+}
+
+const Send = (page, name, types = [], args = []) =>
+  page.evaluate((n, t, a) => window.zuzever.core.send(n, t, a), name, types, args);
+const Menu = (page, name) => Send(page, 'zv_menu', ['string'], [name]);
+
+// A free point placed by the mouse: a completed change.
+async function PlacePoint(page) {
+  await Menu(page, 'mnuPnewFreeP');
+  const box = await (await page.$('#canvas')).boundingBox();
+  await page.mouse.click(box.x + box.width / 3, box.y + box.height / 3);
+  await page.waitForFunction(() => window.zuzever.core.number('zv_modified') === 1);
+}
+
+async function KeptCopies(page) {
+  return page.evaluate(() => new Promise((done) => {
+    const open = indexedDB.open('zuzever', 1);
+    open.onsuccess = () => {
+      const keys = open.result.transaction('kept').objectStore('kept').getAllKeys();
+      keys.onsuccess = () => done(keys.result.filter((k) => String(k).startsWith('recovery:')).length);
+    };
+  }));
+}
+
+async function SeriousViolations(page) {
+  await page.evaluate(kAxe);
+  const result = await page.evaluate(() => window.axe.run(document));
+  return result.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical')
+    .map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`);
+}
+
+async function PressDialogButton(page, caption) {
+  const button = await page.waitForSelector(`dialog[open] ::-p-text(${caption})`);
+  await button.click();
+}
+
+test('the page opens and works again with the network cut', async () => {
+  const page = await OpenPage();
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  await page.setOfflineMode(true);
+  await page.reload();
+  await page.waitForFunction(() => window.zuzever?.ready, { timeout: 20000 });
+  await PlacePoint(page);
+  await page.setOfflineMode(false);
+  // Saved nowhere: a copy is left for the next test's tab to find.
+  await page.close({ runBeforeUnload: false });
+});
+
+test('a closed tab offers its figure back; 破棄する leaves nothing', async () => {
+  // The tab before was closed with a change: its copy is asked about.
+  const page = await OpenPage();
+  await PressDialogButton(page, '復元する');
+  await page.waitForFunction(() => window.zuzever.core.number('zv_modified') === 1);
+  assert.equal(await KeptCopies(page), 1);
+  await page.close({ runBeforeUnload: false });
+
+  const next = await OpenPage();
+  await PressDialogButton(next, '破棄する');
+  assert.equal(await next.evaluate(() => window.zuzever.core.number('zv_modified')), 0);
+  assert.equal(await KeptCopies(next), 0);
+  await next.close();
+});
+
+test('SVG from the page is the tool\'s, byte for byte; the clipboard holds a PNG', async () => {
+  const page = await OpenPage();
+  const folder = mkdtempSync(join(tmpdir(), 'zuzever-svg-'));
+  try {
+    const figure = [...readFileSync(kFigure)];
+    await page.evaluate((bytes) => window.zuzever.core.files.writeFile('sheet.dat', new Uint8Array(bytes)), figure);
+    await Send(page, 'zv_open', ['string'], ['sheet.dat']);
+    await page.evaluate(() => { window.zuzever.downloads = []; });
+    await Menu(page, 'mnuExport');
+    const name = await page.waitForSelector('dialog[open] input');
+    await name.click({ clickCount: 3 });
+    await name.type('sheet.svg');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => { try { window.zuzever.core.files.stat('sheet.svg'); return true; } catch { return false; } });
+    const exported = Buffer.from(await page.evaluate(() => [...window.zuzever.core.files.readFile('sheet.svg')]));
+    const [width, height] = await page.evaluate(() => [window.zuzever.core.number('zv_device_width'), window.zuzever.core.number('zv_device_height')]);
+    const out = join(folder, 'sheet.svg');
+    execFileSync(kTool, ['render', kFigure, '-o', out, '--size', `${width}x${height}`, '--background', 'white']);
+    assert.ok(exported.equals(readFileSync(out)), 'the page\'s SVG differs from the tool\'s');
+
+    await browser.defaultBrowserContext().overridePermissions(address, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    await Menu(page, 'mnuCopy');
+    await page.waitForFunction(async () => {
+      const items = await navigator.clipboard.read().catch(() => []);
+      return items.some((item) => item.types.includes('image/png'));
+    }, { timeout: 10000 });
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+    await page.close({ runBeforeUnload: false });
+  }
+});
+
+test('axe-core finds no serious or critical fault, with each dialog open', async () => {
+  const page = await OpenPage();
+  assert.deepEqual(await SeriousViolations(page), [], 'the page');
+  const dialogs = [
+    { menu: 'mnuWidth', close: 'Escape' },
+    { menu: 'mnuVersion', close: null },
+    { menu: 'mnuEditFigDataView', close: null },
+  ];
+  for (const d of dialogs) {
+    const shown = Menu(page, d.menu);
+    await new Promise((done) => setTimeout(done, 300));
+    assert.deepEqual(await SeriousViolations(page), [], d.menu);
+    if (d.close) await page.keyboard.press(d.close);
+    await shown;
+  }
+  await page.close({ runBeforeUnload: false });
+});
