@@ -29,7 +29,7 @@ let profile;
 
 before(async () => {
   server = spawn('python3', [join(kRoot, 'web/serve-page.py'), kPage], { stdio: ['ignore', 'pipe', 'inherit'] });
-  address = await new Promise((done) => server.stdout.on('data', (d) => done(String(d).match(/http:\S+/)[0])));
+  address = await new Promise((done) => server.stdout.once('data', (d) => done(String(d).match(/http:\S+/)[0])));
   profile = mkdtempSync(join(tmpdir(), 'zuzever-chromium-'));
   browser = await puppeteer.launch({
     executablePath: '/usr/bin/chromium',
@@ -48,7 +48,7 @@ after(async () => {
 async function OpenPage() {
   const page = await browser.newPage();
   await page.setViewport({ ...kSize, deviceScaleFactor: 1 });
-  await page.goto(address);
+  await page.goto(`${address}?lang=ja`);
   await page.waitForFunction(() => window.zuzever?.ready, { timeout: 20000 });
   return page;
 }
@@ -97,12 +97,16 @@ test('the page opens and works again with the network cut', async () => {
   await PlacePoint(page);
   await page.setOfflineMode(false);
   // Saved nowhere: a copy is left for the next test's tab to find.
+  await page.waitForFunction(() => window.zuzever.core.number('zv_modified') === 1);
+  while ((await KeptCopies(page)) === 0) await new Promise((done) => setTimeout(done, 50));
   await page.close({ runBeforeUnload: false });
 });
 
 test('a closed tab offers its figure back; 破棄する leaves nothing', async () => {
   // The tab before was closed with a change: its copy is asked about.
   const page = await OpenPage();
+  await page.waitForSelector('dialog[open]');
+  assert.deepEqual(await SeriousViolations(page), [], 'the question');
   await PressDialogButton(page, '復元する');
   await page.waitForFunction(() => window.zuzever.core.number('zv_modified') === 1);
   assert.equal(await KeptCopies(page), 1);
@@ -122,12 +126,13 @@ test('SVG from the page is the tool\'s, byte for byte; the clipboard holds a PNG
     const figure = [...readFileSync(kFigure)];
     await page.evaluate((bytes) => window.zuzever.core.files.writeFile('sheet.dat', new Uint8Array(bytes)), figure);
     await Send(page, 'zv_open', ['string'], ['sheet.dat']);
-    await page.evaluate(() => { window.zuzever.downloads = []; });
-    await Menu(page, 'mnuExport');
+    // The menu's call returns once its dialog is answered.
+    const exporting = Menu(page, 'mnuExport');
     const name = await page.waitForSelector('dialog[open] input');
     await name.click({ clickCount: 3 });
     await name.type('sheet.svg');
     await page.keyboard.press('Enter');
+    await exporting;
     await page.waitForFunction(() => { try { window.zuzever.core.files.stat('sheet.svg'); return true; } catch { return false; } });
     const exported = Buffer.from(await page.evaluate(() => [...window.zuzever.core.files.readFile('sheet.svg')]));
     const [width, height] = await page.evaluate(() => [window.zuzever.core.number('zv_device_width'), window.zuzever.core.number('zv_device_height')]);
