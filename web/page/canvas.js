@@ -1,7 +1,7 @@
 // The canvas: the core's device pixels put on a <canvas> one to one, its
 // size following the page's, and the pointer and the keys passed to the
 // core as the desktop's canvas passes them.
-import { kKeyEscape, keyCode } from './keys.js';
+import { kOtherKey, keyCode } from './keys.js';
 
 // Pointer buttons as the core numbers them, by the browser's button index.
 const kButtonBits = [1, 4, 2];
@@ -71,11 +71,16 @@ export class CanvasView {
     this.core.send('zv_press', ['number', 'number', 'number'], [...this.pixelOf(event), bits]);
   }
 
+  // Moves that come while the core is busy are joined into the last of
+  // them: only where the pointer is now matters.
   move(event) {
-    // A move is dropped while the core is still busy with an event: the
-    // next one says where the pointer is.
-    if (!this.core.idle) return;
-    this.core.send('zv_move', ['number', 'number', 'number'], [...this.pixelOf(event), event.buttons]);
+    this.latestMove = [...this.pixelOf(event), event.buttons];
+    if (this.moveWaiting) return;
+    this.moveWaiting = true;
+    this.core.send('zv_move', ['number', 'number', 'number'], () => {
+      this.moveWaiting = false;
+      return this.latestMove;
+    });
   }
 
   // A finger or a pen that leaves the screen holds no button any more; a
@@ -88,7 +93,7 @@ export class CanvasView {
   key(event) {
     if (event.ctrlKey || event.altKey || event.metaKey) return;
     const code = keyCode(event);
-    if (code === kKeyEscape || code >= 37 && code <= 40 || code === 13) event.preventDefault();
+    if (code !== kOtherKey) event.preventDefault();
     this.core.send('zv_key', ['number'], [code]);
   }
 }

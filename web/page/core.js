@@ -27,6 +27,7 @@ export class Core {
     this.queue = Promise.resolve();
     this.afterEach = [];
     this.waiting = 0;
+    this.running = false;
   }
 
   get files() {
@@ -35,13 +36,17 @@ export class Core {
 
   // Runs an entry point once those before it have returned, then tells
   // whoever follows the core's state; resolves with what it returned.
+  // `args` may be a function that gives them when the call runs.
   send(name, types = [], args = [], returns = null) {
     this.waiting++;
     const run = async () => {
       this.waiting--;
+      this.running = true;
       try {
-        return await this.module.ccall(name, returns, types, args, { async: true });
+        const given = typeof args === 'function' ? args() : args;
+        return await this.module.ccall(name, returns, types, given, { async: true });
       } finally {
+        this.running = false;
         for (const after of this.afterEach) after();
       }
     };
@@ -49,10 +54,9 @@ export class Core {
     return this.queue;
   }
 
-  // Whether nothing waits or runs: for a move that may be dropped when
-  // the next one comes soon.
+  // Whether nothing waits or runs.
   get idle() {
-    return this.waiting === 0;
+    return this.waiting === 0 && !this.running;
   }
 
   read(name, types = [], args = []) {

@@ -65,6 +65,7 @@ export class Dialogs {
 
   message(text) {
     return this.ask((dialog) => {
+      dialog.classList.add('message');
       this.heading(dialog);
       dialog.append(element('p', 'text', text));
     }, [[this.ok(), undefined, true]], undefined);
@@ -72,15 +73,17 @@ export class Dialogs {
 
   question(text, buttons) {
     return this.ask((dialog) => {
+      dialog.classList.add('question');
       this.heading(dialog);
       dialog.append(element('p', 'text', text));
     }, buttons.map((caption, i) => [caption.replace(/\(&.\)$/, '').replace(/&(.)/g, '$1'), i, i === 0]),
     buttons.length - 1);
   }
 
-  input(prompt, title, text) {
+  input(prompt, title, text, kind = 'input') {
     let field;
     return this.ask((dialog) => {
+      dialog.classList.add(kind);
       this.heading(dialog, title);
       dialog.append(element('p', 'text', prompt));
       field = element('input');
@@ -94,7 +97,7 @@ export class Dialogs {
   }
 
   saveName(suggested) {
-    return this.input('', this.core.caption('Menu', '保存'), suggested).then((name) => {
+    return this.input('', this.core.caption('Menu', '保存'), suggested, 'save-name').then((name) => {
       const trimmed = name?.trim().replace(/[\/\\]/g, '_');
       return trimmed ? trimmed : null;
     });
@@ -104,6 +107,7 @@ export class Dialogs {
   colour(current) {
     const palette = fields(this.core.read('zv_palette'));
     return this.ask((dialog, answer) => {
+      dialog.classList.add('colour');
       this.heading(dialog, this.core.text('ColourDialog', '軌跡の色'));
       dialog.append(element('p', 'text', this.core.text('ColourDialog', '0: 軌跡なし')));
       const swatches = element('div', 'swatches');

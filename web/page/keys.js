@@ -4,7 +4,7 @@
 export const kKeyEnter = 13;
 export const kKeyEscape = 27;
 const kNamedKeys = { Enter: kKeyEnter, Escape: kKeyEscape, ArrowLeft: 37, ArrowUp: 38, ArrowRight: 39, ArrowDown: 40, ' ': 32 };
-const kOtherKey = 0;
+export const kOtherKey = 0;
 
 export function keyCode(event) {
   if (event.key in kNamedKeys) return kNamedKeys[event.key];

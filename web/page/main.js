@@ -73,7 +73,8 @@ async function start() {
   const classroom = new Classroom(core, language);
   await classroom.Start();
   canvas.element.focus();
-  window.zuzever = { core, ready: true };
+  // For whatever drives the page from outside: tests and benchmarks.
+  window.zuzever = { core, ready: true, readyAt: performance.now() };
   classroom.OfferLeftCopies();
 }
 

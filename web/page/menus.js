@@ -109,6 +109,8 @@ export class MenuBar {
       return;
     }
     this.close();
+    // The keys go back to the canvas, as in a window whose menu closed.
+    document.getElementById('canvas').focus();
     this.core.send('zv_menu', ['string'], [item.dataset.name]);
   }
 

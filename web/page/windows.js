@@ -35,9 +35,16 @@ export class Windows {
     });
   }
 
+  // A window with a title bar whose close button, like Escape, cancels.
   window(id, title, children, onCancel) {
-    const dialog = make('dialog', { id, className: 'window' }, [make('h1', { textContent: title }), ...children]);
-    dialog.addEventListener('cancel', (event) => {
+    const bar = make('div', { className: 'title-bar' }, [
+      make('h1', { textContent: title }),
+      button('close', '×', onCancel),
+    ]);
+    bar.querySelector('button').setAttribute('aria-label', 'close');
+    const dialog = make('dialog', { id, className: 'window' }, [bar, ...children]);
+    dialog.addEventListener('keydown', (event) => {
+      if (event.key !== 'Escape') return;
       event.preventDefault();
       onCancel();
     });
@@ -149,10 +156,8 @@ export class Windows {
 
   reportWindow() {
     this.report = make('pre', { className: 'Text1' });
-    const dialog = this.window('TextViewer', this.core.text('ReportWindow', 'TextViewer'), [
-      this.report,
-      make('div', { className: 'buttons' }, [button('close', '×', () => dialog.close())]),
-    ], () => dialog.close());
+    const dialog = this.window('TextViewer', this.core.text('ReportWindow', 'TextViewer'), [this.report],
+      () => dialog.close());
     return dialog;
   }
 }

@@ -3,7 +3,9 @@
 // dialog on the way suspends the module, and the page holds back further
 // events until the call has returned.
 #include <emscripten.h>
+#include <sys/stat.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -56,6 +58,8 @@ void Handle(Handler handler) {
 float WorldX(const App& app, int x) { return static_cast<float>(app.canvas.WorldX(x)); }
 float WorldY(const App& app, int y) { return static_cast<float>(app.canvas.WorldY(y)); }
 
+constexpr mode_t kFileMask = 022;
+
 enum NumberButton { kNumberOK, kNumberCancel, kNewNumberOK, kListPart, kNewPart };
 
 }  // namespace
@@ -71,6 +75,9 @@ EMSCRIPTEN_KEEPALIVE void zv_language(int english) {
 }
 
 EMSCRIPTEN_KEEPALIVE void zv_start(int width, int height, double ratio) {
+  // emscripten starts a module with a umask of 0777, under which a saved
+  // file could not even be read back for its download.
+  ::umask(kFileMask);
   program = std::make_unique<WebProgram>(width, height, ratio);
   Handle([](App& app) { StartUp(app); });
 }
@@ -159,6 +166,23 @@ EMSCRIPTEN_KEEPALIVE const char* zv_number_dialog() {
 }
 
 EMSCRIPTEN_KEEPALIVE const char* zv_program_info() { return Handed(ProgramInfoList()); }
+
+// Where a world position shows on the canvas, in pixels from its top-left
+// corner: for whatever points at the figure from outside, tests included.
+EMSCRIPTEN_KEEPALIVE const char* zv_pixel_of(double x, double y) {
+  if (!program) return "";
+  const WorldCanvas& canvas = program->app.canvas;
+  return Handed(std::to_string(canvas.PixelX(x)) + page::kFieldSeparator + std::to_string(canvas.PixelY(y)));
+}
+
+// The world position a press on a pixel gives the core, as exact decimals.
+EMSCRIPTEN_KEEPALIVE const char* zv_world_of(int x, int y) {
+  if (!program) return "";
+  char text[64];
+  std::snprintf(text, sizeof text, "%.9g%c%.9g", WorldX(program->app, x), page::kFieldSeparator,
+                WorldY(program->app, y));
+  return Handed(text);
+}
 
 EMSCRIPTEN_KEEPALIVE const char* zv_palette() { return Handed(PaletteList()); }
 

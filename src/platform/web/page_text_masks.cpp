@@ -5,16 +5,14 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/canvas_text.h"
 #include "platform/web/page_calls.h"
 
 namespace zuzever {
 
 namespace {
 
-// A point is 4/3 of a pixel, as on the desktop's screen.
-constexpr double kPixelsPerPoint = 96.0 / 72.0;
-constexpr double kSmallestFont = 1;
-constexpr double kLargestFont = 1000;
+constexpr double kPixelsPerPoint = kTextDpi / kPointsPerInch;
 // Values, names and labels repeat; texts beyond this many are drawn anew.
 constexpr std::size_t kCacheLimit = 4096;
 

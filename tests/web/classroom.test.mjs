@@ -2,56 +2,39 @@
 // network cut, a closed tab's figure is offered back, pictures are those
 // of the tool, the clipboard gets a PNG, and axe-core finds nothing serious
 // with each dialog open.
-//   node --test tests/web/classroom.browser.mjs
+//   node --test tests/web/classroom.test.mjs
 // after scripts/build (the tool) and scripts/build-wasm (the page).
 import assert from 'node:assert/strict';
-import { execFileSync, spawn } from 'node:child_process';
+import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
-import { dirname, join, resolve } from 'node:path';
+import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { fileURLToPath } from 'node:url';
 
-import puppeteer from 'puppeteer-core';
+import { kRepository, launchBrowser, openPage, servePage } from './browser.mjs';
 
-const kRoot = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
-const kPage = join(kRoot, 'build-wasm/page');
-const kTool = join(kRoot, 'build/zuzever-tool');
-const kFigure = join(kRoot, 'examples/triangle-centres.dat');
+const kPage = join(kRepository, 'build-wasm/page');
+const kTool = join(kRepository, 'build/zuzever-tool');
+const kFigure = join(kRepository, 'examples/triangle-centres.dat');
 const kAxe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 const kSize = { width: 640, height: 480 };
 
 let server;
-let address;
 let browser;
-let profile;
 
 before(async () => {
-  server = spawn('python3', [join(kRoot, 'web/serve-page.py'), kPage], { stdio: ['ignore', 'pipe', 'inherit'] });
-  address = await new Promise((done) => server.stdout.once('data', (d) => done(String(d).match(/http:\S+/)[0])));
-  profile = mkdtempSync(join(tmpdir(), 'zuzever-chromium-'));
-  browser = await puppeteer.launch({
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    userDataDir: profile,
-    args: ['--no-sandbox', '--lang=ja'],
-  });
+  server = await servePage(kPage);
+  browser = await launchBrowser();
 });
 
 after(async () => {
   await browser?.close();
-  server?.kill();
-  rmSync(profile, { recursive: true, force: true });
+  server?.stop();
 });
 
-async function OpenPage() {
-  const page = await browser.newPage();
-  await page.setViewport({ ...kSize, deviceScaleFactor: 1 });
-  await page.goto(`${address}?lang=ja`);
-  await page.waitForFunction(() => window.zuzever?.ready, { timeout: 20000 });
-  return page;
-}
+// In Japanese whatever the language the page kept.
+const OpenPage = () => openPage(browser, `${server.url}?lang=ja`, kSize);
 
 const Send = (page, name, types = [], args = []) =>
   page.evaluate((n, t, a) => window.zuzever.core.send(n, t, a), name, types, args);
@@ -140,7 +123,7 @@ test('SVG from the page is the tool\'s, byte for byte; the clipboard holds a PNG
     execFileSync(kTool, ['render', kFigure, '-o', out, '--size', `${width}x${height}`, '--background', 'white']);
     assert.ok(exported.equals(readFileSync(out)), 'the page\'s SVG differs from the tool\'s');
 
-    await browser.defaultBrowserContext().overridePermissions(address, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    await browser.defaultBrowserContext().overridePermissions(server.url, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
     await Menu(page, 'mnuCopy');
     await page.waitForFunction(async () => {
       const items = await navigator.clipboard.read().catch(() => []);

@@ -1,0 +1,44 @@
+// The page served from its folder and opened in Debian's chromium,
+// headless: for the browser tests and the page's benchmark.
+import { spawn } from 'node:child_process';
+import { once } from 'node:events';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+export const kRepository = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+const kChromium = process.env.CHROMIUM || '/usr/bin/chromium';
+
+// Serves `folder` until stop() is called; resolves with its address.
+export async function servePage(folder) {
+  const server = spawn('python3', [path.join(kRepository, 'web/serve-page.py'), folder],
+    { stdio: ['ignore', 'pipe', 'inherit'] });
+  let printed = '';
+  while (!/http:\S+/.test(printed)) {
+    const [chunk] = await once(server.stdout, 'data');
+    printed += chunk;
+  }
+  return { url: printed.match(/http:\S+/)[0], stop: () => server.kill() };
+}
+
+export function launchBrowser() {
+  // The machine's user may be root, for whom chromium has no sandbox.
+  return puppeteer.launch({
+    executablePath: kChromium,
+    headless: true,
+    args: ['--no-sandbox', '--lang=ja', '--font-render-hinting=none'],
+  });
+}
+
+// A new page at `url`, the viewport in CSS pixels at `ratio` device pixels
+// each, ready for input.
+export async function openPage(browser, url, { width = 800, height = 600, ratio = 1 } = {}) {
+  const page = await browser.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  await page.setViewport({ width, height, deviceScaleFactor: ratio });
+  await page.goto(url);
+  await page.waitForFunction(() => window.zuzever?.ready, { timeout: 30000 });
+  page.errors = errors;
+  return page;
+}

@@ -1,0 +1,210 @@
+// Plays a scenario file on the page through real input: clicks on menu
+// items, presses and moves of the mouse on the canvas, keys, clicks on the
+// buttons of the dialogs and windows. The replies a scenario queues for the
+// modal dialogs answer them when they open, as the tool's do. A mouse
+// presses a pixel, not a point: `played` is the scenario with the world
+// position of each pixel pressed, for the tool to play the same input.
+import path from 'node:path';
+
+const kKeyNames = { 13: 'Enter', 27: 'Escape', 32: 'Space', 37: 'ArrowLeft', 38: 'ArrowUp', 39: 'ArrowRight', 40: 'ArrowDown' };
+const kButtons = { left: 1, right: 2, middle: 4, none: 0 };
+const kPollMs = 5;
+
+const withoutAccessKey = (caption) => caption.replace(/\(&.\)$/, '').replace(/&(.)/g, '$1');
+
+export class ScenarioDriver {
+  // Files named by the scenario are found from `folder`.
+  constructor(page, folder) {
+    this.page = page;
+    this.folder = folder;
+    this.inputs = [];
+    this.choices = [];
+    this.files = [];
+    this.skipped = [];
+    this.played = [];
+  }
+
+  async start() {
+    this.cdp = await this.page.createCDPSession();
+    this.armChooser();
+  }
+
+  armChooser() {
+    this.chooser = null;
+    this.page.waitForFileChooser({ timeout: 0 }).then((chooser) => { this.chooser = chooser; }, () => {});
+  }
+
+  async play(script) {
+    for (const raw of script.split('\n')) {
+      const line = raw.trim();
+      if (line === '' || line.startsWith('#')) continue;
+      const [command, ...words] = line.split(/\s+/);
+      const rest = line.slice(command.length).trim();
+      this.line = line;
+      await this.run(command, words, rest);
+      this.played.push(this.line);
+      await this.settle();
+    }
+  }
+
+  async run(command, words, rest) {
+    switch (command) {
+      case 'menu': return this.menu(words[0]);
+      case 'press': return this.press(Number(words[0]), Number(words[1]), words[2] || 'left');
+      case 'move': return this.move(Number(words[0]), Number(words[1]), words[2] || 'left');
+      case 'key': return this.key(Number(words[0]));
+      case 'panel': return this.page.click(`.panel[data-panel="${words[0]}"]`);
+      case 'answer': this.inputs.push(rest); return undefined;
+      case 'answer-cancel': this.inputs.push(null); return undefined;
+      case 'choose': this.choices.push(rest); return undefined;
+      case 'file': this.files.push(rest); return undefined;
+      case 'file-cancel': this.files.push(null); return undefined;
+      case 'numdlg': return this.numberDialog(words[0], rest.slice(words[0].length).trim());
+      case 'confirm': return this.clickIn('#NewConstchk', { yes: 'CommandYes', save: 'CommandSave', cancel: 'CommandCancel' }[words[0]]);
+      case 'about': return this.clickIn('#LMfrmAbout', { ok: 'cmdOK', sysinfo: 'Command1' }[words[0]]);
+      case 'print':
+      case 'render':
+        return undefined;
+      default:
+        this.skipped.push(command);
+        return undefined;
+    }
+  }
+
+  // Opens the menus above the item, then clicks it; a disabled one is left
+  // alone, as the tool leaves it.
+  async menu(name) {
+    const chain = await this.page.evaluate((wanted) => {
+      const names = [];
+      for (let item = document.querySelector(`[data-name="${wanted}"]`); item;) {
+        names.unshift(item.dataset.name);
+        item = item.parentElement.owner;
+      }
+      return names;
+    }, name);
+    for (const [depth, step] of chain.entries()) {
+      const element = await this.page.$(`[data-name="${step}"]`);
+      if (await element.evaluate((button) => button.disabled)) {
+        // The menu bar's title closes what it opened.
+        if (depth > 0) await this.page.click(`[data-name="${chain[0]}"]`);
+        return;
+      }
+      await element.click();
+    }
+  }
+
+  // Where on the page the pixel of a world position is, and the world
+  // position the core takes for that pixel.
+  async pointAt(x, y) {
+    return this.page.evaluate((wx, wy) => {
+      const { core } = window.zuzever;
+      const separator = String.fromCharCode(31);
+      const [px, py] = core.read('zv_pixel_of', ['number', 'number'], [wx, wy]).split(separator).map(Math.floor);
+      const box = document.getElementById('canvas').getBoundingClientRect();
+      const world = core.read('zv_world_of', ['number', 'number'], [px, py]).split(separator);
+      return { x: box.left + px + 0.5, y: box.top + py + 0.5, world };
+    }, x, y);
+  }
+
+  async mouse(type, x, y, button, buttons) {
+    const at = await this.pointAt(x, y);
+    const [command, , , ...options] = this.line.split(/\s+/);
+    this.line = [command, ...at.world, ...options].join(' ');
+    await this.cdp.send('Input.dispatchMouseEvent', { type, x: at.x, y: at.y, button, buttons, clickCount: 1 });
+  }
+
+  async press(x, y, button) {
+    await this.mouse('mousePressed', x, y, button, kButtons[button]);
+    await this.settle();
+    const at = await this.pointAt(x, y);
+    await this.cdp.send('Input.dispatchMouseEvent', { type: 'mouseReleased', x: at.x, y: at.y, button, buttons: 0, clickCount: 1 });
+  }
+
+  move(x, y, button) {
+    return this.mouse('mouseMoved', x, y, button === 'none' ? 'none' : button, kButtons[button]);
+  }
+
+  key(code) {
+    const name = kKeyNames[code] || String.fromCharCode(code);
+    return this.page.keyboard.press(name);
+  }
+
+  async clickIn(windowSelector, name) {
+    await this.page.click(`${windowSelector} [data-name="${name}"]`);
+  }
+
+  async numberDialog(action, text) {
+    const window = '#LMSelNum';
+    if (action === 'list') {
+      await this.page.click(`${window} select option:nth-child(${Number(text)})`);
+      await this.settle();
+      return this.clickIn(window, 'Cmd_OK');
+    }
+    if (action === 'new') {
+      await this.clickIn(window, 'NewNum');
+      await this.settle();
+      await this.page.click(`${window} [name="Text1"]`, { clickCount: 3 });
+      await this.page.keyboard.type(text);
+      await this.settle();
+      return this.clickIn(window, 'NewNumOK');
+    }
+    if (action === 'cancel') {
+      const listShown = await this.page.$eval(`${window} [data-name="Cmd_Cancel"]`, (button) => button.offsetParent !== null);
+      return this.clickIn(window, listShown ? 'Cmd_Cancel' : 'NewNumCancel');
+    }
+    return this.clickIn(window, 'close');
+  }
+
+  // Waits until the page has handled everything, answering the dialogs
+  // that open meanwhile.
+  async settle() {
+    for (;;) {
+      if (this.chooser) {
+        await this.answerChooser();
+        continue;
+      }
+      const state = await this.page.evaluate(() => ({
+        idle: window.zuzever.core.idle,
+        box: document.querySelector('dialog.box[open]')?.className ?? null,
+      }));
+      if (state.box) {
+        await this.answerBox(state.box);
+      } else if (state.idle) {
+        return;
+      }
+      await new Promise((resolve) => setTimeout(resolve, kPollMs));
+    }
+  }
+
+  async answerChooser() {
+    const chooser = this.chooser;
+    this.armChooser();
+    const reply = this.files.shift() ?? null;
+    if (reply === null) await chooser.cancel();
+    else await chooser.accept([path.resolve(this.folder, reply)]);
+  }
+
+  async answerBox(kind) {
+    const box = 'dialog.box[open]';
+    const buttons = await this.page.$$(`${box} .buttons button`);
+    if (kind.includes('question')) {
+      const wanted = withoutAccessKey(this.choices.shift() ?? '');
+      const captions = await Promise.all(buttons.map((button) => button.evaluate((b) => b.textContent)));
+      const index = captions.indexOf(wanted);
+      return buttons[index >= 0 ? index : buttons.length - 1].click();
+    }
+    if (kind.includes('message')) return buttons[0].click();
+    const queue = kind.includes('save-name') ? this.files : this.inputs;
+    let reply = queue.shift() ?? null;
+    if (reply !== null && kind.includes('save-name')) reply = path.basename(reply);
+    if (kind.includes('colour')) {
+      if (reply !== null && /^\d+$/.test(reply)) return this.page.click(`${box} [data-colour="${reply}"]`);
+      return buttons[buttons.length - 1].click();
+    }
+    if (reply === null) return buttons[buttons.length - 1].click();
+    await this.page.click(`${box} input`, { clickCount: 3 });
+    await this.page.keyboard.press('Backspace');
+    await this.page.keyboard.type(reply);
+    return buttons[0].click();
+  }
+}
