@@ -31,9 +31,18 @@ export function launchBrowser() {
 }
 
 // A new page at `url`, the viewport in CSS pixels at `ratio` device pixels
-// each, ready for input.
-export async function openPage(browser, url, { width = 800, height = 600, ratio = 1 } = {}) {
+// each, ready for input. Without `filePickers` the page has the File System
+// Access API's pickers taken away, and opens and saves through its own
+// dialogs and downloads, as in a browser without them.
+export async function openPage(browser, url, { width = 800, height = 600, ratio = 1, filePickers = true } = {}) {
   const page = await browser.newPage();
+  if (!filePickers) {
+    await page.evaluateOnNewDocument(() => {
+      for (const picker of ['showOpenFilePicker', 'showSaveFilePicker']) {
+        Object.defineProperty(window, picker, { value: undefined });
+      }
+    });
+  }
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
   await page.setViewport({ width, height, deviceScaleFactor: ratio });

@@ -33,8 +33,9 @@ after(async () => {
   server?.stop();
 });
 
-// In Japanese whatever the language the page kept.
-const OpenPage = () => openPage(browser, `${server.url}?lang=ja`, kSize);
+// In Japanese whatever the language the page kept; the SVG export names
+// its file in the page's own dialog.
+const OpenPage = (filePickers = false) => openPage(browser, `${server.url}?lang=ja`, { ...kSize, filePickers });
 
 const Send = (page, name, types = [], args = []) =>
   page.evaluate((n, t, a) => window.zuzever.core.send(n, t, a), name, types, args);
@@ -133,6 +134,48 @@ test('SVG from the page is the tool\'s, byte for byte; the clipboard holds a PNG
     rmSync(folder, { recursive: true, force: true });
     await page.close({ runBeforeUnload: false });
   }
+});
+
+// The browser's pickers stand in for the user: they hand over files of the
+// page's private file system, which the page reads and writes as any other.
+test('a figure opened from a file, changed and saved in place has the new content in that file', async () => {
+  const page = await OpenPage(true);
+  const figure = [...readFileSync(kFigure)];
+  await page.evaluate(async (bytes) => {
+    const folder = await navigator.storage.getDirectory();
+    const opened = await folder.getFileHandle('sheet.dat', { create: true });
+    const writable = await opened.createWritable();
+    await writable.write(new Uint8Array(bytes));
+    await writable.close();
+    window.showOpenFilePicker = async () => [opened];
+    window.showSaveFilePicker = async () => folder.getFileHandle('copy.dat', { create: true });
+  }, figure);
+  const InPlace = (name) => page.evaluate(async (n) => {
+    const file = await (await (await navigator.storage.getDirectory()).getFileHandle(n)).getFile();
+    return [...new Uint8Array(await file.arrayBuffer())];
+  }, name);
+  const Saved = (name) => page.evaluate((n) => [...window.zuzever.core.files.readFile(n)], name);
+
+  await Menu(page, 'mnuLoad');
+  await PlacePoint(page);
+  await Menu(page, 'mnuSaveOver');
+  await page.waitForFunction(() => window.zuzever.core.number('zv_modified') === 0);
+  const saved = await Saved('sheet.dat');
+  assert.notDeepEqual(saved, figure);
+  await page.waitForFunction(async (want) => {
+    const file = await (await (await navigator.storage.getDirectory()).getFileHandle('sheet.dat')).getFile();
+    return file.size === want;
+  }, {}, saved.length);
+  assert.deepEqual(await InPlace('sheet.dat'), saved);
+
+  // 保存 asks where, through the browser's dialog.
+  await Menu(page, 'mnuSave');
+  await page.waitForFunction(async () => {
+    const file = await (await (await navigator.storage.getDirectory()).getFileHandle('copy.dat')).getFile();
+    return file.size > 0;
+  });
+  assert.deepEqual(await InPlace('copy.dat'), await Saved('copy.dat'));
+  await page.close();
 });
 
 test('axe-core finds no serious or critical fault, with each dialog open', async () => {

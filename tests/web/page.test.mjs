@@ -64,7 +64,7 @@ for (const name of kPlayed) {
   test(`scenario ${name} on the page`, async () => {
     const script = fs.readFileSync(path.join(kScenarios, `${name}.scn`), 'utf8');
     const folder = scratchFolder(name);
-    const page = await openPage(browser, `${server.url}?lang=ja`);
+    const page = await openPage(browser, `${server.url}?lang=ja`, { filePickers: false });
     try {
       const driver = new ScenarioDriver(page, folder);
       await driver.start();

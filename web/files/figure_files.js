@@ -1,85 +1,67 @@
-// Figure files through the browser: where it has the File System Access
-// API (Chromium), a figure opened from a file is saved back into that file
-// (上書き保存) and 保存 asks where to save; elsewhere both download.
+// Files saved in place, where the browser has the File System Access API
+// (Chromium): a file opened or saved keeps its handle for this visit, so
+// that 上書き保存 writes back into it and 保存 asks where to save. Where the
+// browser has no such API, the page downloads as before.
 
-const kFigureTypes = [{ description: 'Zuzever', accept: { 'application/octet-stream': ['.dat'] } }];
+export class FilesInPlace {
+  constructor(window) {
+    this.window = window;
+    // The handle of each file by the name the core knows it by.
+    this.handles = new Map();
+  }
 
-export function CanSaveInPlace(window) {
-  return typeof window.showSaveFilePicker === 'function' && typeof window.showOpenFilePicker === 'function';
-}
+  get available() {
+    return typeof this.window.showOpenFilePicker === 'function' &&
+      typeof this.window.showSaveFilePicker === 'function';
+  }
 
-// A chosen file as {name, bytes, handle}; null when the user cancelled.
-// `handle` is null where the browser has none.
-export async function ChooseFigureFile(window) {
-  if (CanSaveInPlace(window)) {
+  // The chosen file as {name, bytes}; null when the user cancelled.
+  async Pick() {
+    const [handle] = await Chosen(this.window.showOpenFilePicker());
+    if (!handle) return null;
+    const file = await handle.getFile();
+    this.handles.set(handle.name, handle);
+    return { name: handle.name, bytes: new Uint8Array(await file.arrayBuffer()) };
+  }
+
+  // Asks where to save, suggesting `suggested`: the chosen file's name, or
+  // null when the user cancelled.
+  async AskName(suggested) {
+    const [handle] = await Chosen(this.window.showSaveFilePicker({ suggestedName: suggested }));
+    if (!handle) return null;
+    this.handles.set(handle.name, handle);
+    return handle.name;
+  }
+
+  // Writes `bytes` into the file the name stands for: false when there is
+  // none or it cannot be written (leave refused, file gone), for the page
+  // to download them instead. The browser writes a scratch file and swaps
+  // it in when closed, so a failure leaves the old content.
+  async Write(name, bytes) {
+    const handle = this.handles.get(name);
+    if (!handle) return false;
     try {
-      const [handle] = await window.showOpenFilePicker({ types: kFigureTypes, excludeAcceptAllOption: false });
-      const file = await handle.getFile();
-      return { name: file.name, bytes: new Uint8Array(await file.arrayBuffer()), handle };
-    } catch (error) {
-      if (error.name === 'AbortError') return null;
-      throw error;
+      if ((await handle.queryPermission({ mode: 'readwrite' })) !== 'granted' &&
+          (await handle.requestPermission({ mode: 'readwrite' })) !== 'granted') {
+        return false;
+      }
+      const writable = await handle.createWritable();
+      await writable.write(bytes);
+      await writable.close();
+      return true;
+    } catch {
+      return false;
     }
   }
-  return ChooseByInput(window.document);
 }
 
-function ChooseByInput(document) {
-  return new Promise((resolve) => {
-    const input = document.createElement('input');
-    input.type = 'file';
-    input.addEventListener('change', async () => {
-      const file = input.files[0];
-      resolve(file ? { name: file.name, bytes: new Uint8Array(await file.arrayBuffer()), handle: null } : null);
-    });
-    input.addEventListener('cancel', () => resolve(null));
-    input.click();
-  });
-}
-
-// Writes `bytes` into the file of `handle`: the browser writes a scratch
-// file and swaps it in when closed, so a failure leaves the old content.
-export async function WriteInPlace(handle, bytes) {
-  if ((await handle.queryPermission({ mode: 'readwrite' })) !== 'granted' &&
-      (await handle.requestPermission({ mode: 'readwrite' })) !== 'granted') {
-    throw new DOMException('leave to write was refused', 'NotAllowedError');
-  }
-  const writable = await handle.createWritable();
+// What a picker chose; nothing when the user cancelled it.
+async function Chosen(picking) {
   try {
-    await writable.write(bytes);
-    await writable.close();
+    const chosen = await picking;
+    return Array.isArray(chosen) ? chosen : [chosen];
   } catch (error) {
-    await writable.abort().catch(() => {});
+    if (error.name === 'AbortError') return [];
     throw error;
   }
-}
-
-// Asks where to save `bytes`, suggesting `name`, and writes them there:
-// the handle of the file written, null when the user cancelled. Without
-// the API the browser downloads them and there is no handle.
-export async function SaveAs(window, name, bytes, type = 'application/octet-stream') {
-  if (!CanSaveInPlace(window)) {
-    Download(window.document, name, bytes, type);
-    return null;
-  }
-  let handle;
-  try {
-    handle = await window.showSaveFilePicker({ suggestedName: name });
-  } catch (error) {
-    if (error.name === 'AbortError') return null;
-    throw error;
-  }
-  await WriteInPlace(handle, bytes);
-  return handle;
-}
-
-export function Download(document, name, bytes, type) {
-  const url = URL.createObjectURL(new Blob([bytes], { type }));
-  const link = document.createElement('a');
-  link.href = url;
-  link.download = name;
-  document.body.append(link);
-  link.click();
-  link.remove();
-  setTimeout(() => URL.revokeObjectURL(url), 0);
 }

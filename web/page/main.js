@@ -39,7 +39,7 @@ async function start() {
     input: (prompt, title, text) => parts.dialogs.input(prompt, title, text),
     colour: (current) => parts.dialogs.colour(current),
     pickFile: () => parts.files.pick(),
-    saveName: (suggested) => parts.dialogs.saveName(suggested),
+    saveName: (suggested) => parts.files.saveName(suggested, (name) => parts.dialogs.saveName(name)),
     setPanel: (panel, text) => parts.panels.set(panel, text),
     setPanelRaised: (panel, raised) => parts.panels.setRaised(panel, raised),
     setCaption: (caption) => {
