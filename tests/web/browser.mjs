@@ -3,6 +3,7 @@
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
 import path from 'node:path';
+import { after, before } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
@@ -19,6 +20,21 @@ export async function servePage(folder) {
     printed += chunk;
   }
   return { url: printed.match(/http:\S+/)[0], stop: () => server.kill() };
+}
+
+// The page of `folder` served and a browser launched before the tests of
+// a file, both gone after them: {server, browser}, filled in by then.
+export function servedForTests(folder) {
+  const served = {};
+  before(async () => {
+    served.server = await servePage(folder);
+    served.browser = await launchBrowser();
+  });
+  after(async () => {
+    await served.browser?.close();
+    served.server?.stop();
+  });
+  return served;
 }
 
 export function launchBrowser() {

@@ -10,9 +10,9 @@ import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { kRepository, launchBrowser, openPage, servePage } from './browser.mjs';
+import { kRepository, openPage, servedForTests } from './browser.mjs';
 
 const kPage = join(kRepository, 'build-wasm/page');
 const kTool = join(kRepository, 'build/zuzever-tool');
@@ -20,22 +20,11 @@ const kFigure = join(kRepository, 'examples/triangle-centres.dat');
 const kAxe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 const kSize = { width: 640, height: 480 };
 
-let server;
-let browser;
-
-before(async () => {
-  server = await servePage(kPage);
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+const served = servedForTests(kPage);
 
 // In Japanese whatever the language the page kept; the SVG export names
 // its file in the page's own dialog.
-const OpenPage = (filePickers = false) => openPage(browser, `${server.url}?lang=ja`, { ...kSize, filePickers });
+const OpenPage = (filePickers = false) => openPage(served.browser, `${served.server.url}?lang=ja`, { ...kSize, filePickers });
 
 const Send = (page, name, types = [], args = []) =>
   page.evaluate((n, t, a) => window.zuzever.core.send(n, t, a), name, types, args);
@@ -124,7 +113,7 @@ test('SVG from the page is the tool\'s, byte for byte; the clipboard holds a PNG
     execFileSync(kTool, ['render', kFigure, '-o', out, '--size', `${width}x${height}`, '--background', 'white']);
     assert.ok(exported.equals(readFileSync(out)), 'the page\'s SVG differs from the tool\'s');
 
-    await browser.defaultBrowserContext().overridePermissions(server.url, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    await served.browser.defaultBrowserContext().overridePermissions(served.server.url, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
     await Menu(page, 'mnuCopy');
     await page.waitForFunction(async () => {
       const items = await navigator.clipboard.read().catch(() => []);
@@ -176,6 +165,26 @@ test('a figure opened from a file, changed and saved in place has the new conten
   });
   assert.deepEqual(await InPlace('copy.dat'), await Saved('copy.dat'));
   await page.close();
+
+  // The next visit lists both files, the latest first, and opens them
+  // again; one that is gone is dropped with a message.
+  const next = await OpenPage(true);
+  const Recent = () => next.$$eval('[data-name="mnuLoad"] + .menu-item', ([item]) =>
+    [...item.popup.children].map((entry) => entry.textContent));
+  await next.waitForFunction(() => document.querySelector('[data-name="mnuLoad"] + .menu-item')?.popup.childElementCount === 2);
+  assert.deepEqual(await Recent(), ['copy.dat', 'sheet.dat']);
+  await next.evaluate(async () => (await navigator.storage.getDirectory()).removeEntry('copy.dat'));
+  await next.click('[data-name="mnuFile"]');
+  await next.click('[data-name="mnuLoad"] + .menu-item');
+  await next.click('.menu-popup.open ::-p-text(sheet.dat)');
+  await next.waitForFunction(() => document.title.endsWith('sheet.dat'));
+  await next.click('[data-name="mnuFile"]');
+  await next.click('[data-name="mnuLoad"] + .menu-item');
+  await next.click('.menu-popup.open ::-p-text(copy.dat)');
+  const message = await next.waitForSelector('dialog[open] ::-p-text(最近使ったファイルの一覧から外します)');
+  assert.ok(message);
+  assert.deepEqual(await Recent(), ['sheet.dat']);
+  await next.close();
 });
 
 test('axe-core finds no serious or critical fault, with each dialog open', async () => {

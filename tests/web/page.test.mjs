@@ -8,9 +8,9 @@ import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { kRepository, launchBrowser, openPage, servePage } from './browser.mjs';
+import { kRepository, openPage, servedForTests } from './browser.mjs';
 import { compareCanvas, printed, readPpm } from './compare.mjs';
 import { ScenarioDriver } from './scenario-driver.mjs';
 
@@ -24,16 +24,7 @@ const kReportMenu = 'mnuEditFigDataView';
 const kPlayed = process.env.ZUZEVER_SCENARIOS ? process.env.ZUZEVER_SCENARIOS.split(' ') : ['drag_point', 'circumcentre', 'division', 'number_dialog_inputs', 'option_answers',
   'unsaved_changes', 'new_figure', 'about_box', 'locus_traces'];
 
-let server;
-let browser;
-before(async () => {
-  server = await servePage(kPage);
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+const served = servedForTests(kPage);
 
 function scratchFolder(name) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), `zuzever-web-${name}-`));
@@ -64,7 +55,7 @@ for (const name of kPlayed) {
   test(`scenario ${name} on the page`, async () => {
     const script = fs.readFileSync(path.join(kScenarios, `${name}.scn`), 'utf8');
     const folder = scratchFolder(name);
-    const page = await openPage(browser, `${server.url}?lang=ja`, { filePickers: false });
+    const page = await openPage(served.browser, `${served.server.url}?lang=ja`, { filePickers: false });
     try {
       const driver = new ScenarioDriver(page, folder);
       await driver.start();

@@ -8,6 +8,8 @@ export class FilesInPlace {
     this.window = window;
     // The handle of each file by the name the core knows it by.
     this.handles = new Map();
+    // Told of each file the user chose.
+    this.chosen = () => {};
   }
 
   get available() {
@@ -21,6 +23,7 @@ export class FilesInPlace {
     if (!handle) return null;
     const file = await handle.getFile();
     this.handles.set(handle.name, handle);
+    this.chosen(handle);
     return { name: handle.name, bytes: new Uint8Array(await file.arrayBuffer()) };
   }
 
@@ -30,6 +33,7 @@ export class FilesInPlace {
     const [handle] = await Chosen(this.window.showSaveFilePicker({ suggestedName: suggested }));
     if (!handle) return null;
     this.handles.set(handle.name, handle);
+    this.chosen(handle);
     return handle.name;
   }
 

@@ -1,8 +1,9 @@
 // What makes the page safe and useful in a classroom: it works offline and
-// installs, remembers the options, and keeps a recovery copy of a figure
+// installs, remembers the options and the recent files, and keeps a recovery copy of a figure
 // with unsaved changes after every completed change, offered back at the
 // next visit when the tab went without saving.
 import { fields } from './core.js';
+import { RecentMenu } from './recent_menu.js';
 import { KeepOffline } from './offline/keep_offline.js';
 import { MemoryKeyValueStore, OpenKeyValueStore } from './storage/key_value_store.js';
 import { KeepSettings, ReadSettings } from './storage/kept_settings.js';
@@ -47,9 +48,10 @@ function SameBytes(a, b) {
 }
 
 export class Classroom {
-  constructor(core, language) {
+  constructor(core, language, parts) {
     this.core = core;
     this.language = language;
+    this.parts = parts;
     this.kept = null;
     // One copy is written at a time, in the order of the changes.
     this.keeping = Promise.resolve();
@@ -59,7 +61,11 @@ export class Classroom {
     KeepOffline(navigator);
     const settings = ReadSettings(localStorage);
     await TakeOptions(this.core, settings);
-    this.recovery = new RecoveryCopies(await KeptStore(), navigator.locks);
+    const store = await KeptStore();
+    this.recovery = new RecoveryCopies(store, navigator.locks);
+    if (this.parts.files.inPlace.available) {
+      await new RecentMenu(this.core, this.parts.menus, this.parts.files, this.parts.dialogs, store).Show();
+    }
     await this.recovery.Start();
     this.core.afterEach.push(() => this.AfterEach());
   }

@@ -70,7 +70,7 @@ async function start() {
   core.afterEach.push(() => {
     if (core.number('zv_exit_requested')) document.body.classList.add('ended');
   });
-  const classroom = new Classroom(core, language);
+  const classroom = new Classroom(core, language, parts);
   await classroom.Start();
   canvas.element.focus();
   // For whatever drives the page from outside: tests and benchmarks.
