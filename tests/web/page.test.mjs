@@ -86,3 +86,55 @@ for (const name of kPlayed) {
     }
   });
 }
+
+test('a figure opened, changed and saved on the page loads back in the tool with the same report', async () => {
+  const folder = scratchFolder('saved');
+  fs.copyFileSync(path.join(kRepository, 'examples/triangle-centres.dat'), path.join(folder, 'opened.dat'));
+  const page = await openPage(browser, `${server.url}?lang=ja`);
+  try {
+    const driver = new ScenarioDriver(page, folder);
+    await driver.start();
+    await driver.cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
+    await driver.play(`file opened.dat\nmenu mnuLoad\nmenu mnuPnewFreeP\npress 3 -2\nkey 27\nfile saved.dat\nmenu mnuSave\nmenu ${kReportMenu}`);
+    const report = await reportWindowText(page);
+    const saved = path.join(folder, 'saved.dat');
+    for (let waited = 0; !fs.existsSync(saved) && waited < 5000; waited += 50) await new Promise((r) => setTimeout(r, 50));
+    assert.deepEqual(page.errors, []);
+    const transcript = playTool(folder, `file saved.dat\nmenu mnuLoad\nmenu ${kReportMenu}\nprint report-window\n`, 640, 480);
+    assert.equal(report.trimEnd(), printed(transcript, 'print report-window').trimEnd());
+    assert.match(report, /作図手続き数/);
+  } finally {
+    await page.close();
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+});
+
+// The canvas as the stage's whole pixels at the screen's ratio, one device
+// pixel to one, before and after the browser window changes size.
+for (const ratio of [1, 1.5, 2]) {
+  test(`the canvas follows the window at device pixel ratio ${ratio}`, async () => {
+    const page = await openPage(browser, server.url, { width: 640, height: 480, ratio });
+    try {
+      const sizes = async () => page.evaluate(() => {
+        const canvas = document.getElementById('canvas');
+        const stage = document.getElementById('stage').getBoundingClientRect();
+        const shown = canvas.getBoundingClientRect();
+        return { stage: [Math.floor(stage.width), Math.floor(stage.height)], shown: [shown.width, shown.height],
+          device: [canvas.width, canvas.height], core: [window.zuzever.core.number('zv_device_width'), window.zuzever.core.number('zv_device_height')] };
+      });
+      for (const viewport of [{ width: 640, height: 480 }, { width: 500, height: 700 }]) {
+        await page.setViewport({ ...viewport, deviceScaleFactor: ratio });
+        await page.waitForFunction((r) => {
+          const stage = document.getElementById('stage').getBoundingClientRect();
+          return document.getElementById('canvas').width === Math.ceil(Math.floor(stage.width) * r - 1e-9);
+        }, { timeout: 5000 }, ratio);
+        const { stage, shown, device, core } = await sizes();
+        assert.deepEqual(device, core);
+        assert.deepEqual(device, stage.map((side) => Math.ceil(side * ratio - 1e-9)));
+        assert.deepEqual(shown, device.map((side) => side / ratio));
+      }
+    } finally {
+      await page.close();
+    }
+  });
+}

@@ -12,6 +12,7 @@ export class CanvasView {
     this.element = element;
     this.context = element.getContext('2d', { alpha: false });
     this.stage = stage;
+    [this.width, this.height, this.ratio] = this.size();
     core.afterEach.push(() => this.present());
     element.addEventListener('pointerdown', (event) => this.press(event));
     element.addEventListener('pointermove', (event) => this.move(event));
@@ -36,7 +37,6 @@ export class CanvasView {
   }
 
   watchSize() {
-    [this.width, this.height, this.ratio] = this.size();
     new ResizeObserver(() => this.followSize()).observe(this.stage);
     // A move to a screen of another ratio draws anew.
     const watchRatio = () => {
@@ -51,11 +51,13 @@ export class CanvasView {
   present() {
     const { width, height, bytes } = this.core.pixels();
     if (width === 0 || height === 0) return;
-    if (this.element.width !== width || this.element.height !== height) {
+    if (this.element.width !== width || this.element.height !== height || this.shownRatio !== this.ratio) {
       this.element.width = width;
       this.element.height = height;
+      // One device pixel of the canvas to one of the screen.
       this.element.style.width = `${width / this.ratio}px`;
       this.element.style.height = `${height / this.ratio}px`;
+      this.shownRatio = this.ratio;
     }
     this.context.putImageData(new ImageData(bytes, width, height), 0, 0);
   }

@@ -6,8 +6,6 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
-#include <cmath>
-#include <cstring>
 
 #include "platform/qt/canvas_font.h"
 #include "platform/qt/qt_text.h"
@@ -15,9 +13,6 @@
 namespace zuzever {
 
 namespace {
-
-// Values, names and labels repeat; texts beyond this many are rendered anew.
-constexpr std::size_t kCacheLimit = 4096;
 
 QImage BlankImage(QSize size) {
   QImage image(size, QImage::Format_RGB32);
@@ -27,7 +22,7 @@ QImage BlankImage(QSize size) {
   return image;
 }
 
-PixelMask Render(const QString& text, double font_size) {
+PixelMask RenderText(const QString& text, double font_size) {
   QFont font = CanvasFont(font_size);
   font.setStyleStrategy(QFont::NoAntialias);
   const QImage probe = BlankImage(QSize(1, 1));
@@ -64,17 +59,12 @@ PixelMask Render(const QString& text, double font_size) {
 
 }  // namespace
 
-const PixelMask& TextMasks::Mask(std::string_view utf8, double font_size) {
-  static const PixelMask empty;
-  if (!std::isfinite(font_size) || utf8.empty()) return empty;
-  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return empty;
-  font_size = std::clamp(font_size, kSmallestFont, kLargestFont);
-  std::string key(sizeof font_size, '\0');
-  std::memcpy(key.data(), &font_size, sizeof font_size);
-  key.append(utf8);
-  if (auto found = cache_.find(key); found != cache_.end()) return found->second;
-  if (cache_.size() >= kCacheLimit) cache_.clear();
-  return cache_.emplace(std::move(key), Render(QtText(utf8), font_size)).first->second;
+bool TextMasks::CanRender() const {
+  return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
+PixelMask TextMasks::Render(std::string_view utf8, double font_size) {
+  return RenderText(QtText(utf8), font_size);
 }
 
 }  // namespace zuzever
