@@ -47,11 +47,16 @@ export function launchBrowser() {
 }
 
 // A new page at `url`, the viewport in CSS pixels at `ratio` device pixels
-// each, ready for input. Without `filePickers` the page has the File System
-// Access API's pickers taken away, and opens and saves through its own
-// dialogs and downloads, as in a browser without them.
-export async function openPage(browser, url, { width = 800, height = 600, ratio = 1, filePickers = true } = {}) {
-  const page = await browser.newPage();
+// each, ready for input. Unless it `shares` the browser's storage with the
+// other pages that do, it has storage of its own, so that no recovery copy
+// or setting of another test reaches it. Without `filePickers` the page has
+// the File System Access API's pickers taken away, and opens and saves
+// through its own dialogs and downloads, as in a browser without them.
+export async function openPage(browser, url,
+  { width = 800, height = 600, ratio = 1, filePickers = true, shares = false } = {}) {
+  const context = shares ? browser.defaultBrowserContext() : await browser.createBrowserContext();
+  const page = await context.newPage();
+  if (!shares) page.once('close', () => context.close().catch(() => {}));
   if (!filePickers) {
     await page.evaluateOnNewDocument(() => {
       for (const picker of ['showOpenFilePicker', 'showSaveFilePicker']) {

@@ -23,8 +23,10 @@ const kSize = { width: 640, height: 480 };
 const served = servedForTests(kPage);
 
 // In Japanese whatever the language the page kept; the SVG export names
-// its file in the page's own dialog.
-const OpenPage = (filePickers = false) => openPage(served.browser, `${served.server.url}?lang=ja`, { ...kSize, filePickers });
+// its file in the page's own dialog. The tabs share the browser's storage,
+// as a pupil's tabs do.
+const OpenPage = (filePickers = false) =>
+  openPage(served.browser, `${served.server.url}?lang=ja`, { ...kSize, filePickers, shares: true });
 
 const Send = (page, name, types = [], args = []) =>
   page.evaluate((n, t, a) => window.zuzever.core.send(n, t, a), name, types, args);

@@ -90,7 +90,8 @@ for (const name of kPlayed) {
 test('a figure opened, changed and saved on the page loads back in the tool with the same report', async () => {
   const folder = scratchFolder('saved');
   fs.copyFileSync(path.join(kRepository, 'examples/triangle-centres.dat'), path.join(folder, 'opened.dat'));
-  const page = await openPage(browser, `${server.url}?lang=ja`);
+  // Downloads are let through in the browser's own storage.
+  const page = await openPage(served.browser, `${served.server.url}?lang=ja`, { filePickers: false, shares: true });
   try {
     const driver = new ScenarioDriver(page, folder);
     await driver.start();
@@ -113,7 +114,7 @@ test('a figure opened, changed and saved on the page loads back in the tool with
 // pixel to one, before and after the browser window changes size.
 for (const ratio of [1, 1.5, 2]) {
   test(`the canvas follows the window at device pixel ratio ${ratio}`, async () => {
-    const page = await openPage(browser, server.url, { width: 640, height: 480, ratio });
+    const page = await openPage(served.browser, served.server.url, { width: 640, height: 480, ratio });
     try {
       const sizes = async () => page.evaluate(() => {
         const canvas = document.getElementById('canvas');
