@@ -116,6 +116,9 @@ export class MenuBar {
 
   showStates() {
     const states = this.core.read('zv_menu_states');
+    // Most events change no state: a drag step touches no menu.
+    if (states === this.shownStates) return;
+    this.shownStates = states;
     this.items.forEach(([, element], i) => {
       element.disabled = states[2 * i] !== '1';
       const checked = states[2 * i + 1] === '1';
