@@ -16,7 +16,7 @@ import { kRepository, openPage, servedForTests } from './browser.mjs';
 
 const kPage = join(kRepository, 'build-wasm/page');
 const kTool = join(kRepository, 'build/zuzever-tool');
-const kFigure = join(kRepository, 'examples/triangle-centres.dat');
+const kFigure = join(kRepository, 'examples/measurements.dat');
 const kAxe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 const kSize = { width: 640, height: 480 };
 
@@ -114,6 +114,10 @@ test('SVG from the page is the tool\'s, byte for byte; the clipboard holds a PNG
     const out = join(folder, 'sheet.svg');
     execFileSync(kTool, ['render', kFigure, '-o', out, '--size', `${width}x${height}`, '--background', 'white']);
     assert.ok(exported.equals(readFileSync(out)), 'the page\'s SVG differs from the tool\'s');
+    // The canvas is named after the figure and described by its number list.
+    assert.match(await page.$eval('#canvas', (c) => c.getAttribute('aria-label')), /sheet\.dat/);
+    const rows = await page.$$eval('#number-list li', (items) => items.map((i) => i.textContent));
+    assert.ok(rows.length > 0 && rows.every((row) => /=/.test(row)), rows.join(' | '));
 
     await served.browser.defaultBrowserContext().overridePermissions(served.server.url, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
     await Menu(page, 'mnuCopy');

@@ -1,8 +1,9 @@
 // What makes the page safe and useful in a classroom: it works offline and
-// installs, remembers the options and the recent files, and keeps a recovery copy of a figure
+// installs, describes the canvas to a screen reader by its number list,
+// remembers the options and the recent files, and keeps a recovery copy of a figure
 // with unsaved changes after every completed change, offered back at the
 // next visit when the tab went without saving.
-import { fields } from './core.js';
+import { fields, records } from './core.js';
 import { RecentMenu } from './recent_menu.js';
 import { KeepOffline } from './offline/keep_offline.js';
 import { MemoryKeyValueStore, OpenKeyValueStore } from './storage/key_value_store.js';
@@ -85,8 +86,21 @@ export class Classroom {
   }
 
   AfterEach() {
+    this.DescribeCanvas();
     KeepSettings(localStorage, { ...Options(this.core), language: this.language });
     this.keeping = this.keeping.then(() => this.KeepCopy()).catch(() => {});
+  }
+
+  // The canvas is described by the rows of its number list.
+  DescribeCanvas() {
+    const rows = records(this.core.read('zv_number_list')).map(([row]) => row.trim());
+    if (rows.join('\n') === this.describedRows) return;
+    this.describedRows = rows.join('\n');
+    document.getElementById('number-list').replaceChildren(...rows.map((row) => {
+      const item = document.createElement('li');
+      item.textContent = row;
+      return item;
+    }));
   }
 
   async KeepCopy() {

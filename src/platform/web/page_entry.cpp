@@ -21,6 +21,7 @@
 #include "shell/file_commands.h"
 #include "shell/menu_choice.h"
 #include "shell/new_figure.h"
+#include "view/number_list.h"
 #include "shell/option_dialogs.h"
 #include "shell/recovery.h"
 #include "shell/settle_changes.h"
@@ -215,6 +216,17 @@ EMSCRIPTEN_KEEPALIVE int zv_offer_copy(const char* path, const char* name) {
   const std::string file(name);
   Handle([&](App& app) { answer = OfferLeftCopy(app, copy, file); });
   return static_cast<int>(answer);
+}
+
+// The rows the number list draws now, for a screen reader: one record each.
+EMSCRIPTEN_KEEPALIVE const char* zv_number_list() {
+  if (!program) return "";
+  std::string list;
+  for (const NumberListRow& row : NumberListRows(DrawContextOf(program->app))) {
+    if (!list.empty()) list += page::kRecordSeparator;
+    list += row.text;
+  }
+  return Handed(list);
 }
 
 // The options the page keeps between visits.
