@@ -3,7 +3,8 @@
 // mean over 1,000 moves, each handled by the core and put on the canvas),
 // the time from navigation until the page takes input from a warm cache,
 // and what a first visit transfers, compressed as a server would send it.
-//   node bench/web/page-timing.mjs   (after scripts/build-wasm, and npm ci in tests/web)
+//   node bench/web/page-timing.mjs   (after scripts/build and scripts/build-wasm,
+//   and npm ci in tests/web)
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -14,37 +15,15 @@ import { kRepository, launchBrowser, openPage, servePage } from '../../tests/web
 import { ScenarioDriver } from '../../tests/web/scenario-driver.mjs';
 
 const kPage = path.join(kRepository, 'build-wasm/page');
-const kPlayer = path.join(kRepository, 'build-wasm/zuzever-play.js');
+const kWriteFullest = path.join(kRepository, 'build/bench/core/write_fullest');
 const kViewport = { width: 1280, height: 860 };
 const kMoves = 1000;
-const kCount = 30;
 
-// The fullest figure of the native benchmarks as near as presses build it:
-// 30 free points in rows of six, a line through each point and the next, a
-// circle about each point through the next (29 of each: the last point has
-// no next).
-function fullestScript(file) {
-  const points = [];
-  for (let i = 1; i <= kCount; i++) {
-    const row = Math.floor((i - 1) / 6);
-    const column = row % 2 === 0 ? (i - 1) % 6 : 5 - ((i - 1) % 6);
-    points.push([-25 + 10 * column + 0.7 * Math.sin(i), -15 + 7.5 * row + 0.7 * Math.cos(i)]);
-  }
-  const at = ([x, y]) => `${x.toFixed(3)} ${y.toFixed(3)}`;
-  // A pick is two presses: the first offers the nearest point, the second takes it.
-  const pick = (p) => `press ${at(p)}\npress ${at(p)}\n`;
-  let script = `menu mnuZoomOut\nmenu mnuPnewFreeP\n${points.map((p) => `press ${at(p)}\n`).join('')}key 27\n`;
-  for (const item of ['mnlL2P', 'mnuC2P']) {
-    points.slice(1).forEach((next, i) => { script += `menu ${item}\n${pick(points[i])}${pick(next)}key 27\n`; });
-  }
-  return `${script}file ${file}\nmenu mnuSave\n`;
-}
-
+// The fullest figure of the native benchmarks, written by their own code.
 function makeFullestFigure(folder) {
   const file = path.join(folder, 'fullest.dat');
-  fs.writeFileSync(path.join(folder, 'fullest.scn'), fullestScript(file));
-  const run = spawnSync(process.execPath, [kPlayer, 'fullest.scn', '--size', '1280x800'], { cwd: folder, encoding: 'utf8' });
-  if (!fs.existsSync(file)) throw new Error(`the fullest figure was not saved: ${run.stderr}`);
+  const run = spawnSync(kWriteFullest, [file], { encoding: 'utf8' });
+  if (run.status !== 0) throw new Error(`the fullest figure was not written: ${run.stderr}`);
   return file;
 }
 
@@ -52,7 +31,7 @@ async function dragStep(browser, url, figure, ratio) {
   const page = await openPage(browser, url, { ...kViewport, ratio });
   const driver = new ScenarioDriver(page, path.dirname(figure));
   await driver.start();
-  await driver.play(`file ${figure}\nmenu mnuLoad\nmenu mnuLocusOn\npress -15 -15\nmove -15 -15\n`);
+  await driver.play(`file ${figure}\nmenu mnuLoad\nmenu mnuLocusOn\npress -15 -15\nkey 13\nmove -15 -15\n`);
   const stepMs = await page.evaluate(async (moves) => {
     const { core } = window.zuzever;
     const [cx, cy] = core.read('zv_pixel_of', ['number', 'number'], [-15, -15]).split(String.fromCharCode(31)).map(Number);
@@ -63,6 +42,7 @@ async function dragStep(browser, url, figure, ratio) {
     }
     return (performance.now() - start) / moves;
   }, kMoves);
+  if (ratio === 1) await page.screenshot({ path: path.join(os.tmpdir(), 'zuzever-page-drag.png') });
   await page.close();
   return stepMs;
 }
