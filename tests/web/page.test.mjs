@@ -2,7 +2,8 @@
 // played through real input give the same report and the same canvas;
 // a figure opened, changed and saved on the page loads back in the tool
 // with the same report.
-//   node --test tests/web/page.test.mjs  (after scripts/build and scripts/build-wasm)
+//   node --test tests/web/page.test.mjs  (after scripts/build and scripts/build-wasm;
+//   ZUZEVER_SCENARIOS="drag_point division" plays only those)
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -147,3 +148,30 @@ for (const ratio of [1, 1.5, 2]) {
     }
   });
 }
+
+test('a figure file dropped on the page opens as the load command opens it', async () => {
+  const folder = scratchFolder('dropped');
+  const bytes = fs.readFileSync(path.join(kRepository, 'examples/intersections.dat'));
+  fs.writeFileSync(path.join(folder, 'intersections.dat'), bytes);
+  const page = await openPage(browser, `${server.url}?lang=ja`);
+  try {
+    await page.evaluate(async (content) => {
+      const transfer = new DataTransfer();
+      transfer.items.add(new File([new Uint8Array(content)], 'intersections.dat'));
+      const over = new DragEvent('dragover', { dataTransfer: transfer, bubbles: true, cancelable: true });
+      document.getElementById('canvas').dispatchEvent(over);
+      if (!over.defaultPrevented) throw new Error('the page refused the file');
+      document.getElementById('canvas').dispatchEvent(new DragEvent('drop', { dataTransfer: transfer, bubbles: true, cancelable: true }));
+    }, [...bytes]);
+    const driver = new ScenarioDriver(page, folder);
+    await driver.start();
+    await page.waitForFunction(() => document.querySelector('.panel[data-panel="2"]').textContent === 'intersections.dat');
+    await driver.play(`menu ${kReportMenu}`);
+    const transcript = playTool(folder, `file intersections.dat\nmenu mnuLoad\nmenu ${kReportMenu}\nprint report-window\n`, 640, 480);
+    assert.equal((await reportWindowText(page)).trimEnd(), printed(transcript, 'print report-window').trimEnd());
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await page.close();
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+});
