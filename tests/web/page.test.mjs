@@ -97,6 +97,7 @@ for (const name of kPlayed) {
   });
 }
 
+// The name is typed without its ending, which the save gives it.
 test('a figure opened, changed and saved on the page loads back in the tool with the same report', async () => {
   const folder = scratchFolder('saved');
   fs.copyFileSync(path.join(kRepository, 'examples/triangle-centres.dat'), path.join(folder, 'opened.dat'));
@@ -105,11 +106,12 @@ test('a figure opened, changed and saved on the page loads back in the tool with
     const driver = new ScenarioDriver(page, folder);
     await driver.start();
     await driver.cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
-    await driver.play(`file opened.dat\nmenu mnuLoad\nmenu mnuPnewFreeP\npress 3 -2\nkey 27\nfile saved.dat\nmenu mnuSave\nmenu ${kReportMenu}`);
+    await driver.play(`file opened.dat\nmenu mnuLoad\nmenu mnuPnewFreeP\npress 3 -2\nkey 27\nfile saved\nmenu mnuSave\nmenu ${kReportMenu}`);
     const report = await reportWindowText(page);
     const saved = path.join(folder, 'saved.dat');
     for (let waited = 0; !fs.existsSync(saved) && waited < 5000; waited += 50) await new Promise((r) => setTimeout(r, 50));
     assert.deepEqual(page.errors, []);
+    assert.ok(fs.existsSync(saved), 'the figure was downloaded as saved.dat');
     const transcript = playTool(folder, `file saved.dat\nmenu mnuLoad\nmenu ${kReportMenu}\nprint report-window\n`, 640, 480);
     assert.equal(report.trimEnd(), printed(transcript, 'print report-window').trimEnd());
     assert.match(report, /作図手続き数/);
