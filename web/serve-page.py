@@ -14,6 +14,8 @@ TYPES = {
     ".html": "text/html; charset=utf-8",
     ".css": "text/css",
     ".txt": "text/plain; charset=utf-8",
+    ".webmanifest": "application/manifest+json",
+    ".svg": "image/svg+xml",
 }
 
 

@@ -33,8 +33,7 @@ std::optional<std::string> SettledFigureBytes(App& app) {
   return bytes;
 }
 
-std::string LeftCopyQuestion(const LeftCopy& copy) {
-  const std::string name = copy.FileName();
+std::string LeftCopyQuestion(const std::string& name) {
   return WithArgs(
       Translate("Question", "前回正しく終了しなかったときの図(%1)が残っています。復元しますか。"),
       {EscapedText(name.empty() ? kNewFileName : name)});
@@ -70,32 +69,43 @@ void KeepRecoveryCopy(App& app) {
   app.recovery_stale = !app.recovery->Write(*bytes, app.CurrentFile).ok;
 }
 
-void OfferLeftCopies(App& app) {
-  if (!app.recovery) return;
+std::optional<std::string> RecoveryFigureBytes(App& app) {
+  if (!app.modified) return std::nullopt;
+  return SettledFigureBytes(app);
+}
+
+LeftCopyAnswer OfferLeftCopy(App& app, const std::string& copy_path, const std::string& name) {
   const std::vector<std::string> buttons = {Translate("Question", "復元する(&R)"),
                                             Translate("Question", "破棄する(&D)"),
                                             Translate("Question", "後で(&L)")};
+  const std::size_t button = app.platform.QuestionBox(LeftCopyQuestion(name), buttons);
+  if (button == kDiscard) return LeftCopyAnswer::kDiscard;
+  if (button != kRestore) return LeftCopyAnswer::kLater;
+  const FileResult result = LoadFigure(app, copy_path);
+  if (!result.ok) {
+    ShowFileFailure(app, result, copy_path, "R");
+    return LeftCopyAnswer::kLater;
+  }
+  app.CurrentFile = name.empty() ? kNewFileName : name;
+  app.has_own_file = !name.empty();
+  // The copy's own file is removed later; the figure's file is the one to offer.
+  if (!name.empty()) app.platform.FileUsed(name);
+  FigureChanged(app);
+  // Nothing saved holds the restored figure, and undo starts from it.
+  RestartHistory(app, false);
+  // The figure is in this program's copy before the old one goes.
+  KeepRecoveryCopy(app);
+  RefreshStatus(app);
+  return LeftCopyAnswer::kRestored;
+}
+
+void OfferLeftCopies(App& app) {
+  if (!app.recovery) return;
   for (LeftCopy& copy : app.recovery->ClaimLeftCopies()) {
-    const std::size_t button = app.platform.QuestionBox(LeftCopyQuestion(copy), buttons);
-    if (button == kDiscard) copy.Discard();
-    if (button != kRestore) continue;
-    const FileResult result = LoadFigure(app, copy.CopyPath());
-    if (!result.ok) {
-      ShowFileFailure(app, result, copy.CopyPath(), "R");
-      continue;
-    }
-    const std::string name = copy.FileName();
-    app.CurrentFile = name.empty() ? kNewFileName : name;
-    app.has_own_file = !name.empty();
-    // The copy's own file is removed below; the figure's file is the one to offer.
-    if (!name.empty()) app.platform.FileUsed(name);
-    FigureChanged(app);
-    // Nothing saved holds the restored figure, and undo starts from it.
-    RestartHistory(app, false);
-    // The figure is in this program's copy before the old one goes.
-    KeepRecoveryCopy(app);
+    const LeftCopyAnswer answer = OfferLeftCopy(app, copy.CopyPath(), copy.FileName());
+    if (answer == LeftCopyAnswer::kDiscard) copy.Discard();
+    if (answer != LeftCopyAnswer::kRestored) continue;
     if (!app.recovery_stale) copy.Discard();
-    RefreshStatus(app);
     return;
   }
 }

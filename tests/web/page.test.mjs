@@ -9,9 +9,9 @@ import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { kRepository, launchBrowser, openPage, servePage } from './browser.mjs';
+import { kRepository, openPage, servedForTests } from './browser.mjs';
 import { compareCanvas, printed, readPpm } from './compare.mjs';
 import { ScenarioDriver } from './scenario-driver.mjs';
 
@@ -25,16 +25,7 @@ const kReportMenu = 'mnuEditFigDataView';
 const kPlayed = process.env.ZUZEVER_SCENARIOS ? process.env.ZUZEVER_SCENARIOS.split(' ') : ['drag_point', 'circumcentre', 'division', 'number_dialog_inputs', 'option_answers',
   'unsaved_changes', 'new_figure', 'about_box', 'locus_traces'];
 
-let server;
-let browser;
-before(async () => {
-  server = await servePage(kPage);
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+const served = servedForTests(kPage);
 
 function scratchFolder(name) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), `zuzever-web-${name}-`));
@@ -65,7 +56,7 @@ for (const name of kPlayed) {
   test(`scenario ${name} on the page`, async () => {
     const script = fs.readFileSync(path.join(kScenarios, `${name}.scn`), 'utf8');
     const folder = scratchFolder(name);
-    const page = await openPage(browser, `${server.url}?lang=ja`);
+    const page = await openPage(served.browser, `${served.server.url}?lang=ja`, { filePickers: false });
     try {
       const driver = new ScenarioDriver(page, folder);
       await driver.start();
@@ -101,7 +92,8 @@ for (const name of kPlayed) {
 test('a figure opened, changed and saved on the page loads back in the tool with the same report', async () => {
   const folder = scratchFolder('saved');
   fs.copyFileSync(path.join(kRepository, 'examples/triangle-centres.dat'), path.join(folder, 'opened.dat'));
-  const page = await openPage(browser, `${server.url}?lang=ja`);
+  // Downloads are let through in the browser's own storage.
+  const page = await openPage(served.browser, `${served.server.url}?lang=ja`, { filePickers: false, shares: true });
   try {
     const driver = new ScenarioDriver(page, folder);
     await driver.start();
@@ -125,7 +117,7 @@ test('a figure opened, changed and saved on the page loads back in the tool with
 // pixel to one, before and after the browser window changes size.
 for (const ratio of [1, 1.5, 2]) {
   test(`the canvas follows the window at device pixel ratio ${ratio}`, async () => {
-    const page = await openPage(browser, server.url, { width: 640, height: 480, ratio });
+    const page = await openPage(served.browser, served.server.url, { width: 640, height: 480, ratio });
     try {
       const sizes = async () => page.evaluate(() => {
         const canvas = document.getElementById('canvas');

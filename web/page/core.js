@@ -35,16 +35,16 @@ export class Core {
   }
 
   // Runs an entry point once those before it have returned, then tells
-  // whoever follows the core's state. `args` may be a function that gives
-  // them when the call runs.
-  send(name, types = [], args = []) {
+  // whoever follows the core's state; resolves with what it returned.
+  // `args` may be a function that gives them when the call runs.
+  send(name, types = [], args = [], returns = null) {
     this.waiting++;
     const run = async () => {
       this.waiting--;
       this.running = true;
       try {
         const given = typeof args === 'function' ? args() : args;
-        await this.module.ccall(name, null, types, given, { async: true });
+        return await this.module.ccall(name, returns, types, given, { async: true });
       } finally {
         this.running = false;
         for (const after of this.afterEach) after();

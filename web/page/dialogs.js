@@ -89,6 +89,8 @@ export class Dialogs {
       field = element('input');
       field.type = 'text';
       field.value = text;
+      // Named for a screen reader by its prompt, or the title without one.
+      field.setAttribute('aria-label', prompt || title);
       dialog.append(field);
       return field;
     }, [[this.ok(), () => field.value, true], [this.cancel(), null]], null);

@@ -1,6 +1,9 @@
 // Files between the browser and the core's own file system: a picked or
 // dropped figure file is copied in; a file the core saved is downloaded;
 // pictures go to the browser's print dialog and the clipboard.
+import { FilesInPlace } from './files/figure_files.js';
+import { PrintSvg } from './pictures/worksheet_pictures.js';
+
 const kFigureEnding = /\.dat$/i;
 
 function baseName(path) {
@@ -10,6 +13,13 @@ function baseName(path) {
 export class Files {
   constructor(core) {
     this.core = core;
+    this.inPlace = new FilesInPlace(window);
+  }
+
+  // Where to save: the browser's own save dialog where files can be
+  // written in place, else the page's dialog `ask`.
+  saveName(suggested, ask) {
+    return this.inPlace.available ? this.inPlace.AskName(suggested) : ask(suggested);
   }
 
   // The file copied into the core's current folder, by its own name.
@@ -20,7 +30,13 @@ export class Files {
   }
 
   // Resolves with the path of the picked file, or null when none was.
-  pick() {
+  async pick() {
+    if (this.inPlace.available) {
+      const chosen = await this.inPlace.Pick();
+      if (!chosen) return null;
+      this.core.files.writeFile(chosen.name, chosen.bytes);
+      return chosen.name;
+    }
     return new Promise((resolve) => {
       const input = Object.assign(document.createElement('input'), { type: 'file', accept: '.dat' });
       input.addEventListener('change', async () => resolve(input.files[0] ? await this.copyIn(input.files[0]) : null));
@@ -29,8 +45,12 @@ export class Files {
     });
   }
 
-  download(path) {
-    this.offer(new Blob([this.core.files.readFile(path)]), baseName(path));
+  // Into the file it came from or was saved as, where the browser lets
+  // the page write it; else downloaded.
+  async download(path) {
+    const bytes = this.core.files.readFile(path);
+    if (await this.inPlace.Write(baseName(path), bytes)) return;
+    this.offer(new Blob([bytes]), baseName(path));
   }
 
   offer(blob, name) {
@@ -46,16 +66,9 @@ export class Files {
     return URL.createObjectURL(new Blob([this.core.files.readFile(path)], { type: 'image/png' }));
   }
 
+  // The white-paper SVG alone, fitted to the printed page.
   printImage(path) {
-    const frame = Object.assign(document.createElement('iframe'), { hidden: true });
-    document.body.append(frame);
-    const url = this.imageUrl(path);
-    frame.srcdoc = `<img src="${url}" style="max-width:100%">`;
-    frame.addEventListener('load', () => {
-      frame.contentWindow.print();
-      URL.revokeObjectURL(url);
-      frame.remove();
-    }, { once: true });
+    PrintSvg(window, new TextDecoder().decode(this.core.files.readFile(path)));
   }
 
   copyImage(path) {

@@ -2,9 +2,12 @@
 // around it, then the program.
 import { Core, fields } from './core.js';
 import { CanvasView } from './canvas.js';
+import { Classroom } from './classroom.js';
+import { ReadSettings } from './storage/kept_settings.js';
 import { Dialogs } from './dialogs.js';
 import { Files } from './files.js';
 import { interfaceLanguage } from './language.js';
+import { MenuBarKeyboard } from './a11y/menubar_keyboard.js';
 import { MenuBar } from './menus.js';
 import { Panels } from './panels.js';
 import { kCanvasFont, textRuns } from './text-runs.js';
@@ -23,7 +26,8 @@ function beep() {
 }
 
 async function start() {
-  const language = interfaceLanguage();
+  // The language the page was last used in, unless the address asks.
+  const language = interfaceLanguage(window.location, [ReadSettings(localStorage).language, ...navigator.languages].filter(Boolean));
   document.documentElement.lang = language;
   await document.fonts.load(`16px "${kCanvasFont}"`);
   const parts = {};
@@ -35,10 +39,13 @@ async function start() {
     input: (prompt, title, text) => parts.dialogs.input(prompt, title, text),
     colour: (current) => parts.dialogs.colour(current),
     pickFile: () => parts.files.pick(),
-    saveName: (suggested) => parts.dialogs.saveName(suggested),
+    saveName: (suggested) => parts.files.saveName(suggested, (name) => parts.dialogs.saveName(name)),
     setPanel: (panel, text) => parts.panels.set(panel, text),
     setPanelRaised: (panel, raised) => parts.panels.setRaised(panel, raised),
-    setCaption: (caption) => { document.title = caption; },
+    setCaption: (caption) => {
+      document.title = caption;
+      document.getElementById('canvas').setAttribute('aria-label', caption);
+    },
     showWindow: (name) => parts.windows.show(name),
     hideWindow: (name) => parts.windows.hide(name),
     setReportText: (text) => parts.windows.setReportText(text),
@@ -56,15 +63,19 @@ async function start() {
   const canvas = new CanvasView(core, document.getElementById('canvas'), document.getElementById('stage'));
   await core.send('zv_start', ['number', 'number', 'number'], canvas.size());
   parts.menus = new MenuBar(core, document.getElementById('menubar'));
+  new MenuBarKeyboard(parts.menus, canvas.element);
   canvas.watchSize();
   parts.files.acceptDrops(document.body);
   parts.files.guardUnsaved();
   core.afterEach.push(() => {
     if (core.number('zv_exit_requested')) document.body.classList.add('ended');
   });
+  const classroom = new Classroom(core, language, parts);
+  await classroom.Start();
   canvas.element.focus();
   // For whatever drives the page from outside: tests and benchmarks.
   window.zuzever = { core, ready: true, readyAt: performance.now() };
+  classroom.OfferLeftCopies();
 }
 
 start();

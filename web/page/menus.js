@@ -1,6 +1,7 @@
 // The menu bar, built from the core's menu table: the same control names
 // and captions, the enabled and checked states the core keeps, and the
 // shortcuts the browser leaves to the page.
+import { AriaShortcut } from './a11y/menubar_keyboard.js';
 import { records } from './core.js';
 
 export class MenuBar {
@@ -44,6 +45,7 @@ export class MenuBar {
         element.addEventListener('click', () => this.choose(element));
         element.addEventListener('pointerenter', () => this.hover(element));
         for (const key of keys ? keys.split('; ') : []) this.shortcuts.set(key.toLowerCase(), name);
+        if (keys) element.setAttribute('aria-keyshortcuts', AriaShortcut(keys));
       }
       const popup = document.createElement('div');
       popup.className = 'menu-popup';
@@ -120,7 +122,9 @@ export class MenuBar {
     this.items.forEach(([, element], i) => {
       element.disabled = states[2 * i] !== '1';
       const checked = states[2 * i + 1] === '1';
-      element.setAttribute('aria-checked', String(checked));
+      // An item that has carried a check mark is a checkbox from then on.
+      if (checked) element.setAttribute('role', 'menuitemcheckbox');
+      if (element.getAttribute('role') === 'menuitemcheckbox') element.setAttribute('aria-checked', String(checked));
       const mark = element.querySelector('.mark');
       if (mark) mark.textContent = checked ? '✓' : '';
     });

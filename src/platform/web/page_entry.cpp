@@ -21,6 +21,9 @@
 #include "shell/file_commands.h"
 #include "shell/menu_choice.h"
 #include "shell/new_figure.h"
+#include "view/number_list.h"
+#include "shell/option_dialogs.h"
+#include "shell/recovery.h"
 #include "shell/settle_changes.h"
 #include "shell/start_up.h"
 #include "shell/view_commands.h"
@@ -38,8 +41,8 @@ struct WebProgram {
 std::unique_ptr<WebProgram> program;
 
 // A text handed to the page, kept until the next one.
+std::string handed;
 const char* Handed(std::string text) {
-  static std::string handed;
   handed = std::move(text);
   return handed.c_str();
 }
@@ -189,6 +192,64 @@ EMSCRIPTEN_KEEPALIVE const char* zv_translate(const char* context, const char* s
 }
 
 EMSCRIPTEN_KEEPALIVE int zv_modified() { return program && program->app.modified ? 1 : 0; }
+
+// The bytes of the last text handed, for one that is not UTF-8.
+EMSCRIPTEN_KEEPALIVE int zv_handed_size() { return static_cast<int>(handed.size()); }
+
+// What the page's recovery copy is to hold now, or null when it keeps the
+// copy it has (a drag runs) or needs none (zv_modified says which).
+EMSCRIPTEN_KEEPALIVE const char* zv_recovery_figure() {
+  if (!program) return nullptr;
+  const std::optional<std::string> bytes = RecoveryFigureBytes(program->app);
+  return bytes ? Handed(*bytes) : nullptr;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* zv_current_file() {
+  return program && program->app.has_own_file ? Handed(program->app.CurrentFile) : "";
+}
+
+// A copy left by a tab that went, put into the module's files by the
+// page: the desktop's question, and the figure restored when so.
+EMSCRIPTEN_KEEPALIVE int zv_offer_copy(const char* path, const char* name) {
+  LeftCopyAnswer answer = LeftCopyAnswer::kLater;
+  const std::string copy(path);
+  const std::string file(name);
+  Handle([&](App& app) { answer = OfferLeftCopy(app, copy, file); });
+  return static_cast<int>(answer);
+}
+
+// The rows the number list draws now, for a screen reader: one record each.
+EMSCRIPTEN_KEEPALIVE const char* zv_number_list() {
+  if (!program) return "";
+  std::string list;
+  for (const NumberListRow& row : NumberListRows(DrawContextOf(program->app))) {
+    if (!list.empty()) list += page::kRecordSeparator;
+    list += row.text;
+  }
+  return Handed(list);
+}
+
+// The options the page keeps between visits.
+EMSCRIPTEN_KEEPALIVE const char* zv_options() {
+  if (!program) return "";
+  const OptionValues v = CurrentOptions(program->app);
+  std::string list;
+  for (const std::string& field :
+       {std::string(v.labels_shown ? "1" : "0"), std::string(v.axes ? "1" : "0"),
+        std::string(v.large_points ? "1" : "0"), std::to_string(v.pen_width),
+        std::to_string(v.font_size), std::to_string(v.digits)}) {
+    if (!list.empty()) list += page::kFieldSeparator;
+    list += field;
+  }
+  return Handed(list);
+}
+
+EMSCRIPTEN_KEEPALIVE void zv_take_options(int labels, int axes, int large_points, int pen_width,
+                                          double font_size, int digits) {
+  Handle([=](App& app) {
+    TakeOptions(app, {labels != 0, axes != 0, large_points != 0, pen_width, font_size, digits});
+  });
+}
 
 EMSCRIPTEN_KEEPALIVE int zv_exit_requested() {
   return program && program->app.exit_requested ? 1 : 0;

@@ -6,15 +6,18 @@
 #include <cctype>
 #include <cstdlib>
 
+#include <fstream>
+
 #include "image_file.h"
 #include "platform/web/page_calls.h"
+#include "vector/svg_picture.h"
 
 namespace zuzever {
 
 namespace {
 
 // Where a picture to print or copy is put for the page.
-constexpr const char* kPrintFile = "/tmp/print.png";
+constexpr const char* kPrintFile = "/tmp/print.svg";
 constexpr const char* kCopyFile = "/tmp/copy.png";
 
 // A text the page allocated, as a string; none for null.
@@ -53,7 +56,16 @@ std::string WithKindEnding(const std::string& name, FileKind kind) {
 
 }  // namespace
 
+// SVG as the desktop and the tool write it; any other picture on a pixel
+// surface of its own.
 bool WebPlatform::WriteImage(const std::string& path, const Picture& picture, std::string& reason) {
+  if (PictureFormatOf(path) == PictureFormat::kSvg) {
+    const std::string svg = SvgDocument(picture);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(svg.data(), static_cast<std::streamsize>(svg.size()));
+    if (!out.flush()) reason = "the file could not be written";
+    return static_cast<bool>(out);
+  }
   PixelCanvas device(DeviceSide(picture.width, picture.ratio), DeviceSide(picture.height, picture.ratio),
                      &screen_.Texts());
   ScaledCanvas scaled(device, picture.width, picture.height, picture.ratio);

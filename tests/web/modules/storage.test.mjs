@@ -4,10 +4,10 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { MemoryKeyValueStore } from '../../web/storage/key_value_store.js';
-import { KeepSettings, ReadSettings } from '../../web/storage/kept_settings.js';
-import { RecentFiles, kRecentFileCount } from '../../web/storage/recent_files.js';
-import { RecoveryCopies } from '../../web/storage/recovery_copies.js';
+import { MemoryKeyValueStore } from '../../../web/storage/key_value_store.js';
+import { KeepSettings, ReadSettings } from '../../../web/storage/kept_settings.js';
+import { RecentFiles, kRecentFileCount } from '../../../web/storage/recent_files.js';
+import { RecoveryCopies } from '../../../web/storage/recovery_copies.js';
 
 function FakeStorage(initial = {}) {
   const items = new Map(Object.entries(initial));

@@ -8,7 +8,7 @@ import { join } from 'node:path';
 import { test } from 'node:test';
 import vm from 'node:vm';
 
-import { ServiceWorkerText } from '../../web/offline/make_service_worker.js';
+import { ServiceWorkerText } from '../../../web/offline/make_service_worker.js';
 
 function PageFolder(files) {
   const folder = mkdtempSync(join(tmpdir(), 'zuzever-page-'));
