@@ -147,7 +147,7 @@ test('a figure file dropped on the page opens as the load command opens it', asy
   const folder = scratchFolder('dropped');
   const bytes = fs.readFileSync(path.join(kRepository, 'examples/intersections.dat'));
   fs.writeFileSync(path.join(folder, 'intersections.dat'), bytes);
-  const page = await openPage(browser, `${server.url}?lang=ja`);
+  const page = await openPage(served.browser, `${served.server.url}?lang=ja`, { filePickers: false });
   try {
     await page.evaluate(async (content) => {
       const transfer = new DataTransfer();
