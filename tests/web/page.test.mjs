@@ -2,7 +2,8 @@
 // played through real input give the same report and the same canvas;
 // a figure opened, changed and saved on the page loads back in the tool
 // with the same report.
-//   node --test tests/web/page.test.mjs  (after scripts/build and scripts/build-wasm)
+//   node --test tests/web/page.test.mjs  (after scripts/build and scripts/build-wasm;
+//   ZUZEVER_SCENARIOS="drag_point division" plays only those)
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -87,6 +88,7 @@ for (const name of kPlayed) {
   });
 }
 
+// The name is typed without its ending, which the save gives it.
 test('a figure opened, changed and saved on the page loads back in the tool with the same report', async () => {
   const folder = scratchFolder('saved');
   fs.copyFileSync(path.join(kRepository, 'examples/triangle-centres.dat'), path.join(folder, 'opened.dat'));
@@ -96,11 +98,12 @@ test('a figure opened, changed and saved on the page loads back in the tool with
     const driver = new ScenarioDriver(page, folder);
     await driver.start();
     await driver.cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
-    await driver.play(`file opened.dat\nmenu mnuLoad\nmenu mnuPnewFreeP\npress 3 -2\nkey 27\nfile saved.dat\nmenu mnuSave\nmenu ${kReportMenu}`);
+    await driver.play(`file opened.dat\nmenu mnuLoad\nmenu mnuPnewFreeP\npress 3 -2\nkey 27\nfile saved\nmenu mnuSave\nmenu ${kReportMenu}`);
     const report = await reportWindowText(page);
     const saved = path.join(folder, 'saved.dat');
     for (let waited = 0; !fs.existsSync(saved) && waited < 5000; waited += 50) await new Promise((r) => setTimeout(r, 50));
     assert.deepEqual(page.errors, []);
+    assert.ok(fs.existsSync(saved), 'the figure was downloaded as saved.dat');
     const transcript = playTool(folder, `file saved.dat\nmenu mnuLoad\nmenu ${kReportMenu}\nprint report-window\n`, 640, 480);
     assert.equal(report.trimEnd(), printed(transcript, 'print report-window').trimEnd());
     assert.match(report, /作図手続き数/);
@@ -139,3 +142,30 @@ for (const ratio of [1, 1.5, 2]) {
     }
   });
 }
+
+test('a figure file dropped on the page opens as the load command opens it', async () => {
+  const folder = scratchFolder('dropped');
+  const bytes = fs.readFileSync(path.join(kRepository, 'examples/intersections.dat'));
+  fs.writeFileSync(path.join(folder, 'intersections.dat'), bytes);
+  const page = await openPage(served.browser, `${served.server.url}?lang=ja`, { filePickers: false });
+  try {
+    await page.evaluate(async (content) => {
+      const transfer = new DataTransfer();
+      transfer.items.add(new File([new Uint8Array(content)], 'intersections.dat'));
+      const over = new DragEvent('dragover', { dataTransfer: transfer, bubbles: true, cancelable: true });
+      document.getElementById('canvas').dispatchEvent(over);
+      if (!over.defaultPrevented) throw new Error('the page refused the file');
+      document.getElementById('canvas').dispatchEvent(new DragEvent('drop', { dataTransfer: transfer, bubbles: true, cancelable: true }));
+    }, [...bytes]);
+    const driver = new ScenarioDriver(page, folder);
+    await driver.start();
+    await page.waitForFunction(() => document.querySelector('.panel[data-panel="2"]').textContent === 'intersections.dat');
+    await driver.play(`menu ${kReportMenu}`);
+    const transcript = playTool(folder, `file intersections.dat\nmenu mnuLoad\nmenu ${kReportMenu}\nprint report-window\n`, 640, 480);
+    assert.equal((await reportWindowText(page)).trimEnd(), printed(transcript, 'print report-window').trimEnd());
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await page.close();
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+});

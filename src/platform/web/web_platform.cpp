@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 
 #include <fstream>
@@ -31,9 +33,25 @@ unsigned long long FileNode(const std::string& path) {
   return ::stat(path.c_str(), &info) == 0 ? static_cast<unsigned long long>(info.st_ino) : 0;
 }
 
+constexpr const char* kFigureEnding = ".dat";
+constexpr const char* kPictureEnding = ".png";
+
 std::string NameWithEnding(std::string name, const char* ending) {
   if (const std::size_t dot = name.rfind('.'); dot != std::string::npos) name.erase(dot);
   return name + ending;
+}
+
+bool IsFigureName(std::string name) {
+  std::transform(name.begin(), name.end(), name.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return name.ends_with(kFigureEnding);
+}
+
+// A name typed without its ending gets the one its kind is saved with, as
+// the desktop's save dialog gives it.
+std::string WithKindEnding(const std::string& name, FileKind kind) {
+  if (kind == FileKind::kFigure) return IsFigureName(name) ? name : name + kFigureEnding;
+  return PictureFormatOf(name) == PictureFormat::kNone ? name + kPictureEnding : name;
 }
 
 }  // namespace
@@ -93,9 +111,11 @@ std::optional<std::string> WebPlatform::OpenFileDialog() {
 
 std::optional<std::string> WebPlatform::SaveFileDialog(FileKind kind) {
   const std::string suggested =
-      kind == FileKind::kFigure ? last_saved_name_ : NameWithEnding(last_saved_name_, ".png");
+      kind == FileKind::kFigure ? last_saved_name_ : NameWithEnding(last_saved_name_, kPictureEnding);
   std::optional<std::string> name = Taken(page::AskSaveName(suggested.c_str()));
-  if (name && kind == FileKind::kFigure) last_saved_name_ = *name;
+  if (!name) return std::nullopt;
+  *name = WithKindEnding(*name, kind);
+  if (kind == FileKind::kFigure) last_saved_name_ = *name;
   return name;
 }
 
