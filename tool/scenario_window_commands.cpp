@@ -4,6 +4,7 @@
 #include "canvas_size.h"
 #include "interaction/events.h"
 #include "interaction/status_line.h"
+#include "interaction/view_moves.h"
 #include "parse_number.h"
 #include "model/escaped_text.h"
 #include "scenario_commands.h"
@@ -122,6 +123,44 @@ ScenarioError Release(ScenarioSession& session, const ScenarioArgs& args) {
   const Pointer pointer = ReadPointer(args, next);
   if (auto error = NothingAfter(args, next)) return error;
   CanvasRelease(session.app, at.x, at.y, buttons, pointer);
+  return std::nullopt;
+}
+
+// A position and a finite number after it.
+ScenarioError ReadPositionAnd(const ScenarioArgs& args, std::string_view what, Position& at, double& value) {
+  if (auto error = ReadPosition(args, at)) return error;
+  if (args.size() < 3) return Missing(std::string(what));
+  const auto parsed = ParseNumber<double>(args[2]);
+  if (!parsed || !std::isfinite(*parsed)) return Bad(std::string(what), args[2]);
+  value = *parsed;
+  return NothingAfter(args, 3);
+}
+
+ScenarioError Wheel(ScenarioSession& session, const ScenarioArgs& args) {
+  Position at;
+  double notches = 0;
+  if (auto error = ReadPositionAnd(args, "notches", at, notches)) return error;
+  WheelZoom(session.app, at.x, at.y, notches);
+  return std::nullopt;
+}
+
+ScenarioError Pinch(ScenarioSession& session, const ScenarioArgs& args) {
+  Position at;
+  double factor = 0;
+  if (auto error = ReadPositionAnd(args, "factor", at, factor)) return error;
+  if (!(factor > 0)) return Bad("factor", args[2]);
+  ZoomAbout(session.app, at.x, at.y, factor);
+  return std::nullopt;
+}
+
+ScenarioError Pan(ScenarioSession& session, const ScenarioArgs& args) {
+  if (args.size() < 2) return Missing("pixels DX DY");
+  const auto dx = ParseNumber<double>(args[0]);
+  if (!dx || !std::isfinite(*dx)) return Bad("pixels", args[0]);
+  const auto dy = ParseNumber<double>(args[1]);
+  if (!dy || !std::isfinite(*dy)) return Bad("pixels", args[1]);
+  if (auto error = NothingAfter(args, 2)) return error;
+  PanView(session.app, *dx, *dy);
   return std::nullopt;
 }
 

@@ -2,6 +2,9 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QNativeGestureEvent>
+#include <QShortcut>
+#include <QWheelEvent>
 #include <QTouchEvent>
 #include <QPainter>
 #include <QWindow>
@@ -11,12 +14,16 @@
 #include "desktop/key_codes.h"
 #include "interaction/app.h"
 #include "interaction/events.h"
+#include "interaction/view_moves.h"
 #include "platform/qt/scaled_image_canvas.h"
 #include "shell/view_commands.h"
 
 namespace zuzever {
 
 namespace {
+
+// A notch of an ordinary wheel, in eighths of a degree.
+constexpr double kNotch = 120;
 
 int ButtonBits(Qt::MouseButtons buttons) {
   int bits = 0;
@@ -33,6 +40,13 @@ CanvasWidget::CanvasWidget(App& app, ScaledImageCanvas& screen, EventGate& gate,
   setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(true);
   setAttribute(Qt::WA_AcceptTouchEvents);
+  const auto zoom_key = [this](const QKeySequence& keys, void (*command)(App&)) {
+    connect(new QShortcut(keys, this), &QShortcut::activated, this,
+            [this, command] { gate_.Run([this, command] { command(app_); }); });
+  };
+  zoom_key(QKeySequence::ZoomIn, ZoomIn);
+  zoom_key(QKeySequence::ZoomOut, ZoomOut);
+  zoom_key(QKeySequence(Qt::CTRL | Qt::Key_0), ZoomDefault);
   setMinimumSize(1, 1);
 }
 
@@ -59,8 +73,28 @@ void CanvasWidget::mouseReleaseEvent(QMouseEvent* event) {
   SendPointer(event->position(), ButtonBits(event->button()), CanvasRelease);
 }
 
+void CanvasWidget::wheelEvent(QWheelEvent* event) {
+  const double notches = event->angleDelta().y() / kNotch;
+  if (notches != 0) SendZoom(event->position(), notches, WheelZoom);
+  event->accept();
+}
+
+void CanvasWidget::SendZoom(QPointF position, double amount, ZoomRoute route) {
+  const QPoint pixel = PixelAt(position);
+  gate_.Run([this, pixel, amount, route] {
+    route(app_, app_.canvas.WorldX(pixel.x()), app_.canvas.WorldY(pixel.y()), amount);
+  });
+}
+
 bool CanvasWidget::event(QEvent* event) {
   switch (event->type()) {
+    case QEvent::NativeGesture: {
+      // A touchpad's pinch gives the change of scale since its last step.
+      auto& gesture = static_cast<QNativeGestureEvent&>(*event);
+      if (gesture.gestureType() != Qt::ZoomNativeGesture) return QWidget::event(event);
+      SendZoom(gesture.position(), 1 + gesture.value(), ZoomAbout);
+      return true;
+    }
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd:
@@ -72,6 +106,18 @@ bool CanvasWidget::event(QEvent* event) {
 
 bool CanvasWidget::SendTouch(QTouchEvent& touch) {
   if (touch.points().isEmpty()) return true;
+  if (touch.points().size() >= 2) {
+    // Two fingers pinch about the point between them.
+    const QEventPoint& a = touch.points()[0];
+    const QEventPoint& b = touch.points()[1];
+    const double before = QLineF(a.lastPosition(), b.lastPosition()).length();
+    const double now = QLineF(a.position(), b.position()).length();
+    if (before > 0 && now > 0 && now != before) {
+      SendZoom((a.position() + b.position()) / 2, now / before, ZoomAbout);
+    }
+    touch.accept();
+    return true;
+  }
   const QEventPoint& finger = touch.points().first();
   switch (finger.state()) {
     case QEventPoint::Pressed:

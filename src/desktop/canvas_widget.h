@@ -1,6 +1,7 @@
 #pragma once
 // The main window's drawing area: shows the canvas image and hands presses,
-// moves, releases, touches and keys to the core in world coordinates. The image holds the
+// moves, releases, touches, keys, the wheel and pinches to the core in
+// world coordinates. The image holds the
 // screen's device pixels, drawn at its device pixel ratio, and painting
 // only copies it; positions stay in the widget's own pixels.
 #include <QTouchEvent>
@@ -26,6 +27,7 @@ class CanvasWidget : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
   bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -35,8 +37,11 @@ class CanvasWidget : public QWidget {
   // A press or move reaches the core at the world position of its pixel.
   using PointerRoute = void (*)(App&, float, float, int, Pointer);
   void SendPointer(QPointF position, int buttons, PointerRoute route, Pointer pointer = Pointer::kMouse);
-  // The first finger of a touch acts as the left button.
+  // One finger acts as the left button; two pinch.
   bool SendTouch(QTouchEvent& touch);
+  // A zoom about the world position of a pixel.
+  using ZoomRoute = void (*)(App&, double, double, double);
+  void SendZoom(QPointF position, double amount, ZoomRoute route);
   // The image takes the widget's size at the screen's ratio and the core
   // lays the world over it.
   void FollowSize();

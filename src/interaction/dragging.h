@@ -1,6 +1,9 @@
 #pragma once
 // Dragging a point: each pointer position is one drag step that moves the
 // point, evaluates the figure again and redraws what moved.
+#include <optional>
+
+#include "geometry/kernels.h"
 #include "model/records.h"
 
 namespace zuzever {
@@ -16,6 +19,8 @@ struct DragState {
   Int16 ArrowStep = 0;    // pixels of one arrow-key step, 10 once keys were used
   // The drag began with a press on the point and ends when it is released.
   bool until_release = false;
+  // A drag of the view holds this world point under the pointer.
+  std::optional<Vec2> pan_from;
 };
 
 // "1点を動かす": mode 6, and the point to move is picked among the free

@@ -6,6 +6,7 @@
 #include "interaction/mode_table.h"
 #include "interaction/redraw.h"
 #include "interaction/status_line.h"
+#include "interaction/view_moves.h"
 
 namespace zuzever {
 
@@ -15,8 +16,15 @@ void RunLoadCommand(App& app) {
 
 void CanvasPress(App& app, float x, float y, int buttons, Pointer pointer) {
   app.pointer = pointer;
+  // A press begins anew: a drag of the view whose release never came ends.
+  app.drag.pan_from.reset();
   if ((buttons & kRightButton) != 0) {
     CanvasKey(app, kKeyEscape);
+    return;
+  }
+  // The middle button drags the view, whatever the mode.
+  if ((buttons & kMiddleButton) != 0) {
+    app.drag.pan_from = Vec2{x, y};
     return;
   }
   const ModeRow& row = CurrentModeRow(app);
@@ -29,12 +37,17 @@ void CanvasPress(App& app, float x, float y, int buttons, Pointer pointer) {
 
 void CanvasMove(App& app, float x, float y, int buttons, Pointer pointer) {
   app.pointer = pointer;
+  if (const auto from = app.drag.pan_from; from && (buttons & (kLeftButton | kMiddleButton)) != 0) {
+    PanHolding(app, from->x, from->y, x, y);
+    return;
+  }
   const ModeRow& row = CurrentModeRow(app);
   if (row.move != nullptr) row.move(app, x, y, buttons);
 }
 
 void CanvasRelease(App& app, float, float, int buttons, Pointer pointer) {
   app.pointer = pointer;
+  app.drag.pan_from.reset();
   if ((buttons & kLeftButton) != 0) ReleaseDrag(app);
 }
 

@@ -16,7 +16,9 @@ enum MouseButton : int { kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
 // A touch reaches the same routes as the left button, with its own reach.
 void CanvasPress(App& app, float x, float y, int buttons, Pointer pointer = Pointer::kMouse);
 void CanvasMove(App& app, float x, float y, int buttons, Pointer pointer = Pointer::kMouse);
-// Only a drag begun by a press with direct manipulation heeds it.
+// Ends a drag of the view, and a drag of a point begun by a press with
+// direct manipulation. A press of the middle button, and one on the empty
+// canvas with direct manipulation, drags the view until the release.
 void CanvasRelease(App& app, float x, float y, int buttons, Pointer pointer = Pointer::kMouse);
 void CanvasKey(App& app, int key);
 void PanelClick(App& app, int panel);

@@ -19,11 +19,15 @@ namespace {
 // A press with nothing going on drags a point, or loads a figure into an
 // empty canvas.
 void PressInStandard(App& app, float x, float y) {
-  // Direct manipulation drags the point pressed on; a press on nothing
-  // opens nothing.
+  // Direct manipulation drags the point pressed on, or the view when the
+  // press is on nothing; it opens nothing.
   if (app.direct) {
     const ObjRef point = DraggablePointAt(app, x, y);
-    if (point.index != 0) StartDragUntilRelease(app, point.index);
+    if (point.index != 0) {
+      StartDragUntilRelease(app, point.index);
+    } else {
+      app.drag.pan_from = Vec2{x, y};
+    }
     return;
   }
   if (app.store.NumOfObj[kPointKind] <= 0) {

@@ -173,6 +173,7 @@ constexpr MenuItem kMenuTable[] = {
     {"mnuZoomDefault", TEXT_NOOP("Menu", "標準に戻す"), mnuZom, kOn, ZoomDefault},
     {"mnuZoomIn", TEXT_NOOP("Menu", "* 2"), mnuZom, kOn, ZoomIn},
     {"mnuZoomOut", TEXT_NOOP("Menu", "/ 2"), mnuZom, kOn, ZoomOut},
+    {"mnuZoomFit", TEXT_NOOP("Menu", "全体を表示"), mnuZom, kOn, ZoomFit},
 
     {mnuLocus, TEXT_NOOP("Menu", "軌跡(&L)"), "", kOn, kNone},
     {mnuLocusOn, TEXT_NOOP("Menu", "On"), mnuLocus, kOn, LocusOn},

@@ -1,10 +1,12 @@
 #include "shell/view_commands.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "interaction/app.h"
 #include "interaction/status_line.h"
 #include "interaction/redraw.h"
+#include "view/figure_extent.h"
 #include "view/view_transform.h"
 #include "model/interface_text.h"
 
@@ -12,32 +14,33 @@ namespace zuzever {
 
 namespace {
 
-// Shrinking stops while the view, fifteen times over, still fits a double
-// for every canvas size: beyond it nothing could be drawn.
-constexpr double kShrinkHeadroom = 1e7;
+// World units of margin around the figure that "全体を表示" shows, in
+// canvas pixels.
+constexpr double kFitMarginPixels = 10;
 
-void Rescale(App& app, double dp) {
-  app.view.dp = dp;
-  SetScreen(app.view, app.canvas);
-  RedrawAll(app);
+void ZoomAboutCentre(App& app, double factor) {
+  ZoomAbout(app, app.view.CentreX, app.view.CentreY, factor);
 }
 
 }  // namespace
 
-void ZoomDefault(App& app) { Rescale(app, kStandardDp); }
+void ZoomDefault(App& app) { StandardView(app); }
 
-void ZoomIn(App& app) {
-  double dp = app.view.dp / 2;
-  if (dp < kZoomLimit) {
-    app.platform.MessageBox(TranslateMarked("Message", kZoomLimitMessage));
-    dp = kStandardDp;
-  }
-  Rescale(app, dp);
-}
+void ZoomIn(App& app) { ZoomAboutCentre(app, 2); }
 
-void ZoomOut(App& app) {
-  const double doubled = app.view.dp * 2;
-  Rescale(app, std::isfinite(doubled * kShrinkHeadroom) ? doubled : app.view.dp);
+void ZoomOut(App& app) { ZoomAboutCentre(app, 0.5); }
+
+void ZoomFit(App& app) {
+  const Extent extent = FigureExtent(DrawContextOf(app), app.locus);
+  if (extent.empty) return;
+  const double w = app.canvas.WidthPixels() - 1 - 2 * kFitMarginPixels;
+  const double h = app.canvas.HeightPixels() - 1 - 2 * kFitMarginPixels;
+  if (!(w > 0) || !(h > 0)) return;
+  double dp = std::max((extent.right - extent.left) / w, (extent.top - extent.bottom) / h);
+  if (!(dp > 0)) dp = app.view.dp;
+  app.view.CentreX = (extent.left + extent.right) / 2;
+  app.view.CentreY = (extent.bottom + extent.top) / 2;
+  ZoomAboutCentre(app, app.view.dp / std::max(dp, kZoomLimit));
 }
 
 void CanvasSizeChanged(App& app) {

@@ -2,19 +2,18 @@
 // Menu commands of the view: zoom, the axis, label and locus switches, the
 // locus erase, and the canvas size change.
 #include "model/interface_text.h"
+#include "interaction/view_moves.h"
 #include "model/records.h"
 
 namespace zuzever {
 
 struct App;
 
-constexpr double kZoomLimit = 0.0001;  // smallest dp
-inline constexpr const char* kZoomLimitMessage =
-    TEXT_NOOP("Message", "そろそろ限界ですので,元の画面に戻します");
 
 void ZoomDefault(App& app);  // "標準に戻す"
 void ZoomIn(App& app);       // "* 2"
 void ZoomOut(App& app);      // "/ 2"
+void ZoomFit(App& app);      // "全体を表示"
 void CanvasSizeChanged(App& app);
 
 // "座標軸の表示": turns the axis switch over and draws the grid at once.

@@ -141,7 +141,8 @@ void DrawPointMark(const DrawContext& dc, const GeoPoint& p) {
 
 void DrawLineObj(const DrawContext& dc, const GeoLine& l) {
   if (l.chk == 0) return;
-  const double reach = kLineReach * dc.view.MaxOfX;
+  // Far enough to cross the view wherever it has been moved.
+  const double reach = kLineReach * dc.view.MaxOfX + std::hypot(dc.view.CentreX, dc.view.CentreY);
   const double ux = reach * l.DirX;
   const double uy = reach * l.DirY;
   const Rgb colour = PaletteColor(dc.notices, l.Color);
@@ -169,7 +170,7 @@ void DrawLabel(const DrawContext& dc, ObjRef ref, Int16 colour, Int16 source) {
       source == kSnapshotTables ? dc.store.FigureSnapshot : dc.store.objects;
   const GeoPoint& p = tables.Point(ref.index);
   // Labels of points outside the view are not drawn.
-  if (!Within(p.X, dc.view.MaxOfX) || !Within(p.Y, dc.view.MaxOfY)) return;
+  if (!Within(p.X - dc.view.CentreX, dc.view.MaxOfX) || !Within(p.Y - dc.view.CentreY, dc.view.MaxOfY)) return;
   dc.canvas.Text(p.X, p.Y, TrimRight(p.Name));
 }
 

@@ -36,7 +36,8 @@ void DrawIntoLayer(const DrawContext& dc, int layer, const std::vector<Record>& 
 }
 
 LocusView CurrentView(const DrawContext& dc) {
-  return {dc.view.dp, dc.view.MaxOfX, dc.view.MaxOfY, dc.canvas.CurrentShapeSetting()};
+  return {dc.view.dp, dc.view.MaxOfX, dc.view.MaxOfY, dc.view.CentreX, dc.view.CentreY,
+          dc.canvas.CurrentShapeSetting()};
 }
 
 }  // namespace

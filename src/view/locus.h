@@ -25,7 +25,7 @@ constexpr Int16 kLocusMaxRecords = 32767;
 
 // Everything of the view that decides which pixels a stored record sets.
 struct LocusView {
-  double dp, MaxOfX, MaxOfY;
+  double dp, MaxOfX, MaxOfY, CentreX, CentreY;
   WorldCanvas::ShapeSetting shapes;
   friend bool operator==(const LocusView&, const LocusView&) = default;
 };

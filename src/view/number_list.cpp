@@ -42,8 +42,8 @@ std::vector<NumberListRow> NumberListRows(const DrawContext& dc) {
     const std::string field = FixedColumns(TrimLeft(ObjName(store, ObjRef{kNumberKind, i})), width);
     NumberListRow row;
     row.index = i;
-    row.x = -view.MaxOfX;
-    row.y = (1 + c - static_cast<double>(k)) * h + kListLift * view.dp - view.MaxOfY;
+    row.x = view.CentreX - view.MaxOfX;
+    row.y = (1 + c - static_cast<double>(k)) * h + kListLift * view.dp - view.MaxOfY + view.CentreY;
     const Int16 digits = dc.settings.NumOfDigits;
     row.erased = NumberRowText(i, field, store.FigureSnapshot.Number(i).Value, digits);
     row.text = NumberRowText(i, field, store.objects.Number(i).Value, digits);

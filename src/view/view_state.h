@@ -10,6 +10,10 @@ struct ViewState {
   double dp = kStandardDp;
   double MaxOfX = 0;
   double MaxOfY = 0;
+  // The world point at the centre of the canvas: the origin until the view
+  // is panned or zoomed about another point.
+  double CentreX = 0;
+  double CentreY = 0;
   Int16 AxisSW = kFalse;
 };
 

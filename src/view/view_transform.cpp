@@ -13,20 +13,20 @@ namespace {
 constexpr std::uint8_t kGridGreyOn = 170;
 constexpr std::uint8_t kGridGreyOff = 190;
 
-// Calls draw(v) for the integers v from -⌊max⌋ to ⌊max⌋ of a view `max`
+// Calls draw(v) for the integers v within `max` of `centre`, a view `max`
 // wide on each side over `pixels` pixels. Where they lie a pixel or less
 // apart every pixel holds one, so one line per pixel sets the same pixels
 // and a huge view costs no more than a pixel-wide grid.
 template <typename Draw>
-void GridLines(double max, int pixels, Draw draw) {
-  if (!(max > 0) || !std::isfinite(max) || pixels <= 0) return;
+void GridLines(double centre, double max, int pixels, Draw draw) {
+  if (!(max > 0) || !std::isfinite(max) || !std::isfinite(centre) || pixels <= 0) return;
   const double units_per_pixel = 2 * max / pixels;
   if (units_per_pixel < 1) {
-    const double last = std::trunc(max);
-    for (double v = -last; v <= last; ++v) draw(v);
+    const double last = std::floor(centre + max);
+    for (double v = std::ceil(centre - max); v <= last; ++v) draw(v);
     return;
   }
-  for (int p = 0; p < pixels; ++p) draw(-max + (p + 0.5) * units_per_pixel);
+  for (int p = 0; p < pixels; ++p) draw(centre - max + (p + 0.5) * units_per_pixel);
 }
 
 }  // namespace
@@ -34,21 +34,24 @@ void GridLines(double max, int pixels, Draw draw) {
 void SetScreen(ViewState& view, WorldCanvas& canvas) {
   view.MaxOfX = view.dp * (canvas.WidthPixels() - 1) / 2;
   view.MaxOfY = view.dp * (canvas.HeightPixels() - 1) / 2;
-  canvas.SetUserScale(-view.MaxOfX, view.MaxOfY, 2 * view.MaxOfX, -2 * view.MaxOfY);
+  canvas.SetUserScale(view.CentreX - view.MaxOfX, view.CentreY + view.MaxOfY, 2 * view.MaxOfX,
+                      -2 * view.MaxOfY);
 }
 
 void axis(WorldCanvas& canvas, const ViewState& view) {
   const LineStyle saved = canvas.Style();
   const std::uint8_t g = view.AxisSW != 0 ? kGridGreyOn : kGridGreyOff;
   const Rgb grey{g, g, g};
-  const double mx = view.MaxOfX;
-  const double my = view.MaxOfY;
+  const double left = view.CentreX - view.MaxOfX;
+  const double right = view.CentreX + view.MaxOfX;
+  const double bottom = view.CentreY - view.MaxOfY;
+  const double top = view.CentreY + view.MaxOfY;
   canvas.SetStyle(LineStyle::kDotted);
-  GridLines(mx, canvas.WidthPixels(), [&](double x) { canvas.Line(x, -my, x, my, grey); });
-  GridLines(my, canvas.HeightPixels(), [&](double y) { canvas.Line(-mx, y, mx, y, grey); });
+  GridLines(view.CentreX, view.MaxOfX, canvas.WidthPixels(), [&](double x) { canvas.Line(x, bottom, x, top, grey); });
+  GridLines(view.CentreY, view.MaxOfY, canvas.HeightPixels(), [&](double y) { canvas.Line(left, y, right, y, grey); });
   canvas.SetStyle(LineStyle::kSolid);
-  canvas.Line(0, -my, 0, my, grey);
-  canvas.Line(-mx, 0, mx, 0, grey);
+  canvas.Line(0, bottom, 0, top, grey);
+  canvas.Line(left, 0, right, 0, grey);
   canvas.SetStyle(saved);
 }
 
