@@ -959,6 +959,10 @@
         <source>直接操作</source>
         <translation>Direct Manipulation</translation>
     </message>
+    <message>
+        <source>全体を表示</source>
+        <translation>Fit the Figure</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
