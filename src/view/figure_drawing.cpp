@@ -13,7 +13,7 @@ namespace {
 
 constexpr double kMarkPixels = 5;        // half the size of a mark
 constexpr double kDotCirclePixels = 4;   // radius of mark type 2
-constexpr int kLargePointPixels = 2;  // radius of a large point
+constexpr int kLargePointPixels = 2;  // radius of a large point at pen width 1
 constexpr double kLineReach = 15;        // whole lines and rays, in MaxOfX
 constexpr Int16 kReversedRay = 3;        // line type: from P2 backwards
 
@@ -46,6 +46,11 @@ void PaintInCode(const DrawContext& dc, Record copy, Int16 code) {
   Paint(dc, copy);
 }
 
+// Free and bound points shown as discs, drawn again over the lines.
+bool DrawnAsDisc(const DrawContext& dc, const GeoPoint& p) {
+  return dc.settings.large_points && p.Marker == kDotMarker && p.Independent != 0;
+}
+
 template <typename Record>
 void PaintOverridden(const DrawContext& dc, Record copy, Int16 colour) {
   if (colour >= 0) copy.Color = colour;
@@ -68,6 +73,11 @@ void DrawFigure(const DrawContext& dc) {
   }
   for (Int16 i = 1; i <= DrawnCount(dc, kCircleKind); ++i) {
     if (objects.Circle(i).Color != 0) DrawObject(dc, ObjRef{kCircleKind, i}, kOwnColorCode);
+  }
+  // Discs stay visible over wide lines.
+  for (Int16 i = 1; i <= DrawnCount(dc, kPointKind); ++i) {
+    const GeoPoint& p = objects.Point(i);
+    if (p.Color != 0 && DrawnAsDisc(dc, p)) DrawPointMark(dc, p);
   }
 }
 
@@ -103,8 +113,9 @@ void DrawPointMark(const DrawContext& dc, const GeoPoint& p) {
   }
   switch (p.Marker) {
     case kDotMarker:
-      if (dc.settings.large_points && p.Independent != 0) {
-        canvas.Disc(x, y, kLargePointPixels, colour);
+      if (DrawnAsDisc(dc, p)) {
+        // The disc grows with the pen so that lines never hide it.
+        canvas.Disc(x, y, kLargePointPixels + canvas.LineWidth() - 1, colour);
       } else {
         canvas.Pixel(x, y, colour);
       }

@@ -302,6 +302,28 @@ TEST_F(FigureDrawing, TheDrawPassSkipsColourZeroAndTracePointsAndDrawsCirclesLas
             drawn.size());
 }
 
+TEST_F(FigureDrawing, LargePointDiscsGrowWithThePenAndLieOverTheLines) {
+  struct Case {
+    int pen, radius;
+  };
+  const Case cases[] = {{1, 2}, {2, 3}, {3, 4}, {10, 11}};
+  for (const Case& c : cases) {
+    canvas.Clear(kFill);
+    app.store = FigureStore{};
+    AddPoint(app.store, 0, 0, kDotMarker, 4);  // pixel (20, 15)
+    AddLineThrough(app.store, -1, 0, 1, 0, kWholeLine, 12);
+    AddLineThrough(app.store, 0, -1, 0, 1, kWholeLine, 12);
+    app.settings.large_points = true;
+    app.canvas.SetLineWidth(c.pen);
+    DrawFigure(dc());
+    for (const PixelPos& edge : {PixelPos{20 + c.radius, 15}, PixelPos{20 - c.radius, 15},
+                                 PixelPos{20, 15 + c.radius}, PixelPos{20, 15 - c.radius}}) {
+      EXPECT_EQ(PixelAt(canvas, edge.first, edge.second), kRed) << c.pen;
+    }
+    EXPECT_EQ(PixelAt(canvas, 20 + c.radius + 1, 15), kPalette[12]) << c.pen;
+  }
+}
+
 TEST_F(FigureDrawing, OverridesReplaceMarkAndColourWithoutALabel) {
   const ObjRef a = AddPoint(app.store, 0, 0, 1);
   DrawWithOverrides(dc(), a, 2, 4);
