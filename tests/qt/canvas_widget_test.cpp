@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 #include <sstream>
 
 #include "desktop/key_codes.h"
@@ -118,13 +119,14 @@ TEST(CanvasWidget, TouchDragsAPointWithDirectManipulation) {
   QTest::keyClick(&d.Canvas(), Qt::Key_Escape);
   d.Menu("mnuODirect").trigger();
   ASSERT_TRUE(app.direct);
-  QPointingDevice* finger = QTest::createTouchDevice();
+  // The test owns the device Qt makes for it.
+  const std::unique_ptr<QPointingDevice> finger(QTest::createTouchDevice());
   const QPoint near = kPressPixel + QPoint(15, 0);
   const QPoint to = kPressPixel + QPoint(40, 30);
-  QTest::touchEvent(&d.Canvas(), finger).press(0, near);
+  QTest::touchEvent(&d.Canvas(), finger.get()).press(0, near);
   EXPECT_EQ(CurrentMode(app), kModeDeform);
-  QTest::touchEvent(&d.Canvas(), finger).move(0, to);
-  QTest::touchEvent(&d.Canvas(), finger).release(0, to);
+  QTest::touchEvent(&d.Canvas(), finger.get()).move(0, to);
+  QTest::touchEvent(&d.Canvas(), finger.get()).release(0, to);
   EXPECT_EQ(CurrentMode(app), kModeStandard);
   ExpectPointAtPixel(app.store.objects.Point(1), app, to);
   // The mouse reaches only 8 pixels: the same press leaves the point.
