@@ -210,3 +210,14 @@ test('axe-core finds no serious or critical fault, with each dialog open', async
   }
   await page.close({ runBeforeUnload: false });
 });
+
+test('an on/off item is a checkbox to a screen reader whether on or off, and follows its switch', async () => {
+  const page = await OpenPage();
+  const Spoken = (name) => page.$eval(`[data-name=${name}]`, (e) => [e.getAttribute('role'), e.getAttribute('aria-checked')]);
+  assert.deepEqual(await Spoken('mnuOAxis'), ['menuitemcheckbox', 'false']);
+  assert.deepEqual(await Spoken('mnuOchrDisp'), ['menuitemcheckbox', 'true']);
+  assert.deepEqual(await Spoken('mnuZoomIn'), ['menuitem', null]);
+  await Menu(page, 'mnuOPointSize');
+  await page.waitForSelector('[data-name=mnuOPointSize][aria-checked=true]', { timeout: 5000 });
+  await page.close({ runBeforeUnload: false });
+});
