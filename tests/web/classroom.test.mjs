@@ -211,6 +211,34 @@ test('axe-core finds no serious or critical fault, with each dialog open', async
   await page.close({ runBeforeUnload: false });
 });
 
+// 直接操作 and the options are kept for the next visit; the zoom keys of
+// the desktop work on the page and leave the browser's own zoom alone.
+test('the options and 直接操作 come back at the next visit; Ctrl++ and Ctrl+0 zoom', async () => {
+  const page = await OpenPage();
+  const options = () => page.evaluate(() => window.zuzever.core.read('zv_options'));
+  const first = await options();
+  await Menu(page, 'mnuODirect');
+  await Menu(page, 'mnuOAxis');
+  const changed = await options();
+  assert.notEqual(changed, first);
+  const corner = () => page.evaluate(() => window.zuzever.core.read('zv_world_of', ['number', 'number'], [0, 0]));
+  const standard = await corner();
+  await page.focus('#canvas');
+  for (const [keys, zoomed] of [[['Control', 'Equal'], true], [['Control', 'Digit0'], false], [['Control', 'Shift', 'Equal'], true], [['Control', 'Minus'], false]]) {
+    for (const key of keys) await page.keyboard.down(key);
+    for (const key of [...keys].reverse()) await page.keyboard.up(key);
+    await page.waitForFunction(() => window.zuzever.core.idle);
+    assert.equal((await corner()) !== standard, zoomed, keys.join('+'));
+  }
+  assert.equal(await page.evaluate(() => window.visualViewport.scale), 1);
+  await page.reload();
+  await page.waitForFunction(() => window.zuzever?.ready, { timeout: 20000 });
+  assert.equal(await options(), changed);
+  await Menu(page, 'mnuODirect');
+  await Menu(page, 'mnuOAxis');
+  await page.close();
+});
+
 test('an on/off item is a checkbox to a screen reader whether on or off, and follows its switch', async () => {
   const page = await OpenPage();
   const Spoken = (name) => page.$eval(`[data-name=${name}]`, (e) => [e.getAttribute('role'), e.getAttribute('aria-checked')]);
@@ -219,5 +247,7 @@ test('an on/off item is a checkbox to a screen reader whether on or off, and fol
   assert.deepEqual(await Spoken('mnuZoomIn'), ['menuitem', null]);
   await Menu(page, 'mnuOPointSize');
   await page.waitForSelector('[data-name=mnuOPointSize][aria-checked=true]', { timeout: 5000 });
+  // The options are kept for the next visit.
+  await Menu(page, 'mnuOPointSize');
   await page.close({ runBeforeUnload: false });
 });
