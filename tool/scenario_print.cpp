@@ -5,6 +5,7 @@
 #include "files/figure_report.h"
 #include "interaction/history.h"
 #include "interaction/mode_stack.h"
+#include "interaction/object_list.h"
 #include "interaction/status_line.h"
 #include "interaction/windows.h"
 #include "scenario_commands.h"
@@ -67,6 +68,13 @@ void PrintReportWindow(ScenarioSession& session) {
 
 void PrintNumberList(ScenarioSession& session) {
   for (const NumberListRow& row : NumberListRows(DrawContextOf(session.app))) {
+    session.out << row.text << '\n';
+  }
+}
+
+void PrintObjects(ScenarioSession& session) {
+  const App& app = session.app;
+  for (const ObjectListRow& row : ObjectListRows(app.store, app.settings.NumOfDigits)) {
     session.out << row.text << '\n';
   }
 }
@@ -137,6 +145,7 @@ constexpr std::pair<std::string_view, Printer> kPrinters[] = {
     {"locus", PrintLocus},
     {"clipboard", PrintClipboard},
     {"history", PrintHistory},
+    {"objects", PrintObjects},
 };
 
 }  // namespace
