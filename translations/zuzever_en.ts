@@ -963,6 +963,26 @@
         <source>全体を表示</source>
         <translation>Fit the Figure</translation>
     </message>
+    <message>
+        <source>数値の位置</source>
+        <translation>Number List Position</translation>
+    </message>
+    <message>
+        <source>左下</source>
+        <translation>Lower Left</translation>
+    </message>
+    <message>
+        <source>左上</source>
+        <translation>Upper Left</translation>
+    </message>
+    <message>
+        <source>右上</source>
+        <translation>Upper Right</translation>
+    </message>
+    <message>
+        <source>右下</source>
+        <translation>Lower Right</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>

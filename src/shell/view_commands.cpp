@@ -68,6 +68,11 @@ void ToggleDirect(App& app) {
   RefreshStatus(app);
 }
 
+void PlaceNumberList(App& app, NumberCorner corner) {
+  app.settings.number_corner = corner;
+  RedrawAll(app);
+}
+
 void SetLocusSwitch(App& app, Int16 on) {
   app.locus.LocusSW = on != 0 ? kTrue : kFalse;
   RefreshStatus(app);

@@ -247,8 +247,10 @@ EMSCRIPTEN_KEEPALIVE const char* zv_options() {
 EMSCRIPTEN_KEEPALIVE void zv_take_options(int labels, int axes, int large_points, int pen_width,
                                           double font_size, int digits) {
   Handle([=](App& app) {
-    // The page keeps no choice of direct manipulation yet: it stays as it is.
-    TakeOptions(app, {labels != 0, axes != 0, large_points != 0, app.direct, pen_width, font_size, digits});
+    // The page keeps no choice of direct manipulation or of the number
+    // list's corner yet: they stay as they are.
+    TakeOptions(app, {labels != 0, axes != 0, large_points != 0, app.direct, pen_width, font_size,
+                      digits, app.settings.number_corner});
   });
 }
 
