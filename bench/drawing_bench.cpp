@@ -108,11 +108,13 @@ void BM_FullRedraw(benchmark::State& state) {
 BENCHMARK(BM_FullRedraw)->Unit(benchmark::kMillisecond);
 
 // One mouse move with the left button held in mode 6, through the event
-// entry point, loci on: analysis, snapshot, trace, move, incremental redraw.
+// entry point, loci on: analysis, snapshot, trace, move, incremental redraw;
+// with direct manipulation ("direct":1) a full redraw after it.
 void BM_DragStep(benchmark::State& state) {
   EnsureQt();
   Scene scene(RatioOf(state, 0));
   App& app = scene.app;
+  app.direct = state.range(1) != 0;
   app.locus.LocusSW = kTrue;
   PushMode(app, kModeDeform);
   app.drag.MovingPoint = 8;
@@ -123,7 +125,10 @@ void BM_DragStep(benchmark::State& state) {
                kLeftButton);
   }
 }
-BENCHMARK(BM_DragStep)->ArgName("ratio")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DragStep)
+    ->ArgNames({"ratio", "direct"})
+    ->ArgsProduct({{1, 2}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 // The fullest figure with one recorded change, a moved point, to go back
 // and forth over.

@@ -5,6 +5,7 @@
 #include "files/figure_report.h"
 #include "interaction/history.h"
 #include "interaction/mode_stack.h"
+#include "interaction/object_list.h"
 #include "interaction/status_line.h"
 #include "interaction/windows.h"
 #include "scenario_commands.h"
@@ -81,6 +82,13 @@ void PrintNumberList(ScenarioSession& session) {
   }
 }
 
+void PrintObjects(ScenarioSession& session) {
+  const App& app = session.app;
+  for (const ObjectListRow& row : ObjectListRows(app.store, app.settings.NumOfDigits)) {
+    session.out << row.text << '\n';
+  }
+}
+
 void PrintNumberDialog(ScenarioSession& session) {
   const NumberDialogState& dialog = session.app.numdlg;
   if (!WindowShown(session.app, NonModalWindow::LMSelNum)) {
@@ -148,6 +156,7 @@ constexpr std::pair<std::string_view, Printer> kPrinters[] = {
     {"locus", PrintLocus},
     {"clipboard", PrintClipboard},
     {"history", PrintHistory},
+    {"objects", PrintObjects},
 };
 
 }  // namespace

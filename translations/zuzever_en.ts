@@ -405,6 +405,14 @@
         <source>円</source>
         <translation>circle</translation>
     </message>
+    <message>
+        <source>線分</source>
+        <translation>segment</translation>
+    </message>
+    <message>
+        <source>半直線</source>
+        <translation>ray</translation>
+    </message>
 </context>
 <context>
     <name>Limit</name>
@@ -1287,6 +1295,296 @@
     <message>
         <source>確認 :</source>
         <translation>Value:</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectDescription</name>
+    <message>
+        <source>∠%1%2%3の大きさ(0〜180度)</source>
+        <translation>angle %1%2%3 (0° to 180°)</translation>
+    </message>
+    <message>
+        <source>三角形%1%2%3の外心</source>
+        <translation>circumcentre of triangle %1%2%3</translation>
+    </message>
+    <message>
+        <source>三角形%1%2%3の内心</source>
+        <translation>incentre of triangle %1%2%3</translation>
+    </message>
+    <message>
+        <source>三角形%1%2%3の重心</source>
+        <translation>centroid of triangle %1%2%3</translation>
+    </message>
+    <message>
+        <source>三角形%1%2%3の垂心</source>
+        <translation>orthocentre of triangle %1%2%3</translation>
+    </message>
+    <message>
+        <source>三角形%1%2%3の頂点%1に対する傍心</source>
+        <translation>excentre of triangle %1%2%3 opposite %1</translation>
+    </message>
+    <message>
+        <source>三角形%1%2%3の九点円の中心</source>
+        <translation>nine-point centre of triangle %1%2%3</translation>
+    </message>
+    <message>
+        <source>直線%1と直線%2の交点</source>
+        <translation>intersection of lines %1 and %2</translation>
+    </message>
+    <message>
+        <source>直線%1と円%2の1つ目の交点</source>
+        <translation>first intersection of line %1 and circle %2</translation>
+    </message>
+    <message>
+        <source>直線%1と円%2の2つ目の交点</source>
+        <translation>second intersection of line %1 and circle %2</translation>
+    </message>
+    <message>
+        <source>円%1と円%2の1つ目の交点</source>
+        <translation>first intersection of circles %1 and %2</translation>
+    </message>
+    <message>
+        <source>円%1と円%2の2つ目の交点</source>
+        <translation>second intersection of circles %1 and %2</translation>
+    </message>
+    <message>
+        <source>点%1と点%2を%3:%4に分ける点</source>
+        <translation>point dividing %1%2 in the ratio %3:%4</translation>
+    </message>
+    <message>
+        <source>点%1から点%2の向きに延ばし,点%2から%1%2の%3倍の所にある点</source>
+        <translation>point on %1%2 extended beyond %2, %3 times %1%2 from %2</translation>
+    </message>
+    <message>
+        <source>点%1を点%2の周りに%3度回転した点</source>
+        <translation>%1 rotated about %2 by %3°</translation>
+    </message>
+    <message>
+        <source>点%1の直線%2に関する対称点</source>
+        <translation>reflection of %1 in line %2</translation>
+    </message>
+    <message>
+        <source>点%1の点%2に関する対称点</source>
+        <translation>reflection of %1 in point %2</translation>
+    </message>
+    <message>
+        <source>点%1の円%2に関する反転</source>
+        <translation>inversion of %1 in circle %2</translation>
+    </message>
+    <message>
+        <source>自由な点</source>
+        <translation>free point</translation>
+    </message>
+    <message>
+        <source>直線%1上の点</source>
+        <translation>point on line %1</translation>
+    </message>
+    <message>
+        <source>座標(%1, %2)の点</source>
+        <translation>point at (%1, %2)</translation>
+    </message>
+    <message>
+        <source>点%1と点%2の(複素数としての)和</source>
+        <translation>sum of %1 and %2 (as complex numbers)</translation>
+    </message>
+    <message>
+        <source>点%1から点%2を引いた(複素数としての)差</source>
+        <translation>%1 minus %2 (as complex numbers)</translation>
+    </message>
+    <message>
+        <source>点%1と点%2の(複素数としての)積</source>
+        <translation>product of %1 and %2 (as complex numbers)</translation>
+    </message>
+    <message>
+        <source>点%1を点%2で割った(複素数としての)商</source>
+        <translation>%1 divided by %2 (as complex numbers)</translation>
+    </message>
+    <message>
+        <source>点%1の(複素数としての)逆数</source>
+        <translation>reciprocal of %1 (as a complex number)</translation>
+    </message>
+    <message>
+        <source>点%1の(複素数としての)%2乗</source>
+        <translation>%1 to the power %2 (as a complex number)</translation>
+    </message>
+    <message>
+        <source>点%1と点%2を結ぶ%6</source>
+        <translation>%6 joining %1 and %2</translation>
+    </message>
+    <message>
+        <source>点%2を通り直線%1に平行な直線</source>
+        <translation>line through %2 parallel to line %1</translation>
+    </message>
+    <message>
+        <source>点%2を通り直線%1に垂直な直線</source>
+        <translation>line through %2 perpendicular to line %1</translation>
+    </message>
+    <message>
+        <source>線分%1の垂直二等分線</source>
+        <translation>perpendicular bisector of segment %1</translation>
+    </message>
+    <message>
+        <source>点%1を通る円%2の1本目の接線</source>
+        <translation>first tangent from %1 to circle %2</translation>
+    </message>
+    <message>
+        <source>点%1を通る円%2の2本目の接線</source>
+        <translation>second tangent from %1 to circle %2</translation>
+    </message>
+    <message>
+        <source>円%1と円%2の1本目の共通外接線</source>
+        <translation>first outer common tangent of circles %1 and %2</translation>
+    </message>
+    <message>
+        <source>円%1と円%2の2本目の共通外接線</source>
+        <translation>second outer common tangent of circles %1 and %2</translation>
+    </message>
+    <message>
+        <source>円%1と円%2の1本目の共通内接線</source>
+        <translation>first inner common tangent of circles %1 and %2</translation>
+    </message>
+    <message>
+        <source>円%1と円%2の2本目の共通内接線</source>
+        <translation>second inner common tangent of circles %1 and %2</translation>
+    </message>
+    <message>
+        <source>点%1の円%2に関する極線</source>
+        <translation>polar of %1 in circle %2</translation>
+    </message>
+    <message>
+        <source>∠%1%2%3の二等分線</source>
+        <translation>bisector of angle %1%2%3</translation>
+    </message>
+    <message>
+        <source>∠%1%2%3を%4等分する%5番目の線</source>
+        <translation>line %5 of the %4 dividing angle %1%2%3 equally</translation>
+    </message>
+    <message>
+        <source>点%1を中心とする半径%2の円</source>
+        <translation>circle with centre %1 and radius %2</translation>
+    </message>
+    <message>
+        <source>点%1を中心とし点%2を通る円</source>
+        <translation>circle with centre %1 through %2</translation>
+    </message>
+    <message>
+        <source>点%1,点%2,点%3を通る円</source>
+        <translation>circle through %1, %2 and %3</translation>
+    </message>
+    <message>
+        <source>線分%1を直径とする円</source>
+        <translation>circle on the diameter %1</translation>
+    </message>
+    <message>
+        <source>三角形%1%2%3の内接円</source>
+        <translation>incircle of triangle %1%2%3</translation>
+    </message>
+    <message>
+        <source>三角形%1%2%3の頂点%1に対する傍接円</source>
+        <translation>excircle of triangle %1%2%3 opposite %1</translation>
+    </message>
+    <message>
+        <source>三角形%1%2%3の九点円</source>
+        <translation>nine-point circle of triangle %1%2%3</translation>
+    </message>
+    <message>
+        <source>点%1と点%2の距離</source>
+        <translation>distance between %1 and %2</translation>
+    </message>
+    <message>
+        <source>点%1と直線%2の距離</source>
+        <translation>distance between %1 and line %2</translation>
+    </message>
+    <message>
+        <source>点%1と円%2の距離</source>
+        <translation>distance between %1 and circle %2</translation>
+    </message>
+    <message>
+        <source>直線%1と直線%2の距離</source>
+        <translation>distance between lines %1 and %2</translation>
+    </message>
+    <message>
+        <source>直線%1と円%2の距離</source>
+        <translation>distance between line %1 and circle %2</translation>
+    </message>
+    <message>
+        <source>円%1と円%2の距離</source>
+        <translation>distance between circles %1 and %2</translation>
+    </message>
+    <message>
+        <source>∠%1%2%3の大きさ(0〜360度)</source>
+        <translation>angle %1%2%3 (0° to 360°)</translation>
+    </message>
+    <message>
+        <source>∠%1%2%3の大きさ(-180〜180度)</source>
+        <translation>angle %1%2%3 (-180° to 180°)</translation>
+    </message>
+    <message>
+        <source>直線%1と直線%2のなす角</source>
+        <translation>angle between lines %1 and %2</translation>
+    </message>
+    <message>
+        <source>三角形%1%2%3の面積</source>
+        <translation>area of triangle %1%2%3</translation>
+    </message>
+    <message>
+        <source>三角形%1%2%3の向きつきの面積</source>
+        <translation>signed area of triangle %1%2%3</translation>
+    </message>
+    <message>
+        <source>円%1の円周の長さ</source>
+        <translation>circumference of circle %1</translation>
+    </message>
+    <message>
+        <source>円%1の半径</source>
+        <translation>radius of circle %1</translation>
+    </message>
+    <message>
+        <source>%1度の正弦(sin)</source>
+        <translation>sine of %1°</translation>
+    </message>
+    <message>
+        <source>%1度の余弦(cos)</source>
+        <translation>cosine of %1°</translation>
+    </message>
+    <message>
+        <source>%1度の正接(tan)</source>
+        <translation>tangent of %1°</translation>
+    </message>
+    <message>
+        <source>数式の値</source>
+        <translation>value of the formula</translation>
+    </message>
+    <message>
+        <source>円%1上の点</source>
+        <translation>point on circle %1</translation>
+    </message>
+    <message>
+        <source>与えられた数</source>
+        <translation>given number</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectList</name>
+    <message>
+        <source>%1（非表示）</source>
+        <translation>%1 (hidden)</translation>
+    </message>
+    <message>
+        <source>数値%1</source>
+        <translation>number %1</translation>
+    </message>
+    <message>
+        <source>中心%1 半径%2</source>
+        <translation>centre %1, radius %2</translation>
+    </message>
+    <message>
+        <source>%1: %2（存在しない）</source>
+        <translation>%1: %2 (does not exist)</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3</source>
+        <translation>%1: %2, %3</translation>
     </message>
 </context>
 <context>

@@ -38,7 +38,7 @@ async function dragStep(browser, url, figure, ratio) {
     const start = performance.now();
     for (let i = 0; i < moves; i++) {
       const t = 0.05 * i;
-      await core.send('zv_move', ['number', 'number', 'number'], [Math.floor(cx + 20 * Math.sin(t)), Math.floor(cy + 20 * Math.cos(t)), 1]);
+      await core.send('zv_move', ['number', 'number', 'number', 'number'], [Math.floor(cx + 20 * Math.sin(t)), Math.floor(cy + 20 * Math.cos(t)), 1, 0]);
     }
     return (performance.now() - start) / moves;
   }, kMoves);

@@ -8,6 +8,7 @@
 #include "files/construction_file_writer.h"
 #include "geometry/figure_removal.h"
 #include "geometry/measured_names.h"
+#include "geometry/object_descriptions.h"
 #include "interaction/app.h"
 #include "interaction/command_flow.h"
 #include "interaction/mode_table.h"
@@ -36,10 +37,6 @@ constexpr std::array<const char*, kCircleKind + 1> kNoneHidden = {
     "", TEXT_NOOP("Message", "隠れている点はありません。"),
     TEXT_NOOP("Message", "隠れている直線はありません。"),
     TEXT_NOOP("Message", "隠れている円はありません。")};
-// Indexed by kind 0..3.
-constexpr std::array<const char*, kCircleKind + 1> kKindWords = {
-    TEXT_NOOP("Kind", "数値"), TEXT_NOOP("Kind", "点"), TEXT_NOOP("Kind", "直線"),
-    TEXT_NOOP("Kind", "円")};
 
 Int16 CountOf(const FigureStore& store, Int16 kind) {
   return std::min(store.NumOfObj[kind], store.ObjCapacity);
@@ -97,8 +94,6 @@ void Recolour(App& app, ObjRef ref) {
   *colour = static_cast<Int16>(*chosen);
   FigureChanged(app);
 }
-
-std::string KindWord(Int16 kind) { return TranslateMarked("Kind", kKindWords[static_cast<std::size_t>(kind)]); }
 
 // Why `name` cannot be the name of `ref`, or empty.
 std::string NameRefusal(const FigureStore& store, ObjRef ref, const std::string& name) {

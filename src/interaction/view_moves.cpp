@@ -53,9 +53,12 @@ void WheelZoom(App& app, double x, double y, double notches) {
   ZoomAbout(app, x, y, std::pow(kWheelFactor, notches));
 }
 
+// A canvas pixel spans a little more than dp: the world's width is laid
+// over one pixel fewer than the canvas has. So moves go through the canvas.
 void PanView(App& app, double dx, double dy) {
-  const double cx = app.view.CentreX - dx * app.view.dp;
-  const double cy = app.view.CentreY + dy * app.view.dp;
+  const WorldCanvas& canvas = app.canvas;
+  const double cx = app.view.CentreX - (canvas.WorldX(dx) - canvas.WorldX(0));
+  const double cy = app.view.CentreY - (canvas.WorldY(dy) - canvas.WorldY(0));
   if (!std::isfinite(cx) || !std::isfinite(cy)) return;
   app.view.CentreX = cx;
   app.view.CentreY = cy;
@@ -63,7 +66,8 @@ void PanView(App& app, double dx, double dy) {
 }
 
 void PanHolding(App& app, double from_x, double from_y, double x, double y) {
-  PanView(app, (x - from_x) / app.view.dp, (from_y - y) / app.view.dp);
+  const WorldCanvas& canvas = app.canvas;
+  PanView(app, canvas.PixelX(x) - canvas.PixelX(from_x), canvas.PixelY(y) - canvas.PixelY(from_y));
 }
 
 }  // namespace zuzever

@@ -37,8 +37,10 @@ void AlignRight(const DrawContext& dc, std::vector<NumberListRow>& rows) {
 
 }  // namespace
 
+std::string NumberValueText(double value, Int16 digits) { return DigitsText(NumberText(value), digits); }
+
 std::string NumberRowText(Int16 i, std::string_view name, double value, Int16 digits) {
-  return NumberText(i) + ":" + std::string(name) + " = " + DigitsText(NumberText(value), digits);
+  return NumberText(i) + ":" + std::string(name) + " = " + NumberValueText(value, digits);
 }
 
 std::vector<NumberListRow> NumberListRows(const DrawContext& dc) {

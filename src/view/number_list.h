@@ -26,8 +26,9 @@ struct NumberListRow {
   std::string text;    // the row as drawn now
 };
 
-// "i:name = value", the value to `digits` decimals: a number as the list
-// and the number dialog write it.
+// A value to `digits` decimals, as the list writes it.
+std::string NumberValueText(double value, Int16 digits);
+// "i:name = value": a number as the list and the number dialog write it.
 std::string NumberRowText(Int16 i, std::string_view name, double value, Int16 digits);
 std::vector<NumberListRow> NumberListRows(const DrawContext& dc);
 // Erases each row's old text in the background colour, then writes the new

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "geometry/construction_registry.h"
+#include "geometry/object_descriptions.h"
 #include "shell/menu_table.h"
 
 namespace zuzever {
@@ -83,6 +84,30 @@ TEST(CodeRegistry, EveryCodeHasWhatTheProgramNeedsOfIt) {
     if (!c.requirement.issued_by_command) continue;
     EXPECT_TRUE(HasMenuRow(c.code)) << "no menu row";
   }
+}
+
+// A step that computes something makes at least its first output, and a
+// command makes what its output slots claim; the object list describes each.
+TEST(CodeRegistry, EveryObjectACodeMakesIsDescribedInBothLanguages) {
+  const std::map<std::string, std::string> english =
+      EnglishTexts(ReadText(ZUZEVER_SOURCE_DIR "/translations/zuzever_en.ts"), "ObjectDescription");
+  for (const Construction& c : Constructions()) {
+    const Int16 first_input = c.requirement.inputs[0].kind;
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+      SCOPED_TRACE(std::string(c.code) + " output " + std::to_string(slot));
+      const bool makes = c.requirement.outputs[static_cast<std::size_t>(slot - 1)].kind != 0 ||
+                         (slot == 1 && c.evaluate != nullptr);
+      const std::string_view description = DescriptionTemplate(c.code, slot, first_input);
+      EXPECT_EQ(!description.empty(), makes);
+      if (description.empty()) continue;
+      const auto found = english.find(std::string(description));
+      EXPECT_TRUE(found != english.end() && !found->second.empty()) << "no English description";
+    }
+  }
+  // "円上" puts the bound point on a circle.
+  const std::string_view on_circle = DescriptionTemplate(kBoundPointCode, 1, kCircleKind);
+  EXPECT_NE(on_circle, DescriptionTemplate(kBoundPointCode, 1, kLineKind));
+  EXPECT_TRUE(english.contains(std::string(on_circle)));
 }
 
 TEST(CodeRegistry, EveryMenuCodeIsACommandOfTheRegistry) {

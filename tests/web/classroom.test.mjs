@@ -210,3 +210,31 @@ test('axe-core finds no serious or critical fault, with each dialog open', async
   }
   await page.close({ runBeforeUnload: false });
 });
+
+// 直接操作 and the options are kept for the next visit; the zoom keys of
+// the desktop work on the page and leave the browser's own zoom alone.
+test('the options and 直接操作 come back at the next visit; Ctrl++ and Ctrl+0 zoom', async () => {
+  const page = await OpenPage();
+  const options = () => page.evaluate(() => window.zuzever.core.read('zv_options'));
+  const first = await options();
+  await Menu(page, 'mnuODirect');
+  await Menu(page, 'mnuOAxis');
+  const changed = await options();
+  assert.notEqual(changed, first);
+  const corner = () => page.evaluate(() => window.zuzever.core.read('zv_world_of', ['number', 'number'], [0, 0]));
+  const standard = await corner();
+  await page.focus('#canvas');
+  for (const [keys, zoomed] of [[['Control', 'Equal'], true], [['Control', 'Digit0'], false], [['Control', 'Shift', 'Equal'], true], [['Control', 'Minus'], false]]) {
+    for (const key of keys) await page.keyboard.down(key);
+    for (const key of [...keys].reverse()) await page.keyboard.up(key);
+    await page.waitForFunction(() => window.zuzever.core.idle);
+    assert.equal((await corner()) !== standard, zoomed, keys.join('+'));
+  }
+  assert.equal(await page.evaluate(() => window.visualViewport.scale), 1);
+  await page.reload();
+  await page.waitForFunction(() => window.zuzever?.ready, { timeout: 20000 });
+  assert.equal(await options(), changed);
+  await Menu(page, 'mnuODirect');
+  await Menu(page, 'mnuOAxis');
+  await page.close();
+});

@@ -1,5 +1,6 @@
 // The page in Debian's chromium against the tool: a set of the scenarios
-// played through real input give the same report and the same canvas;
+// played through real input give the same report and the same canvas, at
+// the end and at each render line;
 // a figure opened, changed and saved on the page loads back in the tool
 // with the same report.
 //   node --test tests/web/page.test.mjs  (after scripts/build and scripts/build-wasm;
@@ -13,7 +14,7 @@ import { test } from 'node:test';
 
 import { kRepository, openPage, servedForTests } from './browser.mjs';
 import { compareCanvas, printed, readPpm } from './compare.mjs';
-import { ScenarioDriver } from './scenario-driver.mjs';
+import { ScenarioDriver, canvasOf } from './scenario-driver.mjs';
 
 const kTool = process.env.ZUZEVER_TOOL || path.join(kRepository, 'build/zuzever-tool');
 const kPage = path.join(kRepository, 'build-wasm/page');
@@ -21,9 +22,10 @@ const kScenarios = path.join(kRepository, 'tests/scenarios');
 const kReportMenu = 'mnuEditFigDataView';
 
 // Menus, picks and drags, keys, the number dialog, input boxes, questions,
-// the new-figure confirmation, the About box, loading and saving.
+// the new-figure confirmation, the About box, loading and saving; the
+// wheel, a pinch, drags of the view, touches and direct manipulation.
 const kPlayed = process.env.ZUZEVER_SCENARIOS ? process.env.ZUZEVER_SCENARIOS.split(' ') : ['drag_point', 'circumcentre', 'division', 'number_dialog_inputs', 'option_answers',
-  'unsaved_changes', 'new_figure', 'about_box', 'locus_traces'];
+  'unsaved_changes', 'new_figure', 'about_box', 'locus_traces', 'view_moves', 'direct_manipulation'];
 
 const served = servedForTests(kPage);
 
@@ -42,19 +44,30 @@ function playTool(folder, script, width, height) {
   return run.stdout;
 }
 
-async function canvasOf(page) {
-  return page.evaluate(() => {
-    const canvas = document.getElementById('canvas');
-    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
-    return { width: canvas.width, height: canvas.height, rgba: Array.from(data.data) };
-  });
-}
-
 const reportWindowText = (page) => page.$eval('#TextViewer pre', (pre) => pre.textContent);
 
-for (const name of kPlayed) {
+// The view moved by the wheel, a touchpad's pinch and a drag of the
+// middle button, on a figure of lines and circles, whose pixels show a
+// wrong view where a few points and labels would pass for texts.
+const kViewGestures = `file ${path.join(kRepository, 'examples/triangle-centres.dat')}
+menu mnuLoad
+wheel 1 1 1
+render
+wheel -2 0 -0.5
+render
+pinch 2 -1 1.5
+render
+pan 30 -12
+render
+`;
+
+const kScripts = [
+  ...kPlayed.map((name) => [name, fs.readFileSync(path.join(kScenarios, `${name}.scn`), 'utf8')]),
+  ['view_gestures', kViewGestures],
+];
+
+for (const [name, script] of kScripts) {
   test(`scenario ${name} on the page`, async () => {
-    const script = fs.readFileSync(path.join(kScenarios, `${name}.scn`), 'utf8');
     const folder = scratchFolder(name);
     const page = await openPage(served.browser, `${served.server.url}?lang=ja`, { filePickers: false });
     try {
@@ -78,9 +91,11 @@ for (const name of kPlayed) {
       }
       // A browser gives the page a file's name, never its folder.
       assert.equal(report.trimEnd(), shownReport.replace(/^(FileName : ).*\//m, '$1').trimEnd());
-      const canvas = compareCanvas(readPpm(path.join(folder, 'expected.ppm')), shown.rgba, shown.width, shown.height);
-      assert.ok(canvas.sameSize, 'the canvas has the size the tool drew at');
-      assert.deepEqual(canvas.notText, [], `${canvas.differing} pixels differ outside texts`);
+      for (const { file, canvas: { rgba, width, height } } of [...driver.renders, { file: 'expected.ppm', canvas: shown }]) {
+        const canvas = compareCanvas(readPpm(path.join(folder, file)), rgba, width, height);
+        assert.ok(canvas.sameSize, `${file}: the canvas has the size the tool drew at`);
+        assert.deepEqual(canvas.notText, [], `${file}: ${canvas.differing} pixels differ outside texts`);
+      }
     } finally {
       await page.close();
       fs.rmSync(folder, { recursive: true, force: true });
@@ -167,5 +182,30 @@ test('a figure file dropped on the page opens as the load command opens it', asy
   } finally {
     await page.close();
     fs.rmSync(folder, { recursive: true, force: true });
+  }
+});
+
+// Two fingers: the first one's touch ends where the second comes down,
+// and the pair zooms the view about the point between them.
+test('two fingers pinch the view about the point between them', async () => {
+  const page = await openPage(served.browser, `${served.server.url}?lang=ja`, { filePickers: false });
+  try {
+    const driver = new ScenarioDriver(page, os.tmpdir());
+    await driver.start();
+    const worldOf = (x) => page.evaluate((px) => window.zuzever.core.read('zv_world_of', ['number', 'number'], [px, 200]).split(String.fromCharCode(31)).map(Number)[0], x);
+    const box = await page.$eval('#canvas', (canvas) => { const b = canvas.getBoundingClientRect(); return { left: b.left, top: b.top }; });
+    const fingers = (...xs) => xs.map((x, id) => ({ x: box.left + x + 0.5, y: box.top + 200.5, id }));
+    const [middle, right] = [await worldOf(350), await worldOf(450)];
+    await driver.play('menu mnuODirect');
+    for (const [type, points] of [['touchStart', fingers(300)], ['touchStart', fingers(300, 400)], ['touchMove', fingers(250, 400)],
+      ['touchMove', fingers(250, 450)], ['touchEnd', []]]) {
+      await driver.cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+      await driver.settle();
+    }
+    assert.ok(Math.abs(await worldOf(350) - middle) < 0.05, 'the point between the fingers stays');
+    assert.ok(Math.abs((await worldOf(450) - middle) - (right - middle) / 2) < 0.05, 'the view is twice as large');
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await page.close();
   }
 });

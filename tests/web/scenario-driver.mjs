@@ -8,9 +8,30 @@ import path from 'node:path';
 
 const kKeyNames = { 13: 'Enter', 27: 'Escape', 32: 'Space', 37: 'ArrowLeft', 38: 'ArrowUp', 39: 'ArrowRight', 40: 'ArrowDown' };
 const kButtons = { left: 1, right: 2, middle: 4, none: 0 };
+const kButtonWords = ['left', 'right', 'middle', 'none'];
+// The wheel as the page reads it: pixels a notch, pixels of a touchpad's
+// Ctrl-wheel pinch that scale by e.
+const kWheelNotch = 100;
+const kPinchPixels = 100;
+const kCtrl = 2;
+const kViewArguments = { wheel: 3, pinch: 3, pan: 2 };
+
+// Commands that give the page no input.
+const kNoInput = new Set(['print', 'render', 'answer', 'answer-cancel', 'choose', 'file', 'file-cancel']);
+
+const ButtonWord = (words) => words.slice(2).find((word) => kButtonWords.includes(word)) ?? 'left';
 const kPollMs = 5;
 
 const withoutAccessKey = (caption) => caption.replace(/\(&.\)$/, '').replace(/&(.)/g, '$1');
+
+// The canvas's device pixels as the page shows them.
+export async function canvasOf(page) {
+  return page.evaluate(() => {
+    const canvas = document.getElementById('canvas');
+    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+    return { width: canvas.width, height: canvas.height, rgba: Array.from(data.data) };
+  });
+}
 
 export class ScenarioDriver {
   // Files named by the scenario are found from `folder`.
@@ -22,6 +43,7 @@ export class ScenarioDriver {
     this.files = [];
     this.skipped = [];
     this.played = [];
+    this.renders = [];  // the canvas at each render line, as the tool writes it
   }
 
   async start() {
@@ -35,12 +57,12 @@ export class ScenarioDriver {
   }
 
   async play(script) {
-    for (const raw of script.split('\n')) {
-      const line = raw.trim();
-      if (line === '' || line.startsWith('#')) continue;
+    const lines = script.split('\n').map((raw) => raw.trim()).filter((line) => line !== '' && !line.startsWith('#'));
+    for (const [index, line] of lines.entries()) {
       const [command, ...words] = line.split(/\s+/);
       const rest = line.slice(command.length).trim();
       this.line = line;
+      this.following = lines.slice(index + 1);
       await this.run(command, words, rest);
       this.played.push(this.line);
       await this.settle();
@@ -50,8 +72,13 @@ export class ScenarioDriver {
   async run(command, words, rest) {
     switch (command) {
       case 'menu': return this.menu(words[0]);
-      case 'press': return this.press(Number(words[0]), Number(words[1]), words[2] || 'left');
-      case 'move': return this.move(Number(words[0]), Number(words[1]), words[2] || 'left');
+      case 'press': return this.press(Number(words[0]), Number(words[1]), ButtonWord(words), words.includes('touch'));
+      case 'move': return this.move(Number(words[0]), Number(words[1]), ButtonWord(words), words.includes('touch'));
+      case 'release': return this.release(Number(words[0]), Number(words[1]), ButtonWord(words), words.includes('touch'));
+      case 'wheel':
+      case 'pinch':
+      case 'pan':
+        return this.view(command, words);
       case 'key': return this.key(Number(words[0]));
       case 'panel': return this.page.click(`.panel[data-panel="${words[0]}"]`);
       case 'answer': this.inputs.push(rest); return undefined;
@@ -63,8 +90,8 @@ export class ScenarioDriver {
       case 'confirm': return this.clickIn('#NewConstchk', { yes: 'CommandYes', save: 'CommandSave', cancel: 'CommandCancel' }[words[0]]);
       case 'about': return this.clickIn('#LMfrmAbout', { ok: 'cmdOK', sysinfo: 'Command1' }[words[0]]);
       case 'print':
-      case 'render':
         return undefined;
+      case 'render': return this.render();
       default:
         this.skipped.push(command);
         return undefined;
@@ -106,22 +133,104 @@ export class ScenarioDriver {
     }, x, y);
   }
 
-  async mouse(type, x, y, button, buttons) {
+  // The played line with the world position the core took for the pixel.
+  async at(x, y) {
     const at = await this.pointAt(x, y);
     const [command, , , ...options] = this.line.split(/\s+/);
     this.line = [command, ...at.world, ...options].join(' ');
-    await this.cdp.send('Input.dispatchMouseEvent', { type, x: at.x, y: at.y, button, buttons, clickCount: 1 });
+    return at;
   }
 
-  async press(x, y, button) {
-    await this.mouse('mousePressed', x, y, button, kButtons[button]);
+  // A press is let go at once, as a click, unless the scenario goes on to
+  // move with the button held or to let it go itself; the tool then plays
+  // that release too.
+  async press(x, y, button, touch) {
+    const at = await this.at(x, y);
+    if (touch) {
+      await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: at.x, y: at.y, id: 0 }] });
+    } else {
+      await this.cdp.send('Input.dispatchMouseEvent', { type: 'mousePressed', x: at.x, y: at.y, button, buttons: kButtons[button], clickCount: 1 });
+    }
+    if (this.holdsOn()) return;
     await this.settle();
-    const at = await this.pointAt(x, y);
-    await this.cdp.send('Input.dispatchMouseEvent', { type: 'mouseReleased', x: at.x, y: at.y, button, buttons: 0, clickCount: 1 });
+    const released = this.line.split(' ').slice(1).filter((word) => word !== 'shift');
+    this.line = [this.line, ['release', ...released].join(' ')].join('\n');
+    await this.letGo(at, button, touch);
   }
 
-  move(x, y, button) {
-    return this.mouse('mouseMoved', x, y, button === 'none' ? 'none' : button, kButtons[button]);
+  // Whether the next input of the scenario drags or lets go.
+  holdsOn() {
+    const next = this.following.find((line) => !kNoInput.has(line.split(/\s+/)[0]));
+    if (!next) return false;
+    const [command, ...words] = next.split(/\s+/);
+    return command === 'release' || (command === 'move' && ButtonWord(words) !== 'none');
+  }
+
+  letGo(at, button, touch) {
+    if (touch) return this.cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    return this.cdp.send('Input.dispatchMouseEvent', { type: 'mouseReleased', x: at.x, y: at.y, button, buttons: 0, clickCount: 1 });
+  }
+
+  async move(x, y, button, touch) {
+    const at = await this.at(x, y);
+    if (touch) return this.cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [{ x: at.x, y: at.y, id: 0 }] });
+    return this.cdp.send('Input.dispatchMouseEvent', { type: 'mouseMoved', x: at.x, y: at.y, button: button === 'none' ? 'none' : button, buttons: kButtons[button] });
+  }
+
+  async release(x, y, button, touch) {
+    return this.letGo(await this.at(x, y), button, touch);
+  }
+
+  // The view's own input. A line the tool refuses gives the page no input,
+  // and the tool plays it as a comment.
+  view(command, words) {
+    const numbers = words.map(Number);
+    const [x, y, amount] = numbers;
+    if (words.length !== kViewArguments[command] || !numbers.every(Number.isFinite) || (command === 'pinch' && !(amount > 0))) {
+      this.line = `# ${this.line}`;
+      return undefined;
+    }
+    if (command === 'pan') return this.pan(x, y);
+    if (command === 'wheel') return this.wheel(x, y, { deltaY: -amount * kWheelNotch });
+    return this.wheel(x, y, { deltaY: -Math.log(amount) * kPinchPixels, modifiers: kCtrl });
+  }
+
+  // The wheel as the browser reports it; the tool plays the notches or
+  // the factor the page takes from it.
+  async wheel(x, y, { deltaY, modifiers = 0 }) {
+    const at = await this.at(x, y);
+    const amount = modifiers ? Math.exp(-deltaY / kPinchPixels) : -deltaY / kWheelNotch;
+    this.line = this.line.split(' ').slice(0, 3).concat(String(amount)).join(' ');
+    // A wheel event has whole pixels.
+    await this.cdp.send('Input.dispatchMouseEvent', { type: 'mouseWheel', x: Math.floor(at.x), y: Math.floor(at.y), deltaX: 0, deltaY, modifiers });
+  }
+
+  // A drag with the middle button from the middle of the canvas.
+  async pan(dx, dy) {
+    const [from, to] = await this.page.evaluate((x, y) => {
+      const { core } = window.zuzever;
+      const separator = String.fromCharCode(31);
+      const canvas = document.getElementById('canvas');
+      const box = canvas.getBoundingClientRect();
+      const pixel = [Math.floor(box.width / 2), Math.floor(box.height / 2)];
+      return [pixel, [pixel[0] + x, pixel[1] + y]].map(([px, py]) => ({
+        x: box.left + px + 0.5, y: box.top + py + 0.5,
+        world: core.read('zv_world_of', ['number', 'number'], [px, py]).split(separator),
+      }));
+    }, dx, dy);
+    const lines = [];
+    for (const [type, at, buttons, word] of [['mousePressed', from, 4, 'press'], ['mouseMoved', to, 4, 'move'], ['mouseReleased', to, 0, 'release']]) {
+      await this.cdp.send('Input.dispatchMouseEvent', { type, x: at.x, y: at.y, button: 'middle', buttons, clickCount: 1 });
+      lines.push(`${word} ${at.world.join(' ')} middle`);
+      await this.settle();
+    }
+    this.line = lines.join('\n');
+  }
+
+  async render() {
+    const file = `page-render-${this.renders.length + 1}.ppm`;
+    this.renders.push({ file, canvas: await canvasOf(this.page) });
+    this.line = `render ${file}`;
   }
 
   key(code) {

@@ -4,6 +4,9 @@
 import { AriaShortcut } from './a11y/menubar_keyboard.js';
 import { records } from './core.js';
 
+// The window's zoom keys, as on the desktop: Ctrl++, Ctrl+-, Ctrl+0.
+const kZoomKeys = { '+': 'mnuZoomIn', '=': 'mnuZoomIn', '-': 'mnuZoomOut', 0: 'mnuZoomDefault' };
+
 export class MenuBar {
   constructor(core, bar) {
     this.core = core;
@@ -130,12 +133,13 @@ export class MenuBar {
     });
   }
 
-  // The keys in the table's own text: "Ctrl+Shift+S".
+  // The keys in the table's own text: "Ctrl+Shift+S"; the zoom keys
+  // with or without Shift, as keyboards put + and - on different keys.
   shortcut(event) {
     if (!event.ctrlKey && !event.metaKey) return;
     const key = event.key.length === 1 ? event.key.toUpperCase() : event.key;
     const text = `ctrl+${event.shiftKey ? 'shift+' : ''}${event.altKey ? 'alt+' : ''}${key}`.toLowerCase();
-    const name = this.shortcuts.get(text);
+    const name = this.shortcuts.get(text) ?? (event.altKey ? undefined : kZoomKeys[event.key]);
     if (!name) return;
     event.preventDefault();
     // The core passes over an item that is disabled or under one.

@@ -13,6 +13,7 @@
 #include "interaction/app.h"
 #include "interaction/events.h"
 #include "interaction/number_dialog.h"
+#include "interaction/view_moves.h"
 #include "model/interface_text.h"
 #include "platform/web/page_calls.h"
 #include "platform/web/page_lists.h"
@@ -59,6 +60,8 @@ void Handle(Handler handler) {
 float WorldX(const App& app, int x) { return static_cast<float>(app.canvas.WorldX(x)); }
 float WorldY(const App& app, int y) { return static_cast<float>(app.canvas.WorldY(y)); }
 
+Pointer PointerOf(int touch) { return touch != 0 ? Pointer::kTouch : Pointer::kMouse; }
+
 constexpr mode_t kFileMask = 022;
 
 enum NumberButton { kNumberOK, kNumberCancel, kNewNumberOK, kListPart, kNewPart };
@@ -90,12 +93,32 @@ EMSCRIPTEN_KEEPALIVE void zv_resize(int width, int height, double ratio) {
   });
 }
 
-EMSCRIPTEN_KEEPALIVE void zv_press(int x, int y, int buttons) {
-  Handle([=](App& app) { CanvasPress(app, WorldX(app, x), WorldY(app, y), buttons); });
+EMSCRIPTEN_KEEPALIVE void zv_press(int x, int y, int buttons, int touch) {
+  Handle([=](App& app) { CanvasPress(app, WorldX(app, x), WorldY(app, y), buttons, PointerOf(touch)); });
 }
 
-EMSCRIPTEN_KEEPALIVE void zv_move(int x, int y, int buttons) {
-  Handle([=](App& app) { CanvasMove(app, WorldX(app, x), WorldY(app, y), buttons); });
+EMSCRIPTEN_KEEPALIVE void zv_move(int x, int y, int buttons, int touch) {
+  Handle([=](App& app) { CanvasMove(app, WorldX(app, x), WorldY(app, y), buttons, PointerOf(touch)); });
+}
+
+EMSCRIPTEN_KEEPALIVE void zv_release(int x, int y, int buttons, int touch) {
+  Handle([=](App& app) { CanvasRelease(app, WorldX(app, x), WorldY(app, y), buttons, PointerOf(touch)); });
+}
+
+// A wheel turned by `notches` (fractions from a touchpad), positive to
+// zoom in, with the pointer on pixel (x, y).
+EMSCRIPTEN_KEEPALIVE void zv_wheel(int x, int y, double notches) {
+  Handle([=](App& app) { WheelZoom(app, WorldX(app, x), WorldY(app, y), notches); });
+}
+
+// The figure moved by (dx, dy) pixels, right and down.
+EMSCRIPTEN_KEEPALIVE void zv_pan(double dx, double dy) {
+  Handle([=](App& app) { PanView(app, dx, dy); });
+}
+
+// A pinch about pixel (x, y) that scales the view by `factor`.
+EMSCRIPTEN_KEEPALIVE void zv_pinch(int x, int y, double factor) {
+  Handle([=](App& app) { ZoomAbout(app, WorldX(app, x), WorldY(app, y), factor); });
 }
 
 EMSCRIPTEN_KEEPALIVE void zv_key(int key) {
@@ -237,7 +260,7 @@ EMSCRIPTEN_KEEPALIVE const char* zv_options() {
   for (const std::string& field :
        {std::string(v.labels_shown ? "1" : "0"), std::string(v.axes ? "1" : "0"),
         std::string(v.large_points ? "1" : "0"), std::to_string(v.pen_width),
-        std::to_string(v.font_size), std::to_string(v.digits)}) {
+        std::to_string(v.font_size), std::to_string(v.digits), std::string(v.direct ? "1" : "0")}) {
     if (!list.empty()) list += page::kFieldSeparator;
     list += field;
   }
@@ -245,11 +268,11 @@ EMSCRIPTEN_KEEPALIVE const char* zv_options() {
 }
 
 EMSCRIPTEN_KEEPALIVE void zv_take_options(int labels, int axes, int large_points, int pen_width,
-                                          double font_size, int digits) {
+                                          double font_size, int digits, int direct) {
   Handle([=](App& app) {
-    // The page keeps no choice of direct manipulation or of the number
-    // list's corner yet: they stay as they are.
-    TakeOptions(app, {labels != 0, axes != 0, large_points != 0, app.direct, pen_width, font_size,
+    // The page keeps no choice of the number list's corner yet: it stays
+    // as it is.
+    TakeOptions(app, {labels != 0, axes != 0, large_points != 0, direct != 0, pen_width, font_size,
                       digits, app.settings.number_corner});
   });
 }

@@ -1,0 +1,22 @@
+#pragma once
+// The figure as text: one row per object in the order the construction
+// made it, saying what it is, what it was made from and where it is now.
+#include <string>
+#include <vector>
+
+#include "model/figure_store.h"
+
+namespace zuzever {
+
+struct ObjectListRow {
+  ObjRef ref;
+  // "D: 三角形ABCの外心 (0, -0.5)", with the values to the number list's digits.
+  std::string text;
+};
+
+// Objects in the order of the steps that made them; a number that no step
+// makes comes just before the first step that takes it, and anything left
+// comes last, by kind and index.
+std::vector<ObjectListRow> ObjectListRows(const FigureStore& store, Int16 digits);
+
+}  // namespace zuzever
