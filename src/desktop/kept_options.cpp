@@ -18,6 +18,7 @@ const QString kPenWidth = QStringLiteral("options/penWidth");
 const QString kFontSize = QStringLiteral("options/fontSize");
 const QString kDigits = QStringLiteral("options/digits");
 const QString kNumberCorner = QStringLiteral("options/numberCorner");
+const QString kFigureAreaOnly = QStringLiteral("options/figureAreaOnly");
 
 constexpr NumberCorner kCorners[] = {NumberCorner::kLowerLeft, NumberCorner::kUpperLeft,
                                      NumberCorner::kUpperRight, NumberCorner::kLowerRight};
@@ -47,6 +48,7 @@ void RestoreOptions(App& app, const QSettings& settings) {
   values.font_size = settings.value(kFontSize, values.font_size).toDouble();
   values.digits = settings.value(kDigits, values.digits).toInt();
   values.number_corner = CornerOf(settings.value(kNumberCorner), values.number_corner);
+  values.figure_area_only = settings.value(kFigureAreaOnly, values.figure_area_only).toBool();
   TakeOptions(app, values);
 }
 
@@ -60,6 +62,7 @@ void KeepOptions(const App& app, QSettings& settings) {
   settings.setValue(kFontSize, values.font_size);
   settings.setValue(kDigits, values.digits);
   settings.setValue(kNumberCorner, CornerNumber(values.number_corner));
+  settings.setValue(kFigureAreaOnly, values.figure_area_only);
 }
 
 }  // namespace zuzever
