@@ -327,6 +327,10 @@
         <source>すべてのファイル (*)</source>
         <translation>All files (*)</translation>
     </message>
+    <message>
+        <source>図の範囲だけ (まわりの空白を除く)</source>
+        <translation>Figure area only (without the blank canvas around it)</translation>
+    </message>
 </context>
 <context>
     <name>InputBox</name>
@@ -970,6 +974,26 @@
     <message>
         <source>全体を表示</source>
         <translation>Fit the Figure</translation>
+    </message>
+    <message>
+        <source>数値の位置</source>
+        <translation>Number List Position</translation>
+    </message>
+    <message>
+        <source>左下</source>
+        <translation>Lower Left</translation>
+    </message>
+    <message>
+        <source>左上</source>
+        <translation>Upper Left</translation>
+    </message>
+    <message>
+        <source>右上</source>
+        <translation>Upper Right</translation>
+    </message>
+    <message>
+        <source>右下</source>
+        <translation>Lower Right</translation>
     </message>
 </context>
 <context>

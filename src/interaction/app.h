@@ -66,6 +66,8 @@ struct App {
   // "直接操作": a press takes what it is near and drags the point under it;
   // off, the two-stage choice.
   bool direct = false;
+  // Exported and copied pictures keep only the figure's area of the canvas.
+  bool figure_area_only = false;
   // What pressed or moved on the canvas in the event being handled.
   Pointer pointer = Pointer::kMouse;
 };

@@ -4,6 +4,7 @@
 #include "model/interface_text.h"
 #include "interaction/view_moves.h"
 #include "model/records.h"
+#include "view/draw_context.h"
 
 namespace zuzever {
 
@@ -27,6 +28,8 @@ void ToggleLargePoints(App& app);
 // "直接操作": presses take what they are near and drag points, or the
 // two-stage choice.
 void ToggleDirect(App& app);
+// "数値の位置": the number list moves to that corner at once.
+void PlaceNumberList(App& app, NumberCorner corner);
 
 // Menu "軌跡": "On", "Off" and "消去".
 void SetLocusSwitch(App& app, Int16 on);
