@@ -85,20 +85,24 @@ void PrepareStep(App& app, Int16 m) {
 }
 
 // Erases (or traces) point m where it was, stores its new record and
-// redraws what moved.
+// redraws what moved. With direct manipulation the step ends in a full
+// redraw, which evaluates and draws everything again: only the records
+// are kept here.
 void FinishStep(App& app, Int16 m, const GeoPoint& moved) {
   const ObjRef moving{kPointKind, m};
-  const DrawContext dc = DrawContextOf(app);
-  DrawTracedPoints(dc);
-  DrawLabel(dc, moving, kEraseColor, kSnapshotTables);
-  LocusStep(dc, app.locus, moving);
+  if (app.direct) {
+    RecordTrace(app.store, app.locus, moving);
+  } else {
+    const DrawContext dc = DrawContextOf(app);
+    DrawTracedPoints(dc);
+    DrawLabel(dc, moving, kEraseColor, kSnapshotTables);
+    LocusStep(dc, app.locus, moving);
+  }
   GeoPoint& point = app.store.objects.Point(m);
   if (moved.X != point.X || moved.Y != point.Y || moved.Parameter != point.Parameter) {
     FigureChanged(app);
   }
   point = moved;
-  // With direct manipulation the step ends in a full redraw, which
-  // evaluates and draws everything again.
   if (app.direct) RecordStepTraces(app);
   else RedrawMoved(app);
 }

@@ -53,10 +53,14 @@ void LocusReset(LocusStore& store) {
 }
 
 void LocusStep(const DrawContext& dc, LocusStore& locus, ObjRef ref) {
-  const ObjectTables& objects = dc.store.objects;
-  if (objects.Chk(ref) == kFixed) return;
+  if (dc.store.objects.Chk(ref) == kFixed) return;
   DrawObject(dc, ref, locus.LocusSW != 0 ? kLocusColorCode : kEraseCode);
-  if (locus.LocusSW == 0) return;
+  RecordTrace(dc.store, locus, ref);
+}
+
+void RecordTrace(const FigureStore& store, LocusStore& locus, ObjRef ref) {
+  const ObjectTables& objects = store.objects;
+  if (objects.Chk(ref) == kFixed || locus.LocusSW == 0) return;
   std::array<Int16, kKindSlots>& counts = locus.counts;
   switch (ref.kind) {
     case kPointKind: {

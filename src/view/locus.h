@@ -59,6 +59,9 @@ void LocusReset(LocusStore& store);
 // Traces (switch on) or erases (off) the object at its current position,
 // and records it when tracing and it has a locus colour.
 void LocusStep(const DrawContext& dc, LocusStore& locus, ObjRef ref);
+// The record LocusStep stores, without drawing: for a step a full redraw
+// ends.
+void RecordTrace(const FigureStore& store, LocusStore& locus, ObjRef ref);
 void LocusRedraw(const DrawContext& dc, LocusStore& locus);
 
 }  // namespace zuzever
