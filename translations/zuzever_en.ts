@@ -971,6 +971,10 @@
         <source>全体を表示</source>
         <translation>Fit the Figure</translation>
     </message>
+    <message>
+        <source>オブジェクト一覧</source>
+        <translation>Object List</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>

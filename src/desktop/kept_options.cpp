@@ -2,7 +2,9 @@
 
 #include <QSettings>
 
+#include "interaction/app.h"
 #include "shell/option_dialogs.h"
+#include "shell/view_commands.h"
 
 namespace zuzever {
 
@@ -15,6 +17,7 @@ const QString kDirect = QStringLiteral("options/direct");
 const QString kPenWidth = QStringLiteral("options/penWidth");
 const QString kFontSize = QStringLiteral("options/fontSize");
 const QString kDigits = QStringLiteral("options/digits");
+const QString kObjectList = QStringLiteral("options/objectList");
 
 }  // namespace
 
@@ -28,6 +31,7 @@ void RestoreOptions(App& app, const QSettings& settings) {
   values.font_size = settings.value(kFontSize, values.font_size).toDouble();
   values.digits = settings.value(kDigits, values.digits).toInt();
   TakeOptions(app, values);
+  ShowObjectList(app, settings.value(kObjectList, app.object_list_shown).toBool());
 }
 
 void KeepOptions(const App& app, QSettings& settings) {
@@ -39,6 +43,7 @@ void KeepOptions(const App& app, QSettings& settings) {
   settings.setValue(kPenWidth, values.pen_width);
   settings.setValue(kFontSize, values.font_size);
   settings.setValue(kDigits, values.digits);
+  settings.setValue(kObjectList, app.object_list_shown);
 }
 
 }  // namespace zuzever

@@ -68,6 +68,13 @@ void ToggleDirect(App& app) {
   RefreshStatus(app);
 }
 
+void ToggleObjectList(App& app) { ShowObjectList(app, !app.object_list_shown); }
+
+void ShowObjectList(App& app, bool shown) {
+  app.object_list_shown = shown;
+  SetMenuCheckMarks(app);
+}
+
 void SetLocusSwitch(App& app, Int16 on) {
   app.locus.LocusSW = on != 0 ? kTrue : kFalse;
   RefreshStatus(app);

@@ -27,6 +27,10 @@ void ToggleLargePoints(App& app);
 // "直接操作": presses take what they are near and drag points, or the
 // two-stage choice.
 void ToggleDirect(App& app);
+// "オブジェクト一覧": the object list beside the canvas, where a window has
+// room for it.
+void ToggleObjectList(App& app);
+void ShowObjectList(App& app, bool shown);
 
 // Menu "軌跡": "On", "Off" and "消去".
 void SetLocusSwitch(App& app, Int16 on);
