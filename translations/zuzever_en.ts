@@ -896,7 +896,7 @@
         <translation>Save</translation>
     </message>
     <message>
-        <source>変形(&amp;M)</source>
+        <source>変形(&amp;D)</source>
         <translation>&amp;Move</translation>
     </message>
     <message>

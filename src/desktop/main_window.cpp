@@ -82,10 +82,10 @@ void MainWindow::ShowMenuStates(const MenuStates& states) {
   for (const MenuItem& item : MenuTable()) {
     QAction* action = MenuAction(item.name);
     action->setEnabled(states.Enabled(item.name));
-    // Only a checked item is checkable, so a click cannot mark an unmarked one.
-    const bool checked = states.Checked(item.name);
-    action->setCheckable(checked);
-    action->setChecked(checked);
+    // Qt turns an on/off item over by itself on a click; the core's state
+    // is put back here, after the core has had the click.
+    action->setCheckable(IsOnOffItem(item) || states.Checked(item.name));
+    action->setChecked(states.Checked(item.name));
   }
 }
 

@@ -97,7 +97,10 @@ void FinishStep(App& app, Int16 m, const GeoPoint& moved) {
     FigureChanged(app);
   }
   point = moved;
-  RedrawMoved(app);
+  // With direct manipulation the step ends in a full redraw, which
+  // evaluates and draws everything again.
+  if (app.direct) RecordStepTraces(app);
+  else RedrawMoved(app);
 }
 
 // With direct manipulation every step ends in a full redraw, so that no

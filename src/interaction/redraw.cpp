@@ -45,13 +45,18 @@ void DrawWholeFigureOn(App& app, Canvas& surface) {
   app.canvas.DrawOn(own);
 }
 
-void RedrawMoved(App& app) {
-  const ModeInHandler computing(app, kModeComputing);
+void RecordStepTraces(App& app) {
   const DrawContext dc = DrawContextOf(app);
   for (Int16 kind = kPointKind; kind <= kCircleKind; ++kind) {
     const Int16 count = std::min(app.store.NumOfObj[kind], app.store.ObjCapacity);
     for (Int16 i = 1; i <= count; ++i) LocusStep(dc, app.locus, ObjRef{kind, i});
   }
+}
+
+void RedrawMoved(App& app) {
+  const ModeInHandler computing(app, kModeComputing);
+  RecordStepTraces(app);
+  const DrawContext dc = DrawContextOf(app);
   Evaluation ev = EvaluationOf(app);
   RunDrawCycles(ev);
   DrawFigure(dc);

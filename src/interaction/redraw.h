@@ -18,5 +18,7 @@ void DrawWholeFigureOn(App& app, Canvas& surface);
 // One drag step's drawing: traces or erases every moving object at its old
 // place, evaluates again and draws, without clearing the canvas.
 void RedrawMoved(App& app);
+// Only the traces of a drag step, for a step that a full redraw ends.
+void RecordStepTraces(App& app);
 
 }  // namespace zuzever

@@ -30,6 +30,7 @@ using namespace menus;
 constexpr MenuStart kOn = MenuStart::kEnabled;
 constexpr MenuStart kOff = MenuStart::kDisabled;
 constexpr MenuStart kTick = MenuStart::kChecked;
+constexpr MenuStart kUntick = MenuStart::kUnchecked;
 constexpr MenuAction kNone = nullptr;
 
 void LocusOn(App& app) { SetLocusSwitch(app, kTrue); }
@@ -72,7 +73,7 @@ constexpr MenuItem kMenuTable[] = {
     {"mnuPrint", TEXT_NOOP("Menu", "印刷..."), mnuFile, kOn, PrintFigure, {}, "Ctrl+P"},
     {"mnuExit", TEXT_NOOP("Menu", "終了"), mnuFile, kOn, ExitCommand, {}, "Ctrl+Q"},
 
-    {mnuDeform, TEXT_NOOP("Menu", "変形(&M)"), "", kOn, kNone},
+    {mnuDeform, TEXT_NOOP("Menu", "変形(&D)"), "", kOn, kNone},
     {"mnuDeform1Pt", TEXT_NOOP("Menu", "1点を動かす"), mnuDeform, kOn, StartDrag},
     {"mnuDeformPts", TEXT_NOOP("Menu", "複数の点を動かす"), mnuDeform, kOff, AskPointToMove},
     {"mnuVar", TEXT_NOOP("Menu", "変数の値を変える"), mnuDeform, kOff, kNone},
@@ -176,7 +177,7 @@ constexpr MenuItem kMenuTable[] = {
     {"mnuZoomFit", TEXT_NOOP("Menu", "全体を表示"), mnuZom, kOn, ZoomFit},
 
     {mnuLocus, TEXT_NOOP("Menu", "軌跡(&L)"), "", kOn, kNone},
-    {mnuLocusOn, TEXT_NOOP("Menu", "On"), mnuLocus, kOn, LocusOn},
+    {mnuLocusOn, TEXT_NOOP("Menu", "On"), mnuLocus, kUntick, LocusOn},
     {mnuLocusOff, TEXT_NOOP("Menu", "Off"), mnuLocus, kTick, LocusOff},
     {"mnuLocusReset", TEXT_NOOP("Menu", "消去"), mnuLocus, kOn, ClearLocus},
     {"mnuLocusSet", TEXT_NOOP("Menu", "設定"), mnuLocus, kOn, kNone},
@@ -188,9 +189,9 @@ constexpr MenuItem kMenuTable[] = {
 
     {mnuOption, TEXT_NOOP("Menu", "ｵﾌﾟｼｮﾝ(&O)"), "", kOn, kNone},
     {mnuOchrDisp, TEXT_NOOP("Menu", "文字表示"), mnuOption, kTick, ToggleCharDisplay},
-    {mnuOAxis, TEXT_NOOP("Menu", "座標軸の表示"), mnuOption, kOn, ToggleAxis},
-    {mnuOPointSize, TEXT_NOOP("Menu", "点を大きく表示"), mnuOption, kOn, ToggleLargePoints},
-    {mnuODirect, TEXT_NOOP("Menu", "直接操作"), mnuOption, kOn, ToggleDirect},
+    {mnuOAxis, TEXT_NOOP("Menu", "座標軸の表示"), mnuOption, kUntick, ToggleAxis},
+    {mnuOPointSize, TEXT_NOOP("Menu", "点を大きく表示"), mnuOption, kUntick, ToggleLargePoints},
+    {mnuODirect, TEXT_NOOP("Menu", "直接操作"), mnuOption, kUntick, ToggleDirect},
     {"mnuWidth", TEXT_NOOP("Menu", "線の幅"), mnuOption, kOn, AskPenWidth},
     {"mnuFont", TEXT_NOOP("Menu", "字の大きさ"), mnuOption, kOn, AskFontSize},
     {"mnuKeta", TEXT_NOOP("Menu", "測定値の桁数"), mnuOption, kOn, AskDigits},
@@ -242,6 +243,10 @@ const MenuItem* FindMenuItem(std::string_view name) {
 std::string MenuLabel(const MenuItem& item) { return TranslateMarked("Menu", item.caption); }
 
 std::string MenuCaption(const MenuItem& item) { return WithoutAccessKey(MenuLabel(item)); }
+
+bool IsOnOffItem(const MenuItem& item) {
+  return item.start == MenuStart::kChecked || item.start == MenuStart::kUnchecked;
+}
 
 int MenuDepth(const MenuItem& item) {
   int depth = 0;

@@ -12,7 +12,9 @@ struct App;
 
 using MenuAction = void (*)(App&);
 
-enum class MenuStart { kEnabled, kDisabled, kChecked };
+// An on/off item starts kChecked or kUnchecked: it shows its state either
+// way, so that a screen reader says "not checked" too.
+enum class MenuStart { kEnabled, kDisabled, kChecked, kUnchecked };
 
 struct MenuItem {
   std::string_view name;
@@ -38,6 +40,8 @@ const MenuItem* FindMenuItem(std::string_view name);
 std::string MenuLabel(const MenuItem& item);
 // The same without the access key: the caption itself.
 std::string MenuCaption(const MenuItem& item);
+// An item that is switched on and off rather than chosen.
+bool IsOnOffItem(const MenuItem& item);
 // How many menus lie above the item: 0 for a menu of the menu bar.
 int MenuDepth(const MenuItem& item);
 

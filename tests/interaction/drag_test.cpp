@@ -48,6 +48,23 @@ TEST_F(DragRedraw, WithLociOnTracesStayAndTheRecordsAreTheOldPositions) {
   EXPECT_FALSE(PixelsOf(canvas, kPalette[9]).empty());
 }
 
+// With direct manipulation a step is a full redraw after the same records.
+TEST_F(DragRedraw, WithDirectManipulationTheSameTracesAndAFullRedraw) {
+  app.direct = true;
+  app.store.objects.Point(1).LocusColor = 12;
+  app.store.objects.Line(1).LocusColor = 9;
+  SetLocusSwitch(app, kTrue);
+  DragTo(app, -1.2, 0.4);
+  DragTo(app, -0.7, 0.9);
+  EXPECT_EQ(app.locus.counts[kPointKind], 4);
+  EXPECT_EQ(app.locus.counts[kLineKind], 2);
+  EXPECT_DOUBLE_EQ(app.locus.lines[2].X1, -1.2f);
+  const auto dragged = canvas.Pixels();
+  EXPECT_FALSE(PixelsOf(canvas, kPalette[9]).empty());
+  RedrawAll(app);
+  EXPECT_EQ(dragged, canvas.Pixels());
+}
+
 // The drag step erases the label in the background colour; with labels
 // off nothing sets the text colour again before the number list is drawn.
 TEST_F(DragRedraw, WithLabelsOffTheNumberListStaysInTheTextColourAfterADrag) {

@@ -93,6 +93,32 @@ TEST(MenuChoice, TheFigureReportGoesToTheReportWindow) {
   EXPECT_NE(t.platform.ReportText().find("点   :  1\r\n"), std::string::npos);
 }
 
+// Whatever the switches say, a check mark only ever sits on an item that
+// shows its state when unchecked too.
+TEST(MenuTable, OnlyOnOffItemsAreEverChecked) {
+  StartedApp t;
+  for (const MenuItem& item : MenuTable()) {
+    if (IsOnOffItem(item)) ChooseMenuItem(t.app, item.name);
+  }
+  for (const MenuItem& item : MenuTable()) {
+    if (t.app.menus.Checked(item.name)) EXPECT_TRUE(IsOnOffItem(item)) << item.name;
+  }
+  for (const char* off_at_start : {"mnuLocusOn", "mnuOAxis", "mnuOPointSize", "mnuODirect"}) {
+    EXPECT_TRUE(IsOnOffItem(*FindMenuItem(off_at_start))) << off_at_start;
+  }
+}
+
+TEST(MenuTable, EveryTopMenuHasAnAccessKeyOfItsOwn) {
+  std::set<char> keys;
+  for (const MenuItem& item : MenuTable()) {
+    if (!item.parent.empty()) continue;
+    const std::string label = MenuLabel(item);
+    const std::size_t mark = label.find('&');
+    ASSERT_LT(mark + 1, label.size()) << item.name;
+    EXPECT_TRUE(keys.insert(label[mark + 1]).second) << item.name << " shares its key";
+  }
+}
+
 // Every row hangs under a row above it, so the tree prints in table order.
 TEST(MenuTable, EveryParentIsAMenuListedBeforeItsChildren) {
   const auto table = MenuTable();

@@ -238,3 +238,16 @@ test('the options and 直接操作 come back at the next visit; Ctrl++ and Ctrl+
   await Menu(page, 'mnuOAxis');
   await page.close();
 });
+
+test('an on/off item is a checkbox to a screen reader whether on or off, and follows its switch', async () => {
+  const page = await OpenPage();
+  const Spoken = (name) => page.$eval(`[data-name=${name}]`, (e) => [e.getAttribute('role'), e.getAttribute('aria-checked')]);
+  assert.deepEqual(await Spoken('mnuOAxis'), ['menuitemcheckbox', 'false']);
+  assert.deepEqual(await Spoken('mnuOchrDisp'), ['menuitemcheckbox', 'true']);
+  assert.deepEqual(await Spoken('mnuZoomIn'), ['menuitem', null]);
+  await Menu(page, 'mnuOPointSize');
+  await page.waitForSelector('[data-name=mnuOPointSize][aria-checked=true]', { timeout: 5000 });
+  // The options are kept for the next visit.
+  await Menu(page, 'mnuOPointSize');
+  await page.close({ runBeforeUnload: false });
+});

@@ -25,7 +25,7 @@ export class MenuBar {
 
   build(table) {
     const popups = new Map();
-    for (const [name, caption, parent, keys] of table) {
+    for (const [name, caption, parent, keys, onOff] of table) {
       const element = document.createElement('button');
       element.dataset.name = name;
       element.type = 'button';
@@ -40,7 +40,8 @@ export class MenuBar {
         });
       } else {
         element.className = 'menu-item';
-        element.setAttribute('role', 'menuitem');
+        // An on/off item says "not checked" as well as "checked".
+        element.setAttribute('role', onOff === '1' ? 'menuitemcheckbox' : 'menuitem');
         element.innerHTML = '<span class="mark"></span><span class="label"></span><span class="keys"></span>';
         element.querySelector('.label').textContent = caption;
         element.querySelector('.keys').textContent = keys.split('; ')[0];
@@ -125,8 +126,6 @@ export class MenuBar {
     this.items.forEach(([, element], i) => {
       element.disabled = states[2 * i] !== '1';
       const checked = states[2 * i + 1] === '1';
-      // An item that has carried a check mark is a checkbox from then on.
-      if (checked) element.setAttribute('role', 'menuitemcheckbox');
       if (element.getAttribute('role') === 'menuitemcheckbox') element.setAttribute('aria-checked', String(checked));
       const mark = element.querySelector('.mark');
       if (mark) mark.textContent = checked ? '✓' : '';

@@ -28,6 +28,7 @@ std::string MenuTableList() {
     AddField(list, MenuCaption(item));
     AddField(list, item.parent);
     AddField(list, item.shortcut);
+    AddField(list, IsOnOffItem(item) ? "1" : "0");
   }
   return list;
 }

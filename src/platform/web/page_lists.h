@@ -8,7 +8,7 @@ namespace zuzever {
 struct App;
 
 // A record per menu item, in the table's order: control name, caption
-// without the access key, parent, shortcut.
+// without the access key, parent, shortcut, '1' for an on/off item.
 std::string MenuTableList();
 // Two characters per menu item, in the table's order: enabled, checked,
 // each '1' or '0'.
