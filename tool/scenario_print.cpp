@@ -22,6 +22,16 @@ std::string RealText(double value) {
   return text;
 }
 
+std::string_view CornerName(NumberCorner corner) {
+  switch (corner) {
+    case NumberCorner::kLowerLeft: return "lower left";
+    case NumberCorner::kUpperLeft: return "upper left";
+    case NumberCorner::kUpperRight: return "upper right";
+    case NumberCorner::kLowerRight: return "lower right";
+  }
+  return "";
+}
+
 // A text of whole lines: LF line ends, the last line ended too; an empty
 // text is one empty line.
 void PrintLines(std::ostream& out, std::string_view text) {
@@ -110,7 +120,8 @@ void PrintSettings(ScenarioSession& session) {
               << "LocusSW: " << app.locus.LocusSW << '\n'
               << "CurrentFile: " << app.CurrentFile << '\n'
               << "large points: " << (app.settings.large_points ? "on" : "off") << '\n'
-              << "direct manipulation: " << (app.direct ? "on" : "off") << '\n';
+              << "direct manipulation: " << (app.direct ? "on" : "off") << '\n'
+              << "number list corner: " << CornerName(app.settings.number_corner) << '\n';
 }
 
 void PrintLocus(ScenarioSession& session) {

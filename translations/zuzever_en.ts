@@ -972,6 +972,26 @@
         <translation>Fit the Figure</translation>
     </message>
     <message>
+        <source>数値の位置</source>
+        <translation>Number List Position</translation>
+    </message>
+    <message>
+        <source>左下</source>
+        <translation>Lower Left</translation>
+    </message>
+    <message>
+        <source>左上</source>
+        <translation>Upper Left</translation>
+    </message>
+    <message>
+        <source>右上</source>
+        <translation>Upper Right</translation>
+    </message>
+    <message>
+        <source>右下</source>
+        <translation>Lower Right</translation>
+    </message>
+    <message>
         <source>オブジェクト一覧</source>
         <translation>Object List</translation>
     </message>

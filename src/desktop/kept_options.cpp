@@ -1,6 +1,8 @@
 #include "desktop/kept_options.h"
 
 #include <QSettings>
+#include <algorithm>
+#include <iterator>
 
 #include "interaction/app.h"
 #include "shell/option_dialogs.h"
@@ -18,6 +20,23 @@ const QString kPenWidth = QStringLiteral("options/penWidth");
 const QString kFontSize = QStringLiteral("options/fontSize");
 const QString kDigits = QStringLiteral("options/digits");
 const QString kObjectList = QStringLiteral("options/objectList");
+const QString kNumberCorner = QStringLiteral("options/numberCorner");
+
+constexpr NumberCorner kCorners[] = {NumberCorner::kLowerLeft, NumberCorner::kUpperLeft,
+                                     NumberCorner::kUpperRight, NumberCorner::kLowerRight};
+
+// Kept as its place among the four; a number that is none of them keeps
+// the corner of start-up.
+int CornerNumber(NumberCorner corner) {
+  return static_cast<int>(std::find(std::begin(kCorners), std::end(kCorners), corner) -
+                          std::begin(kCorners));
+}
+
+NumberCorner CornerOf(const QVariant& kept, NumberCorner otherwise) {
+  bool number = false;
+  const int n = kept.toInt(&number);
+  return number && n >= 0 && n < static_cast<int>(std::size(kCorners)) ? kCorners[n] : otherwise;
+}
 
 }  // namespace
 
@@ -30,6 +49,7 @@ void RestoreOptions(App& app, const QSettings& settings) {
   values.pen_width = settings.value(kPenWidth, values.pen_width).toInt();
   values.font_size = settings.value(kFontSize, values.font_size).toDouble();
   values.digits = settings.value(kDigits, values.digits).toInt();
+  values.number_corner = CornerOf(settings.value(kNumberCorner), values.number_corner);
   TakeOptions(app, values);
   ShowObjectList(app, settings.value(kObjectList, app.object_list_shown).toBool());
 }
@@ -44,6 +64,7 @@ void KeepOptions(const App& app, QSettings& settings) {
   settings.setValue(kFontSize, values.font_size);
   settings.setValue(kDigits, values.digits);
   settings.setValue(kObjectList, app.object_list_shown);
+  settings.setValue(kNumberCorner, CornerNumber(values.number_corner));
 }
 
 }  // namespace zuzever

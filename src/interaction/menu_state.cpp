@@ -47,6 +47,11 @@ void SetMenuCheckMarks(App& app) {
   states.SetChecked(menus::mnuOPointSize, app.settings.large_points);
   states.SetChecked(menus::mnuODirect, app.direct);
   states.SetChecked(menus::mnuObjectList, app.object_list_shown);
+  const NumberCorner corner = app.settings.number_corner;
+  states.SetChecked(menus::mnuONumPosLL, corner == NumberCorner::kLowerLeft);
+  states.SetChecked(menus::mnuONumPosUL, corner == NumberCorner::kUpperLeft);
+  states.SetChecked(menus::mnuONumPosUR, corner == NumberCorner::kUpperRight);
+  states.SetChecked(menus::mnuONumPosLR, corner == NumberCorner::kLowerRight);
 }
 
 }  // namespace zuzever

@@ -27,6 +27,11 @@ inline constexpr std::string_view mnuOAxis = "mnuOAxis";
 inline constexpr std::string_view mnuOPointSize = "mnuOPointSize";
 inline constexpr std::string_view mnuODirect = "mnuODirect";
 inline constexpr std::string_view mnuObjectList = "mnuObjectList";
+inline constexpr std::string_view mnuONumPos = "mnuONumPos";
+inline constexpr std::string_view mnuONumPosLL = "mnuONumPosLL";
+inline constexpr std::string_view mnuONumPosUL = "mnuONumPosUL";
+inline constexpr std::string_view mnuONumPosUR = "mnuONumPosUR";
+inline constexpr std::string_view mnuONumPosLR = "mnuONumPosLR";
 inline constexpr std::string_view mnuHelp = "mnuHelp";
 inline constexpr std::string_view mnuUndo = "mnuUndo";
 inline constexpr std::string_view mnuRedo = "mnuRedo";
@@ -49,7 +54,8 @@ class MenuStates {
 // enabled; any other mode keeps what the last of them set. "編集" is never
 // touched.
 void MenuEnabledSet(App& app);
-// "On", "Off", "文字表示" and "座標軸の表示" checked as their switches stand.
+// "On", "Off", "文字表示", "座標軸の表示" and the other options checked as
+// their switches stand; of the number list's corners, the one it is in.
 void SetMenuCheckMarks(App& app);
 
 }  // namespace zuzever

@@ -63,6 +63,11 @@ constexpr MenuAction ColourPoint = EditObject<ObjectEdit::kColour, kPointKind>;
 constexpr MenuAction ColourLine = EditObject<ObjectEdit::kColour, kLineKind>;
 constexpr MenuAction ColourCircle = EditObject<ObjectEdit::kColour, kCircleKind>;
 
+template <NumberCorner corner>
+void NumberListTo(App& app) {
+  PlaceNumberList(app, corner);
+}
+
 constexpr MenuItem kMenuTable[] = {
     {mnuFile, TEXT_NOOP("Menu", "ﾌｧｲﾙ(&F)"), "", kOn, kNone},
     {"mnuNew", TEXT_NOOP("Menu", "新規作成"), mnuFile, kOn, NewFigure, {}, "Ctrl+N"},
@@ -192,6 +197,11 @@ constexpr MenuItem kMenuTable[] = {
     {mnuOAxis, TEXT_NOOP("Menu", "座標軸の表示"), mnuOption, kUntick, ToggleAxis},
     {mnuOPointSize, TEXT_NOOP("Menu", "点を大きく表示"), mnuOption, kUntick, ToggleLargePoints},
     {mnuODirect, TEXT_NOOP("Menu", "直接操作"), mnuOption, kUntick, ToggleDirect},
+    {mnuONumPos, TEXT_NOOP("Menu", "数値の位置"), mnuOption, kOn, kNone},
+    {mnuONumPosLL, TEXT_NOOP("Menu", "左下"), mnuONumPos, kTick, NumberListTo<NumberCorner::kLowerLeft>},
+    {mnuONumPosUL, TEXT_NOOP("Menu", "左上"), mnuONumPos, kUntick, NumberListTo<NumberCorner::kUpperLeft>},
+    {mnuONumPosUR, TEXT_NOOP("Menu", "右上"), mnuONumPos, kUntick, NumberListTo<NumberCorner::kUpperRight>},
+    {mnuONumPosLR, TEXT_NOOP("Menu", "右下"), mnuONumPos, kUntick, NumberListTo<NumberCorner::kLowerRight>},
     {"mnuWidth", TEXT_NOOP("Menu", "線の幅"), mnuOption, kOn, AskPenWidth},
     {"mnuFont", TEXT_NOOP("Menu", "字の大きさ"), mnuOption, kOn, AskFontSize},
     {"mnuKeta", TEXT_NOOP("Menu", "測定値の桁数"), mnuOption, kOn, AskDigits},

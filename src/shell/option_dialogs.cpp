@@ -69,7 +69,7 @@ void AskDigits(App& app) {
 OptionValues CurrentOptions(const App& app) {
   return {app.settings.NotChrDisp == kFalse, app.view.AxisSW != kFalse, app.settings.large_points,
           app.direct,                       app.canvas.LineWidth(),   app.canvas.FontSize(),
-          app.settings.NumOfDigits};
+          app.settings.NumOfDigits,         app.settings.number_corner};
 }
 
 void TakeOptions(App& app, const OptionValues& values) {
@@ -80,6 +80,7 @@ void TakeOptions(App& app, const OptionValues& values) {
   app.canvas.SetLineWidth(static_cast<int>(Bounded(kPenWidth, values.pen_width)));
   app.canvas.SetFontSize(Bounded(kFontSize, values.font_size));
   app.settings.NumOfDigits = static_cast<Int16>(Bounded(kDigits, values.digits));
+  app.settings.number_corner = values.number_corner;
   RefreshStatus(app);
 }
 

@@ -2,6 +2,8 @@
 // "線の幅", "字の大きさ" and "測定値の桁数": an input box with the current
 // value; the answer is clamped to the bounds and its integer part taken.
 // A cancelled box or an answer that is not a number keeps the value.
+#include "view/draw_context.h"
+
 namespace zuzever {
 
 struct App;
@@ -19,6 +21,7 @@ struct OptionValues {
   int pen_width;
   double font_size;
   int digits;
+  NumberCorner number_corner;
 };
 
 OptionValues CurrentOptions(const App& app);

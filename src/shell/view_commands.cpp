@@ -75,6 +75,11 @@ void ShowObjectList(App& app, bool shown) {
   SetMenuCheckMarks(app);
 }
 
+void PlaceNumberList(App& app, NumberCorner corner) {
+  app.settings.number_corner = corner;
+  RedrawAll(app);
+}
+
 void SetLocusSwitch(App& app, Int16 on) {
   app.locus.LocusSW = on != 0 ? kTrue : kFalse;
   RefreshStatus(app);

@@ -4,6 +4,7 @@
 #include "model/interface_text.h"
 #include "interaction/view_moves.h"
 #include "model/records.h"
+#include "view/draw_context.h"
 
 namespace zuzever {
 
@@ -31,6 +32,8 @@ void ToggleDirect(App& app);
 // room for it.
 void ToggleObjectList(App& app);
 void ShowObjectList(App& app, bool shown);
+// "数値の位置": the number list moves to that corner at once.
+void PlaceNumberList(App& app, NumberCorner corner);
 
 // Menu "軌跡": "On", "Off" and "消去".
 void SetLocusSwitch(App& app, Int16 on);

@@ -9,11 +9,16 @@
 
 namespace zuzever {
 
+// Where the number list stands on the canvas; the lower left is the
+// program's own place for it.
+enum class NumberCorner { kLowerLeft, kUpperLeft, kUpperRight, kLowerRight };
+
 struct DisplaySettings {
   Int16 NumOfDigits = 0;
   Int16 NotChrDisp = kFalse;
   // Free and bound points as discs, to be seen from afar.
   bool large_points = false;
+  NumberCorner number_corner = NumberCorner::kLowerLeft;
 };
 
 struct DrawContext {

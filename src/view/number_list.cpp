@@ -6,6 +6,7 @@
 #include "model/text_functions.h"
 #include "view/draw_context.h"
 #include "view/palette.h"
+#include "view/text_box.h"
 
 namespace zuzever {
 
@@ -16,6 +17,22 @@ constexpr Int16 kUnlistedFromFile = 7;  // a value only files bring
 
 bool Listed(const GeoNumber& n) {
   return n.Independent != kGivenNumber && n.Independent != kUnlistedFromFile;
+}
+
+// Moves the rows to the right edge as one block, so that their columns
+// stay in line: the block is as wide as its longest row.
+void AlignRight(const DrawContext& dc, std::vector<NumberListRow>& rows) {
+  double width = 0;
+  double erased_width = 0;
+  for (const NumberListRow& row : rows) {
+    width = std::max(width, TextWidth(dc, row.text));
+    erased_width = std::max(erased_width, TextWidth(dc, row.erased));
+  }
+  const double right = dc.view.CentreX + dc.view.MaxOfX;
+  for (NumberListRow& row : rows) {
+    row.x = right - width;
+    row.erased_x = right - erased_width;
+  }
 }
 
 }  // namespace
@@ -38,6 +55,8 @@ std::vector<NumberListRow> NumberListRows(const DrawContext& dc) {
   const ViewState& view = dc.view;
   const double h = view.dp * dc.canvas.FontSize() * kRowSpacing;
   const auto c = static_cast<double>(listed.size());
+  const NumberCorner corner = dc.settings.number_corner;
+  const bool top = corner == NumberCorner::kUpperLeft || corner == NumberCorner::kUpperRight;
   std::vector<NumberListRow> rows;
   for (std::size_t k = 1; k <= listed.size(); ++k) {
     const Int16 i = listed[k - 1];
@@ -45,11 +64,17 @@ std::vector<NumberListRow> NumberListRows(const DrawContext& dc) {
     NumberListRow row;
     row.index = i;
     row.x = view.CentreX - view.MaxOfX;
-    row.y = (1 + c - static_cast<double>(k)) * h + kListLift * view.dp - view.MaxOfY + view.CentreY;
+    row.erased_x = row.x;
+    const auto above = static_cast<double>(k) - 1;  // rows above this one
+    row.y = top ? view.CentreY + view.MaxOfY - above * h
+                : (c - above) * h + kListLift * view.dp - view.MaxOfY + view.CentreY;
     const Int16 digits = dc.settings.NumOfDigits;
     row.erased = NumberRowText(i, field, store.FigureSnapshot.Number(i).Value, digits);
     row.text = NumberRowText(i, field, store.objects.Number(i).Value, digits);
     rows.push_back(std::move(row));
+  }
+  if (corner == NumberCorner::kUpperRight || corner == NumberCorner::kLowerRight) {
+    AlignRight(dc, rows);
   }
   return rows;
 }
@@ -64,7 +89,7 @@ void DrawNumberList(const DrawContext& dc) {
     // The whole old row in the background colour: its number and name come
     // back in the new row at the same place.
     canvas.SetTextColor(kPalette[kBackgroundEntry]);
-    canvas.Text(row.x, row.y, row.erased);
+    canvas.Text(row.erased_x, row.y, row.erased);
     canvas.SetTextColor(drawing);
     canvas.Text(row.x, row.y, row.text);
   }

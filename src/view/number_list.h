@@ -1,6 +1,7 @@
 #pragma once
-// The list of computed numbers in the lower left corner of the canvas: one
-// row per number made by a step, each written over the text it replaces.
+// The list of computed numbers in a corner of the canvas, the lower left
+// unless the settings choose another: one row per number made by a step,
+// each written over the text it replaces.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,9 @@ struct NumberListRow {
   Int16 index = 0;
   double x = 0;  // top-left corner of the row, world units
   double y = 0;
+  // Where the erased text was drawn: in a right corner the list's width
+  // follows its values.
+  double erased_x = 0;
   std::string erased;  // the row as last drawn: the value in the snapshot
   std::string text;    // the row as drawn now
 };

@@ -183,11 +183,14 @@ TEST(DesktopHabits, TheNextRunKeepsTheOptions) {
     EXPECT_EQ(start.pen_width, 1);
     EXPECT_EQ(start.font_size, CurrentOptions(plain.app()).font_size);
     EXPECT_EQ(start.digits, 0);
+    EXPECT_EQ(start.number_corner, NumberCorner::kLowerLeft);
     for (const char* item : {"mnuOchrDisp", "mnuOAxis", "mnuOPointSize"}) {
       first.window().MenuAction(item)->trigger();
     }
     App& app = first.app();
-    first.gate().Run([&app] { TakeOptions(app, {false, true, true, true, 4, 17, 3}); });
+    first.gate().Run([&app] { 
+      TakeOptions(app, {false, true, true, true, 4, 17, 3, NumberCorner::kUpperRight});
+    });
   }
   {
     Desktop second("", &settings);
@@ -199,15 +202,20 @@ TEST(DesktopHabits, TheNextRunKeepsTheOptions) {
     EXPECT_EQ(kept.pen_width, 4);
     EXPECT_EQ(kept.font_size, 17);
     EXPECT_EQ(kept.digits, 3);
+    EXPECT_EQ(kept.number_corner, NumberCorner::kUpperRight);
     EXPECT_FALSE(second.window().MenuAction("mnuOchrDisp")->isChecked());
     EXPECT_TRUE(second.window().MenuAction("mnuOAxis")->isChecked());
     EXPECT_TRUE(second.window().MenuAction("mnuODirect")->isChecked());
+    EXPECT_TRUE(second.window().MenuAction("mnuONumPosUR")->isChecked());
+    EXPECT_FALSE(second.window().MenuAction("mnuONumPosLL")->isChecked());
   }
   settings.setValue("options/penWidth", 99);
   settings.setValue("options/digits", "many");
+  settings.setValue("options/numberCorner", 7);
   Desktop edited("", &settings);
   EXPECT_EQ(CurrentOptions(edited.app()).pen_width, 10);
   EXPECT_EQ(CurrentOptions(edited.app()).digits, 0);
+  EXPECT_EQ(CurrentOptions(edited.app()).number_corner, NumberCorner::kLowerLeft);
 }
 
 // A place remembered on a larger screen, or at another ratio, comes back

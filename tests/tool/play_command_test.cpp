@@ -66,7 +66,8 @@ TEST(Play, TheCanvasHasTheSizeAskedForAndRendersAsItStands) {
   const auto settings = [](const std::string& max_x, const std::string& max_y) {
     return "dp: 0.05\nMaxOfX: " + max_x + "\nMaxOfY: " + max_y +
            "\npen width: 1\nfont size: 9\nNumOfDigits: 0\nNotChrDisp: 0\nAxisSW: 0\n"
-           "LocusSW: 0\nCurrentFile: untitled\nlarge points: off\ndirect manipulation: off\n";
+           "LocusSW: 0\nCurrentFile: untitled\nlarge points: off\ndirect manipulation: off\n"
+           "number list corner: lower left\n";
   };
   EXPECT_EQ(run.out, "> print settings\n" + settings("5", "2.5") + "> resize 81 61\n" +
                          "> print settings\n" + settings("2", "1.5") + "> render " + image + "\n");

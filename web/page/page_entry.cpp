@@ -270,7 +270,10 @@ EMSCRIPTEN_KEEPALIVE const char* zv_options() {
 EMSCRIPTEN_KEEPALIVE void zv_take_options(int labels, int axes, int large_points, int pen_width,
                                           double font_size, int digits, int direct) {
   Handle([=](App& app) {
-    TakeOptions(app, {labels != 0, axes != 0, large_points != 0, direct != 0, pen_width, font_size, digits});
+    // The page keeps no choice of the number list's corner yet: it stays
+    // as it is.
+    TakeOptions(app, {labels != 0, axes != 0, large_points != 0, direct != 0, pen_width, font_size,
+                      digits, app.settings.number_corner});
   });
 }
 
