@@ -18,6 +18,7 @@
 #include "platform/qt/vector_file.h"
 #include "platform/switchable_canvas.h"
 #include "platform/white_paper_canvas.h"
+#include "shell/picture_commands.h"
 #include "tool_support.h"
 #include "view/view_transform.h"
 
@@ -27,7 +28,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: zuzever-tool render FILE -o OUT [--size WxH] [--axes] [--no-labels] [--digits N] "
-    "[--dp D] [--scale R] [--background white]";
+    "[--dp D] [--scale R] [--background white] [--crop]";
 
 constexpr const char* kWhiteBackground = "white";
 // Device pixel ratios of the screens there are.
@@ -43,6 +44,7 @@ struct RenderOptions {
   double dp = kStandardDp;
   double scale = 1;
   bool white_paper = false;
+  bool crop = false;
 };
 
 std::string SetAxes(RenderOptions& options, const std::string&) {
@@ -52,6 +54,11 @@ std::string SetAxes(RenderOptions& options, const std::string&) {
 
 std::string SetNoLabels(RenderOptions& options, const std::string&) {
   options.labels = false;
+  return "";
+}
+
+std::string SetCrop(RenderOptions& options, const std::string&) {
+  options.crop = true;
   return "";
 }
 
@@ -104,6 +111,7 @@ constexpr OptionRow<RenderOptions> kOptions[] = {
     {"--dp", kNeedsValue, SetDp},
     {"--scale", kNeedsValue, SetScale},
     {"--background", kNeedsValue, SetBackground},
+    {"--crop", "", SetCrop},
 };
 
 // The options, or the reason they cannot be used.
@@ -135,6 +143,11 @@ void ApplyOptions(App& app, const RenderOptions& options) {
   app.settings.NumOfDigits = options.digits;
 }
 
+// The figure's area when the picture is cropped to it.
+std::optional<PixelArea> CropOf(App& app, const RenderOptions& options) {
+  return options.crop ? FigureArea(app) : std::nullopt;
+}
+
 int CannotWrite(const RenderOptions& options, const std::string& reason, std::ostream& err) {
   err << "zuzever-tool: " << EscapedText(options.out)
       << ": cannot write the image: " << EscapedText(reason) << '\n';
@@ -149,8 +162,12 @@ int RenderImage(const RenderOptions& options, std::ostream& err) {
   App app(platform);
   ApplyOptions(app, options);
   if (!LoadFigureOrReport(app, options.file, err)) return kInputError;
+  const PixelArea area = CropOf(app, options).value_or(
+      PixelArea{0, 0, options.size.width, options.size.height});
   std::string reason;
-  if (!SaveImageFile(screen.Image(), options.out, reason)) return CannotWrite(options, reason, err);
+  if (!SaveImageFile(CroppedImage(screen.Image(), area, options.scale), options.out, reason)) {
+    return CannotWrite(options, reason, err);
+  }
   return 0;
 }
 
@@ -172,7 +189,8 @@ int RenderVector(const RenderOptions& options, std::ostream& err) {
                           canvas.SwitchTo(options.white_paper ? static_cast<Canvas&>(paper) : surface);
                           DrawWholeFigure(app);
                           canvas.SwitchTo(pixels);
-                        }};
+                        },
+                        CropOf(app, options)};
   const bool written = WriteVectorFile(options.out, picture, reason);
   return written ? 0 : CannotWrite(options, reason, err);
 }

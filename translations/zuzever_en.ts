@@ -327,6 +327,10 @@
         <source>すべてのファイル (*)</source>
         <translation>All files (*)</translation>
     </message>
+    <message>
+        <source>図の範囲だけ (まわりの空白を除く)</source>
+        <translation>Figure area only (without the blank canvas around it)</translation>
+    </message>
 </context>
 <context>
     <name>InputBox</name>

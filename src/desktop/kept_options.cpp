@@ -21,6 +21,7 @@ const QString kFontSize = QStringLiteral("options/fontSize");
 const QString kDigits = QStringLiteral("options/digits");
 const QString kObjectList = QStringLiteral("options/objectList");
 const QString kNumberCorner = QStringLiteral("options/numberCorner");
+const QString kFigureAreaOnly = QStringLiteral("options/figureAreaOnly");
 
 constexpr NumberCorner kCorners[] = {NumberCorner::kLowerLeft, NumberCorner::kUpperLeft,
                                      NumberCorner::kUpperRight, NumberCorner::kLowerRight};
@@ -50,6 +51,7 @@ void RestoreOptions(App& app, const QSettings& settings) {
   values.font_size = settings.value(kFontSize, values.font_size).toDouble();
   values.digits = settings.value(kDigits, values.digits).toInt();
   values.number_corner = CornerOf(settings.value(kNumberCorner), values.number_corner);
+  values.figure_area_only = settings.value(kFigureAreaOnly, values.figure_area_only).toBool();
   TakeOptions(app, values);
   ShowObjectList(app, settings.value(kObjectList, app.object_list_shown).toBool());
 }
@@ -65,6 +67,7 @@ void KeepOptions(const App& app, QSettings& settings) {
   settings.setValue(kDigits, values.digits);
   settings.setValue(kObjectList, app.object_list_shown);
   settings.setValue(kNumberCorner, CornerNumber(values.number_corner));
+  settings.setValue(kFigureAreaOnly, values.figure_area_only);
 }
 
 }  // namespace zuzever

@@ -71,6 +71,8 @@ struct App {
   // The object list's selected row while the list has the keys: the editing
   // commands of its kind act on it without asking which.
   ObjRef edit_target{};
+  // Exported and copied pictures keep only the figure's area of the canvas.
+  bool figure_area_only = false;
   // What pressed or moved on the canvas in the event being handled.
   Pointer pointer = Pointer::kMouse;
 };

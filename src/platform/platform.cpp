@@ -1,6 +1,7 @@
 #include "platform/platform.h"
 
 #include <cctype>
+#include <utility>
 
 namespace zuzever {
 
@@ -16,6 +17,16 @@ std::string_view WindowName(NonModalWindow window) {
       return "TextViewer";
   }
   return "";
+}
+
+std::optional<PictureFileChoice> Platform::PictureFileDialog(bool figure_area_only) {
+  std::optional<std::string> path = SaveFileDialog(FileKind::kPicture);
+  if (!path) return std::nullopt;
+  return PictureFileChoice{std::move(*path), figure_area_only};
+}
+
+PixelArea KeptArea(const Picture& picture) {
+  return picture.crop.value_or(PixelArea{0, 0, picture.width, picture.height});
 }
 
 PictureFormat PictureFormatOf(std::string_view path) {

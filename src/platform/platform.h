@@ -26,6 +26,12 @@ std::string_view WindowName(NonModalWindow window);
 // What a save dialog saves, which decides the names it offers.
 enum class FileKind { kFigure, kPicture };
 
+// A picture's file, and whether the picture keeps only the figure's area.
+struct PictureFileChoice {
+  std::string path;
+  bool figure_area_only = false;
+};
+
 enum class PrintOutcome { kPrinted, kCancelled, kFailed };
 
 class Platform : public Notices {
@@ -43,6 +49,9 @@ class Platform : public Notices {
                                   const std::vector<std::string>& buttons) = 0;
   virtual std::optional<std::string> OpenFileDialog() = 0;
   virtual std::optional<std::string> SaveFileDialog(FileKind kind) = 0;
+  // The save dialog of a picture, its choice "図の範囲だけ" set as
+  // `figure_area_only`; a platform that shows no such choice keeps it.
+  virtual std::optional<PictureFileChoice> PictureFileDialog(bool figure_area_only);
   virtual void SetStatusPanel(int panel, const std::string& text) = 0;
   virtual void SetPanelRaised(int panel, bool raised) = 0;
   virtual void SetCaption(const std::string& caption) = 0;

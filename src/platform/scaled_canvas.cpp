@@ -17,6 +17,13 @@ int DeviceSide(int pixels, double ratio) {
   return static_cast<int>(std::ceil(std::max(pixels, 0) * ratio - kSideTolerance));
 }
 
+PixelArea DeviceArea(const PixelArea& area, double ratio) {
+  const int left = static_cast<int>(std::floor(area.left * ratio + kSideTolerance));
+  const int top = static_cast<int>(std::floor(area.top * ratio + kSideTolerance));
+  return {left, top, DeviceSide(area.left + area.width, ratio) - left,
+          DeviceSide(area.top + area.height, ratio) - top};
+}
+
 int DevicePen(int width, double ratio) {
   return std::max(1, static_cast<int>(std::lround(width * ratio)));
 }

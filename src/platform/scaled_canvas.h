@@ -5,11 +5,14 @@
 // device pixels, so that the drawing is sharp instead of enlarged. At
 // ratio 1 every call passes on unchanged.
 #include "platform/canvas.h"
+#include "platform/pictures.h"
 
 namespace zuzever {
 
 // Device pixels along a side of `pixels` pixels: enough to cover it.
 int DeviceSide(int pixels, double ratio);
+// The device pixels of an area of pixels: enough to cover it.
+PixelArea DeviceArea(const PixelArea& area, double ratio);
 // A pen of `width` pixels in device pixels, rounded so that lines of equal
 // width stay equal, never thinner than one device pixel.
 int DevicePen(int width, double ratio);

@@ -69,7 +69,8 @@ void AskDigits(App& app) {
 OptionValues CurrentOptions(const App& app) {
   return {app.settings.NotChrDisp == kFalse, app.view.AxisSW != kFalse, app.settings.large_points,
           app.direct,                       app.canvas.LineWidth(),   app.canvas.FontSize(),
-          app.settings.NumOfDigits,         app.settings.number_corner};
+          app.settings.NumOfDigits,         app.settings.number_corner,
+          app.figure_area_only};
 }
 
 void TakeOptions(App& app, const OptionValues& values) {
@@ -81,6 +82,7 @@ void TakeOptions(App& app, const OptionValues& values) {
   app.canvas.SetFontSize(Bounded(kFontSize, values.font_size));
   app.settings.NumOfDigits = static_cast<Int16>(Bounded(kDigits, values.digits));
   app.settings.number_corner = values.number_corner;
+  app.figure_area_only = values.figure_area_only;
   RefreshStatus(app);
 }
 

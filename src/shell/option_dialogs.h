@@ -22,6 +22,7 @@ struct OptionValues {
   double font_size;
   int digits;
   NumberCorner number_corner;
+  bool figure_area_only;
 };
 
 OptionValues CurrentOptions(const App& app);

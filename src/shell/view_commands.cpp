@@ -31,7 +31,7 @@ void ZoomIn(App& app) { ZoomAboutCentre(app, 2); }
 void ZoomOut(App& app) { ZoomAboutCentre(app, 0.5); }
 
 void ZoomFit(App& app) {
-  const Extent extent = FigureExtent(DrawContextOf(app), app.locus);
+  const Extent extent = FigureExtent(DrawContextOf(app), app.locus, LineReach::kDefiningPoints);
   if (extent.empty) return;
   const double w = app.canvas.WidthPixels() - 1 - 2 * kFitMarginPixels;
   const double h = app.canvas.HeightPixels() - 1 - 2 * kFitMarginPixels;

@@ -150,21 +150,25 @@ void DrawPointMark(const DrawContext& dc, const GeoPoint& p) {
   }
 }
 
-void DrawLineObj(const DrawContext& dc, const GeoLine& l) {
-  if (l.chk == 0) return;
+std::optional<DrawnSegment> DrawnLine(const DrawContext& dc, const GeoLine& l) {
+  if (l.chk == 0) return std::nullopt;
   // Far enough to cross the view wherever it has been moved.
   const double reach = kLineReach * dc.view.MaxOfX + std::hypot(dc.view.CentreX, dc.view.CentreY);
   const double ux = reach * l.DirX;
   const double uy = reach * l.DirY;
-  const Rgb colour = PaletteColor(dc.notices, l.Color);
-  WorldCanvas& canvas = dc.canvas;
   switch (l.LineType) {
-    case kWholeLine: canvas.Line(l.X1 - ux, l.Y1 - uy, l.X1 + ux, l.Y1 + uy, colour); break;
-    case kSegment: canvas.Line(l.X1, l.Y1, l.X2, l.Y2, colour); break;
-    case kRay: canvas.Line(l.X1, l.Y1, l.X1 + ux, l.Y1 + uy, colour); break;
-    case kReversedRay: canvas.Line(l.X2, l.Y2, l.X2 - ux, l.Y2 - uy, colour); break;
-    default: break;
+    case kWholeLine: return DrawnSegment{l.X1 - ux, l.Y1 - uy, l.X1 + ux, l.Y1 + uy};
+    case kSegment: return DrawnSegment{l.X1, l.Y1, l.X2, l.Y2};
+    case kRay: return DrawnSegment{l.X1, l.Y1, l.X1 + ux, l.Y1 + uy};
+    case kReversedRay: return DrawnSegment{l.X2, l.Y2, l.X2 - ux, l.Y2 - uy};
+    default: return std::nullopt;
   }
+}
+
+void DrawLineObj(const DrawContext& dc, const GeoLine& l) {
+  if (l.chk == 0) return;
+  const Rgb colour = PaletteColor(dc.notices, l.Color);
+  if (const auto s = DrawnLine(dc, l)) dc.canvas.Line(s->x1, s->y1, s->x2, s->y2, colour);
 }
 
 void DrawCircleObj(const DrawContext& dc, const GeoCircle& c) {

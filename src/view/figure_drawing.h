@@ -1,6 +1,8 @@
 #pragma once
 // Drawing of points, lines, circles and point labels. The same routines
 // draw, highlight, erase (logical colour 0) and trace (locus colours).
+#include <optional>
+
 #include "model/records.h"
 
 namespace zuzever {
@@ -26,6 +28,12 @@ void DrawFigure(const DrawContext& dc);
 void DrawObject(const DrawContext& dc, ObjRef ref, Int16 code);
 void DrawPointMark(const DrawContext& dc, const GeoPoint& point);
 void DrawLineObj(const DrawContext& dc, const GeoLine& line);
+// The ends the line is drawn between: a whole line or a ray reaches past
+// the canvas. None for a line that is not drawn.
+struct DrawnSegment {
+  double x1, y1, x2, y2;
+};
+std::optional<DrawnSegment> DrawnLine(const DrawContext& dc, const GeoLine& line);
 void DrawCircleObj(const DrawContext& dc, const GeoCircle& circle);
 // Sets the canvas text colour even when the label is left out.
 void DrawLabel(const DrawContext& dc, ObjRef ref, Int16 colour, Int16 source = kLiveTables);

@@ -2,20 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "model/fixed_text.h"
 #include "model/text_functions.h"
 #include "view/draw_context.h"
+#include "view/figure_drawing.h"
 #include "view/locus.h"
 #include "view/number_list.h"
+#include "view/text_box.h"
 
 namespace zuzever {
 
 namespace {
-
-// A character cell is half the font size wide per display column and the
-// font size high, in canvas pixels.
-constexpr double kColumnWidth = 0.5;
 
 void Take(Extent& e, double x, double y) {
   if (!std::isfinite(x) || !std::isfinite(y)) return;
@@ -31,19 +30,53 @@ void Take(Extent& e, double x, double y) {
 
 // A text with its top-left corner at (x, y).
 void TakeText(Extent& e, const DrawContext& dc, double x, double y, std::string_view text) {
-  const double font = dc.canvas.FontSize() * dc.view.dp;
   Take(e, x, y);
-  Take(e, x + DisplayWidth(text) * kColumnWidth * font, y - font);
+  Take(e, x + TextWidth(dc, text), y - TextHeight(dc));
 }
 
 void TakePoint(Extent& e, const GeoPoint& p) {
   if (p.chk != 0) Take(e, p.X, p.Y);
 }
 
-void TakeLine(Extent& e, const GeoLine& l) {
+// Cuts the segment to the box; false when none of it lies inside.
+bool ClipToBox(DrawnSegment& s, const Extent& box) {
+  double from = 0;
+  double to = 1;
+  const double dx = s.x2 - s.x1;
+  const double dy = s.y2 - s.y1;
+  const double steps[] = {-dx, dx, -dy, dy};
+  const double room[] = {s.x1 - box.left, box.right - s.x1, s.y1 - box.bottom, box.top - s.y1};
+  for (int i = 0; i < 4; ++i) {
+    if (steps[i] == 0) {
+      if (room[i] < 0) return false;
+      continue;
+    }
+    const double t = room[i] / steps[i];
+    if (steps[i] < 0) {
+      from = std::max(from, t);
+    } else {
+      to = std::min(to, t);
+    }
+  }
+  if (from > to) return false;
+  s = {s.x1 + from * dx, s.y1 + from * dy, s.x1 + to * dx, s.y1 + to * dy};
+  return true;
+}
+
+void TakeLine(Extent& e, const DrawContext& dc, const GeoLine& l, LineReach reach) {
   if (l.chk == 0) return;
-  Take(e, l.X1, l.Y1);
-  Take(e, l.X2, l.Y2);
+  if (reach == LineReach::kDefiningPoints) {
+    Take(e, l.X1, l.Y1);
+    Take(e, l.X2, l.Y2);
+    return;
+  }
+  std::optional<DrawnSegment> s = DrawnLine(dc, l);
+  const ViewState& v = dc.view;
+  const Extent view{false, v.CentreX - v.MaxOfX, v.CentreX + v.MaxOfX, v.CentreY - v.MaxOfY,
+                    v.CentreY + v.MaxOfY};
+  if (!s || !ClipToBox(*s, view)) return;
+  Take(e, s->x1, s->y1);
+  Take(e, s->x2, s->y2);
 }
 
 void TakeCircle(Extent& e, const GeoCircle& c) {
@@ -54,7 +87,7 @@ void TakeCircle(Extent& e, const GeoCircle& c) {
 
 }  // namespace
 
-Extent FigureExtent(const DrawContext& dc, const LocusStore& locus) {
+Extent FigureExtent(const DrawContext& dc, const LocusStore& locus, LineReach reach) {
   Extent e;
   const FigureStore& store = dc.store;
   const ObjectTables& objects = store.objects;
@@ -66,7 +99,7 @@ Extent FigureExtent(const DrawContext& dc, const LocusStore& locus) {
   }
   for (Int16 i = 1; i <= std::min(store.NumOfObj[kLineKind], store.ObjCapacity); ++i) {
     const GeoLine& l = objects.Line(i);
-    if (l.Color != 0 && !IsHidden(store, ObjRef{kLineKind, i})) TakeLine(e, l);
+    if (l.Color != 0 && !IsHidden(store, ObjRef{kLineKind, i})) TakeLine(e, dc, l, reach);
   }
   for (Int16 i = 1; i <= std::min(store.NumOfObj[kCircleKind], store.ObjCapacity); ++i) {
     const GeoCircle& c = objects.Circle(i);
@@ -74,7 +107,7 @@ Extent FigureExtent(const DrawContext& dc, const LocusStore& locus) {
   }
   for (const NumberListRow& row : NumberListRows(dc)) TakeText(e, dc, row.x, row.y, row.text);
   for (Int16 i = 1; i <= locus.counts[kPointKind]; ++i) TakePoint(e, locus.points[static_cast<std::size_t>(i)]);
-  for (Int16 i = 1; i <= locus.counts[kLineKind]; ++i) TakeLine(e, locus.lines[static_cast<std::size_t>(i)]);
+  for (Int16 i = 1; i <= locus.counts[kLineKind]; ++i) TakeLine(e, dc, locus.lines[static_cast<std::size_t>(i)], reach);
   for (Int16 i = 1; i <= locus.counts[kCircleKind]; ++i) TakeCircle(e, locus.circles[static_cast<std::size_t>(i)]);
   return e;
 }

@@ -15,7 +15,12 @@ struct Extent {
   double top = 0;
 };
 
-// Whole lines and rays count by their defining points, as they have no end.
-Extent FigureExtent(const DrawContext& dc, const LocusStore& locus);
+// How whole lines and rays count. By their defining points they have an
+// end, which a fit of the view needs: as drawn they would always fill it.
+// As drawn they count as far as they cross the view, which a picture of
+// the view needs.
+enum class LineReach { kDefiningPoints, kAsDrawn };
+
+Extent FigureExtent(const DrawContext& dc, const LocusStore& locus, LineReach reach);
 
 }  // namespace zuzever

@@ -184,12 +184,13 @@ TEST(DesktopHabits, TheNextRunKeepsTheOptions) {
     EXPECT_EQ(start.font_size, CurrentOptions(plain.app()).font_size);
     EXPECT_EQ(start.digits, 0);
     EXPECT_EQ(start.number_corner, NumberCorner::kLowerLeft);
+    EXPECT_FALSE(start.figure_area_only);
     for (const char* item : {"mnuOchrDisp", "mnuOAxis", "mnuOPointSize"}) {
       first.window().MenuAction(item)->trigger();
     }
     App& app = first.app();
     first.gate().Run([&app] { 
-      TakeOptions(app, {false, true, true, true, 4, 17, 3, NumberCorner::kUpperRight});
+      TakeOptions(app, {false, true, true, true, 4, 17, 3, NumberCorner::kUpperRight, true});
     });
   }
   {
@@ -203,6 +204,7 @@ TEST(DesktopHabits, TheNextRunKeepsTheOptions) {
     EXPECT_EQ(kept.font_size, 17);
     EXPECT_EQ(kept.digits, 3);
     EXPECT_EQ(kept.number_corner, NumberCorner::kUpperRight);
+    EXPECT_TRUE(kept.figure_area_only);
     EXPECT_FALSE(second.window().MenuAction("mnuOchrDisp")->isChecked());
     EXPECT_TRUE(second.window().MenuAction("mnuOAxis")->isChecked());
     EXPECT_TRUE(second.window().MenuAction("mnuODirect")->isChecked());

@@ -10,6 +10,7 @@
 #include "qt_scenario.h"
 #include "shell/file_commands.h"
 #include "shell/menu_choice.h"
+#include "shell/picture_commands.h"
 #include "support/file_fixtures.h"
 #include "tool_commands.h"
 
@@ -36,10 +37,11 @@ struct Worksheet {
     session.platform.QueueFile(file);
     ChooseMenuItem(session.app, item);
   }
-  std::string Rendered(const std::string& out) {
+  std::string Rendered(const std::string& out, const std::vector<std::string>& more = {}) {
     std::ostringstream ignored;
-    EXPECT_EQ(RunTool({"render", kFigure, "-o", out, "--axes", "--digits", "2", "--background", "white"}, ignored, ignored),
-              0);
+    std::vector<std::string> args = {"render", kFigure, "-o", out, "--axes", "--digits", "2", "--background", "white"};
+    args.insert(args.end(), more.begin(), more.end());
+    EXPECT_EQ(RunTool(args, ignored, ignored), 0);
     return ReadBytes(out);
   }
 
@@ -118,6 +120,60 @@ TEST(PictureCommands, CopyPutsPngAndSvgOnTheClipboardAtOnce) {
   EXPECT_FALSE(HasCanvasGrey(Png(forms[0].bytes)));
   EXPECT_EQ(forms[1].mime_type, "image/svg+xml");
   EXPECT_EQ(forms[1].bytes, w.Rendered(w.folder.File("rendered.svg")));
+}
+
+// With "図の範囲だけ" chosen, export and copy keep what `render --crop`
+// keeps, in every format.
+TEST(PictureCommands, TheFigureAreaAloneIsExportedAndCopiedAsRenderCropsIt) {
+  Worksheet w;
+  w.session.app.figure_area_only = true;
+  w.Choose("mnuExport", w.folder.File("sheet.png"));
+  const QImage exported = Png(ReadBytes(w.folder.File("sheet.png")));
+  EXPECT_LT(exported.width(), 401);
+  EXPECT_EQ(exported, Png(w.Rendered(w.folder.File("rendered.png"), {"--crop"})));
+  w.Choose("mnuExport", w.folder.File("sheet.svg"));
+  EXPECT_EQ(ReadBytes(w.folder.File("sheet.svg")), w.Rendered(w.folder.File("rendered.svg"), {"--crop"}));
+  w.Choose("mnuExport", w.folder.File("sheet.pdf"));
+  const std::string pdf = ReadBytes(w.folder.File("sheet.pdf"));
+  const std::string rendered_pdf = w.Rendered(w.folder.File("rendered.pdf"), {"--crop"});
+  EXPECT_EQ(testing_view::ReadPdfText(pdf).runs, testing_view::ReadPdfText(rendered_pdf).runs);
+  const auto media_box = [](const std::string& bytes) {
+    const std::size_t at = bytes.find("/MediaBox");
+    return at == std::string::npos ? std::string() : bytes.substr(at, bytes.find(']', at) - at);
+  };
+  EXPECT_EQ(media_box(pdf), media_box(rendered_pdf));
+  EXPECT_EQ(media_box(pdf).find("401"), std::string::npos) << media_box(pdf);
+
+  ChooseMenuItem(w.session.app, "mnuCopy");
+  const std::vector<ClipboardForm>& forms = w.session.platform.Clipboard();
+  ASSERT_EQ(forms.size(), 2u);
+  EXPECT_EQ(Png(forms[0].bytes), exported);
+  EXPECT_EQ(forms[1].bytes, ReadBytes(w.folder.File("sheet.svg")));
+}
+
+// A locus trace far from the figure belongs to its area.
+TEST(PictureCommands, TheFigureAreaTakesInTheLocusTraces) {
+  Worksheet w;
+  App& app = w.session.app;
+  const std::optional<PixelArea> without = FigureArea(app);
+  ASSERT_TRUE(without);
+  EXPECT_GT(without->left, 0);
+  GeoPoint trace;
+  trace.X = -9.5;  // 10 pixels from the left edge
+  trace.Y = 0;
+  trace.chk = kTrue;
+  trace.Color = kDefaultColor;
+  app.locus.points[1] = trace;
+  app.locus.counts[kPointKind] = 1;
+  const std::optional<PixelArea> with = FigureArea(app);
+  ASSERT_TRUE(with);
+  EXPECT_EQ(with->left, 0);
+  EXPECT_EQ(with->left + with->width, without->left + without->width);
+
+  app.figure_area_only = true;
+  ChooseMenuItem(app, "mnuCopy");
+  const QImage copied = Png(w.session.platform.Clipboard().at(0).bytes);
+  EXPECT_EQ(copied.pixel(10, 150 - with->top), qRgb(0, 0, 0));
 }
 
 }  // namespace

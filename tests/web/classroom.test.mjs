@@ -211,14 +211,16 @@ test('axe-core finds no serious or critical fault, with each dialog open', async
   await page.close({ runBeforeUnload: false });
 });
 
-// 直接操作 and the options are kept for the next visit; the zoom keys of
+// 直接操作, the number list's corner and the options are kept for the
+// next visit; the zoom keys of
 // the desktop work on the page and leave the browser's own zoom alone.
-test('the options and 直接操作 come back at the next visit; Ctrl++ and Ctrl+0 zoom', async () => {
+test('the options, 直接操作 and the number list\'s corner come back at the next visit; Ctrl++ and Ctrl+0 zoom', async () => {
   const page = await OpenPage();
   const options = () => page.evaluate(() => window.zuzever.core.read('zv_options'));
   const first = await options();
   await Menu(page, 'mnuODirect');
   await Menu(page, 'mnuOAxis');
+  await Menu(page, 'mnuONumPosUR');
   const changed = await options();
   assert.notEqual(changed, first);
   const corner = () => page.evaluate(() => window.zuzever.core.read('zv_world_of', ['number', 'number'], [0, 0]));
@@ -236,6 +238,7 @@ test('the options and 直接操作 come back at the next visit; Ctrl++ and Ctrl+
   assert.equal(await options(), changed);
   await Menu(page, 'mnuODirect');
   await Menu(page, 'mnuOAxis');
+  await Menu(page, 'mnuONumPosLL');
   await page.close();
 });
 

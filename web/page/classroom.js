@@ -26,17 +26,19 @@ async function KeptStore() {
 }
 
 function Options(core) {
-  const [labels, axes, largePoints, penWidth, fontSize, digits, direct] = fields(core.read('zv_options'));
+  const [labels, axes, largePoints, penWidth, fontSize, digits, direct, corner] = fields(core.read('zv_options'));
   return {
     labels: labels === '1', axes: axes === '1', largePoints: largePoints === '1',
     penWidth: Number(penWidth), fontSize: Number(fontSize), digits: Number(digits), direct: direct === '1',
+    numberListCorner: Number(corner),
   };
 }
 
 function TakeOptions(core, kept) {
   const o = { ...Options(core), ...kept };
-  return core.send('zv_take_options', Array(7).fill('number'),
-    [o.labels ? 1 : 0, o.axes ? 1 : 0, o.largePoints ? 1 : 0, o.penWidth, o.fontSize, o.digits, o.direct ? 1 : 0]);
+  return core.send('zv_take_options', Array(8).fill('number'),
+    [o.labels ? 1 : 0, o.axes ? 1 : 0, o.largePoints ? 1 : 0, o.penWidth, o.fontSize, o.digits, o.direct ? 1 : 0,
+      o.numberListCorner]);
 }
 
 // The bytes of the text the core handed last: a figure file is Shift_JIS.

@@ -4,6 +4,8 @@
 #include <QImageWriter>
 #include <QString>
 
+#include "platform/scaled_canvas.h"
+
 namespace zuzever {
 
 namespace {
@@ -58,6 +60,11 @@ bool SaveImageFile(const QImage& image, const std::string& path, std::string& re
   file.close();
   if (file.error() != QFile::NoError) return Fail(file.errorString(), reason);
   return true;
+}
+
+QImage CroppedImage(const QImage& image, const PixelArea& area, double ratio) {
+  const PixelArea device = DeviceArea(area, ratio);
+  return image.copy(device.left, device.top, device.width, device.height);
 }
 
 }  // namespace zuzever

@@ -19,10 +19,12 @@ namespace {
 
 constexpr qreal kPageMarginMm = 15;
 
+// The whole canvas is drawn and the kept area cut from it, so that a crop
+// has exactly the pixels of the full picture.
 QImage PixelPicture(const Picture& picture) {
   ScaledImageCanvas screen(picture.width, picture.height, picture.ratio);
   picture.draw(screen.canvas());
-  return screen.Image().copy();
+  return CroppedImage(screen.Image(), KeptArea(picture), picture.ratio);
 }
 
 bool Fail(const QString& why, std::string& reason) {
@@ -48,20 +50,23 @@ bool QtPictures::WritePicture(const std::string& path, const Picture& picture,
 }
 
 void OrientPageFor(QPagedPaintDevice& device, const Picture& picture) {
-  device.setPageOrientation(picture.width > picture.height ? QPageLayout::Landscape
-                                                           : QPageLayout::Portrait);
+  const PixelArea area = KeptArea(picture);
+  device.setPageOrientation(area.width > area.height ? QPageLayout::Landscape
+                                                     : QPageLayout::Portrait);
 }
 
 bool PrintPage(QPagedPaintDevice& device, const Picture& picture) {
-  if (picture.width <= 0 || picture.height <= 0) return true;
+  const PixelArea area = KeptArea(picture);
+  if (area.width <= 0 || area.height <= 0) return true;
   QPainter painter;
   if (!painter.begin(&device)) return false;
-  const qreal scale = std::min(static_cast<qreal>(device.width()) / picture.width,
-                               static_cast<qreal>(device.height()) / picture.height);
-  painter.translate((device.width() - scale * picture.width) / 2,
-                    (device.height() - scale * picture.height) / 2);
+  const qreal scale = std::min(static_cast<qreal>(device.width()) / area.width,
+                               static_cast<qreal>(device.height()) / area.height);
+  painter.translate((device.width() - scale * area.width) / 2,
+                    (device.height() - scale * area.height) / 2);
   painter.scale(scale, scale);
-  painter.setClipRect(QRectF(0, 0, picture.width, picture.height));
+  painter.translate(-area.left, -area.top);
+  painter.setClipRect(QRectF(area.left, area.top, area.width, area.height));
   PainterCanvas canvas(painter, picture.width, picture.height, true);
   picture.draw(canvas);
   return painter.end();

@@ -1,8 +1,10 @@
 #include "platform/qt/qt_platform.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QMimeData>
@@ -11,6 +13,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <algorithm>
+#include <utility>
 
 #include "platform/qt/colour_dialog.h"
 #include "platform/program_info.h"
@@ -23,10 +26,8 @@ namespace {
 const QString kFigureEnding = QStringLiteral("dat");
 const QString kPictureEnding = QStringLiteral("png");
 
-// The system's dialog; a name typed without an ending gets the usual one.
-std::optional<std::string> ChosenFile(QWidget* parent, QFileDialog::AcceptMode mode,
-                                      FileKind kind) {
-  QFileDialog dialog(parent);
+// A name typed without an ending gets the usual one.
+void SetUpFileDialog(QFileDialog& dialog, QFileDialog::AcceptMode mode, FileKind kind) {
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                      : QFileDialog::AnyFile);
@@ -36,8 +37,19 @@ std::optional<std::string> ChosenFile(QWidget* parent, QFileDialog::AcceptMode m
               : QCoreApplication::translate("FileDialog", "画像 (*.png *.svg *.pdf)"),
        QCoreApplication::translate("FileDialog", "すべてのファイル (*)")});
   if (mode == QFileDialog::AcceptSave) dialog.setDefaultSuffix(figure ? kFigureEnding : kPictureEnding);
+}
+
+std::optional<std::string> ChosenName(QFileDialog& dialog) {
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().constFirst().toStdString();
+}
+
+// The system's dialog.
+std::optional<std::string> ChosenFile(QWidget* parent, QFileDialog::AcceptMode mode,
+                                      FileKind kind) {
+  QFileDialog dialog(parent);
+  SetUpFileDialog(dialog, mode, kind);
+  return ChosenName(dialog);
 }
 
 }  // namespace
@@ -97,6 +109,23 @@ std::optional<std::string> QtPlatform::OpenFileDialog() {
 // Qt's dialog asks before replacing an existing file, and keeps asking.
 std::optional<std::string> QtPlatform::SaveFileDialog(FileKind kind) {
   return ChosenFile(DialogParent(), QFileDialog::AcceptSave, kind);
+}
+
+// Qt's own dialog, as the system's has no room for the choice.
+std::optional<PictureFileChoice> QtPlatform::PictureFileDialog(bool figure_area_only) {
+  QFileDialog dialog(DialogParent());
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  SetUpFileDialog(dialog, QFileDialog::AcceptSave, FileKind::kPicture);
+  auto* area_only = new QCheckBox(
+      QCoreApplication::translate("FileDialog", "図の範囲だけ (まわりの空白を除く)"), &dialog);
+  area_only->setObjectName(kFigureAreaOnlyBox);
+  area_only->setChecked(figure_area_only);
+  if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+    grid->addWidget(area_only, grid->rowCount(), 0, 1, grid->columnCount());
+  }
+  std::optional<std::string> path = ChosenName(dialog);
+  if (!path) return std::nullopt;
+  return PictureFileChoice{std::move(*path), area_only->isChecked()};
 }
 
 void QtPlatform::FileUsed(const std::string& path) {

@@ -13,6 +13,9 @@ class QWidget;
 
 namespace zuzever {
 
+// The object name of the picture dialog's check box "図の範囲だけ".
+inline constexpr const char* kFigureAreaOnlyBox = "figureAreaOnly";
+
 class PlatformWindows {
  public:
   virtual ~PlatformWindows() = default;
@@ -42,6 +45,7 @@ class QtPlatform : public Platform {
                           const std::vector<std::string>& buttons) override;
   std::optional<std::string> OpenFileDialog() override;
   std::optional<std::string> SaveFileDialog(FileKind kind) override;
+  std::optional<PictureFileChoice> PictureFileDialog(bool figure_area_only) override;
   void SetStatusPanel(int panel, const std::string& text) override;
   void SetPanelRaised(int panel, bool raised) override;
   void SetCaption(const std::string& caption) override;

@@ -16,14 +16,16 @@ namespace zuzever {
 namespace {
 
 bool WritePdf(QFile& file, const Picture& picture) {
+  const PixelArea area = KeptArea(picture);
   QPdfWriter pdf(&file);
   pdf.setResolution(static_cast<int>(kPointsPerInch));
-  pdf.setPageSize(QPageSize(QSizeF(picture.width, picture.height), QPageSize::Point, QString(),
+  pdf.setPageSize(QPageSize(QSizeF(area.width, area.height), QPageSize::Point, QString(),
                             QPageSize::ExactMatch));
   pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
   pdf.setTitle(QFileInfo(file.fileName()).completeBaseName());
   QPainter painter;
   if (!painter.begin(&pdf)) return false;
+  painter.translate(-area.left, -area.top);
   PainterCanvas canvas(painter, picture.width, picture.height);
   picture.draw(canvas);
   return painter.end();
