@@ -94,26 +94,42 @@ test('a closed tab offers its figure back; 破棄する leaves nothing', async (
   await next.close();
 });
 
-test('SVG from the page is the tool\'s, byte for byte; the clipboard holds a PNG', async () => {
+test('SVG from the page is the tool\'s, byte for byte, whole or cropped; the clipboard holds a PNG', async () => {
   const page = await OpenPage();
   const folder = mkdtempSync(join(tmpdir(), 'zuzever-svg-'));
   try {
     const figure = [...readFileSync(kFigure)];
     await page.evaluate((bytes) => window.zuzever.core.files.writeFile('sheet.dat', new Uint8Array(bytes)), figure);
     await Send(page, 'zv_open', ['string'], ['sheet.dat']);
-    // The menu's call returns once its dialog is answered.
-    const exporting = Menu(page, 'mnuExport');
-    const name = await page.waitForSelector('dialog[open] input');
-    await name.click({ clickCount: 3 });
-    await name.type('sheet.svg');
-    await page.keyboard.press('Enter');
-    await exporting;
-    await page.waitForFunction(() => { try { window.zuzever.core.files.stat('sheet.svg'); return true; } catch { return false; } });
-    const exported = Buffer.from(await page.evaluate(() => [...window.zuzever.core.files.readFile('sheet.svg')]));
     const [width, height] = await page.evaluate(() => [window.zuzever.core.number('zv_device_width'), window.zuzever.core.number('zv_device_height')]);
-    const out = join(folder, 'sheet.svg');
-    execFileSync(kTool, ['render', kFigure, '-o', out, '--size', `${width}x${height}`, '--background', 'white']);
-    assert.ok(exported.equals(readFileSync(out)), 'the page\'s SVG differs from the tool\'s');
+    // The page's picture and the tool's render of the same figure, the
+    // figure's area only when `crop`.
+    const exportBoth = async (file, crop) => {
+      // The menu's call returns once its dialog is answered.
+      const exporting = Menu(page, 'mnuExport');
+      const name = await page.waitForSelector('dialog[open] input[type="text"]');
+      await name.click({ clickCount: 3 });
+      await name.type(file);
+      const box = await page.$('dialog[open] input[name="area-only"]');
+      if ((await box.evaluate((b) => b.checked)) !== crop) await box.click();
+      await page.keyboard.press('Enter');
+      await exporting;
+      await page.waitForFunction((f) => { try { window.zuzever.core.files.stat(f); return true; } catch { return false; } }, {}, file);
+      const out = join(folder, file);
+      execFileSync(kTool, ['render', kFigure, '-o', out, '--size', `${width}x${height}`, '--background', 'white', ...(crop ? ['--crop'] : [])]);
+      return [Buffer.from(await page.evaluate((f) => [...window.zuzever.core.files.readFile(f)], file)), readFileSync(out)];
+    };
+    const [exported, rendered] = await exportBoth('sheet.svg', false);
+    assert.ok(exported.equals(rendered), 'the page\'s SVG differs from the tool\'s');
+    const [area, renderedArea] = await exportBoth('area.svg', true);
+    assert.ok(area.equals(renderedArea), 'the page\'s SVG of the figure\'s area differs from the tool\'s');
+    const svgWidth = (svg) => Number(/<svg[^>]* width="([\d.]+)/.exec(svg.toString())[1]);
+    assert.ok(svgWidth(area) < svgWidth(exported), `${svgWidth(area)} < ${svgWidth(exported)}`);
+    // A PNG of the figure's area has the tool's size.
+    const pngSize = (png) => [png.readUInt32BE(16), png.readUInt32BE(20)];
+    const [areaPng, renderedPng] = await exportBoth('area.png', true);
+    assert.deepEqual(pngSize(areaPng), pngSize(renderedPng));
+    assert.ok(pngSize(areaPng)[0] < width);
     // The canvas is named after the figure and described by its number list.
     assert.match(await page.$eval('#canvas', (c) => c.getAttribute('aria-label')), /sheet\.dat/);
     const rows = await page.$$eval('#number-list li', (items) => items.map((i) => i.textContent));

@@ -26,19 +26,19 @@ async function KeptStore() {
 }
 
 function Options(core) {
-  const [labels, axes, largePoints, penWidth, fontSize, digits, direct, corner] = fields(core.read('zv_options'));
+  const [labels, axes, largePoints, penWidth, fontSize, digits, direct, corner, areaOnly] = fields(core.read('zv_options'));
   return {
     labels: labels === '1', axes: axes === '1', largePoints: largePoints === '1',
     penWidth: Number(penWidth), fontSize: Number(fontSize), digits: Number(digits), direct: direct === '1',
-    numberListCorner: Number(corner),
+    numberListCorner: Number(corner), figureAreaOnly: areaOnly === '1',
   };
 }
 
 function TakeOptions(core, kept) {
   const o = { ...Options(core), ...kept };
-  return core.send('zv_take_options', Array(8).fill('number'),
+  return core.send('zv_take_options', Array(9).fill('number'),
     [o.labels ? 1 : 0, o.axes ? 1 : 0, o.largePoints ? 1 : 0, o.penWidth, o.fontSize, o.digits, o.direct ? 1 : 0,
-      o.numberListCorner]);
+      o.numberListCorner, o.figureAreaOnly ? 1 : 0]);
 }
 
 // The bytes of the text the core handed last: a figure file is Shift_JIS.

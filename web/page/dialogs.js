@@ -10,6 +10,12 @@ function element(tag, className, text) {
   return made;
 }
 
+// A name typed for a file in the module's current folder, or null.
+function FileName(typed) {
+  const trimmed = typed?.trim().replace(/[\/\\]/g, '_');
+  return trimmed || null;
+}
+
 export class Dialogs {
   constructor(core, title) {
     this.core = core;
@@ -80,10 +86,11 @@ export class Dialogs {
     buttons.length - 1);
   }
 
-  input(prompt, title, text, kind = 'input') {
+  // `more` adds what else the dialog asks below the field.
+  input(prompt, title, text, kind = 'input', more = null) {
     let field;
     return this.ask((dialog) => {
-      dialog.classList.add(kind);
+      dialog.classList.add(...kind.split(' '));
       this.heading(dialog, title);
       dialog.append(element('p', 'text', prompt));
       field = element('input');
@@ -92,14 +99,24 @@ export class Dialogs {
       // Named for a screen reader by its prompt, or the title without one.
       field.setAttribute('aria-label', prompt || title);
       dialog.append(field);
+      more?.(dialog);
       return field;
     }, [[this.ok(), () => field.value, true], [this.cancel(), null]], null);
   }
 
   saveName(suggested) {
-    return this.input('', this.core.caption('Menu', '保存'), suggested, 'save-name').then((name) => {
-      const trimmed = name?.trim().replace(/[\/\\]/g, '_');
-      return trimmed ? trimmed : null;
+    return this.input('', this.core.caption('Menu', '保存'), suggested, 'save-name').then(FileName);
+  }
+
+  // A picture's name, and whether it keeps only the figure's area.
+  pictureName(suggested, areaOnly) {
+    const box = Object.assign(element('input'), { type: 'checkbox', checked: areaOnly, name: 'area-only' });
+    const choice = element('label', 'choice');
+    choice.append(box, element('span', '', this.core.text('FileDialog', '図の範囲だけ (まわりの空白を除く)')));
+    return this.input('', this.core.caption('Menu', '画像として書き出す...'), suggested, 'save-name picture-name',
+      (dialog) => dialog.append(choice)).then((name) => {
+      const named = FileName(name);
+      return named && { name: named, areaOnly: box.checked };
     });
   }
 

@@ -40,6 +40,7 @@ async function start() {
     colour: (current) => parts.dialogs.colour(current),
     pickFile: () => parts.files.pick(),
     saveName: (suggested) => parts.files.saveName(suggested, (name) => parts.dialogs.saveName(name)),
+    pictureName: (suggested, areaOnly) => parts.dialogs.pictureName(suggested, areaOnly),
     setPanel: (panel, text) => parts.panels.set(panel, text),
     setPanelRaised: (panel, raised) => parts.panels.setRaised(panel, raised),
     setCaption: (caption) => {

@@ -261,7 +261,7 @@ EMSCRIPTEN_KEEPALIVE const char* zv_options() {
        {std::string(v.labels_shown ? "1" : "0"), std::string(v.axes ? "1" : "0"),
         std::string(v.large_points ? "1" : "0"), std::to_string(v.pen_width),
         std::to_string(v.font_size), std::to_string(v.digits), std::string(v.direct ? "1" : "0"),
-        std::to_string(static_cast<int>(v.number_corner))}) {
+        std::to_string(static_cast<int>(v.number_corner)), std::string(v.figure_area_only ? "1" : "0")}) {
     if (!list.empty()) list += page::kFieldSeparator;
     list += field;
   }
@@ -269,14 +269,14 @@ EMSCRIPTEN_KEEPALIVE const char* zv_options() {
 }
 
 EMSCRIPTEN_KEEPALIVE void zv_take_options(int labels, int axes, int large_points, int pen_width,
-                                          double font_size, int digits, int direct, int corner) {
+                                          double font_size, int digits, int direct, int corner,
+                                          int figure_area_only) {
   Handle([=](App& app) {
     const bool known = corner >= static_cast<int>(NumberCorner::kLowerLeft) &&
                        corner <= static_cast<int>(NumberCorner::kLowerRight);
-    // The page keeps no choice of cropped pictures yet: it stays as it is.
     TakeOptions(app, {labels != 0, axes != 0, large_points != 0, direct != 0, pen_width, font_size, digits,
                       known ? static_cast<NumberCorner>(corner) : app.settings.number_corner,
-                      app.figure_area_only});
+                      figure_area_only != 0});
   });
 }
 

@@ -56,15 +56,15 @@ void AppendChunk(std::string& png, const char* type, const std::string& data) {
   AppendBigEndian(png, Crc(typed));
 }
 
-// Rows of RGB, each after filter byte 0.
-std::string RgbRows(const PixelCanvas& canvas, bool filter_bytes) {
+// The rows of RGB of an area inside the canvas, each after filter byte 0.
+std::string RgbRows(const PixelCanvas& canvas, const PixelArea& area, bool filter_bytes) {
   std::string rows;
-  const std::size_t width = static_cast<std::size_t>(canvas.Width());
-  rows.reserve((width * 3 + 1) * static_cast<std::size_t>(canvas.Height()));
-  for (std::size_t y = 0; y < static_cast<std::size_t>(canvas.Height()); ++y) {
+  const auto width = static_cast<std::size_t>(canvas.Width());
+  rows.reserve((static_cast<std::size_t>(area.width) * 3 + 1) * static_cast<std::size_t>(area.height));
+  for (int y = area.top; y < area.top + area.height; ++y) {
     if (filter_bytes) rows += '\0';
-    for (std::size_t x = 0; x < width; ++x) {
-      const std::uint32_t pixel = canvas.Pixels()[y * width + x];
+    for (int x = area.left; x < area.left + area.width; ++x) {
+      const std::uint32_t pixel = canvas.Pixels()[static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)];
       rows += {static_cast<char>(pixel >> 16 & 0xFF), static_cast<char>(pixel >> 8 & 0xFF),
                static_cast<char>(pixel & 0xFF)};
     }
@@ -86,21 +86,21 @@ std::string ZlibStored(const std::string& data) {
   return z;
 }
 
-std::string PngBytes(const PixelCanvas& canvas) {
+std::string PngBytes(const PixelCanvas& canvas, const PixelArea& area) {
   std::string png = "\x89PNG\r\n\x1a\n";
   std::string header;
-  AppendBigEndian(header, static_cast<std::uint32_t>(canvas.Width()));
-  AppendBigEndian(header, static_cast<std::uint32_t>(canvas.Height()));
+  AppendBigEndian(header, static_cast<std::uint32_t>(area.width));
+  AppendBigEndian(header, static_cast<std::uint32_t>(area.height));
   header += {8, 2, 0, 0, 0};  // 8 bits, RGB, deflate, no filter method, no interlace
   AppendChunk(png, "IHDR", header);
-  AppendChunk(png, "IDAT", ZlibStored(RgbRows(canvas, true)));
+  AppendChunk(png, "IDAT", ZlibStored(RgbRows(canvas, area, true)));
   AppendChunk(png, "IEND", "");
   return png;
 }
 
-std::string PpmBytes(const PixelCanvas& canvas) {
-  return "P6\n" + std::to_string(canvas.Width()) + ' ' + std::to_string(canvas.Height()) +
-         "\n255\n" + RgbRows(canvas, false);
+std::string PpmBytes(const PixelCanvas& canvas, const PixelArea& area) {
+  return "P6\n" + std::to_string(area.width) + ' ' + std::to_string(area.height) + "\n255\n" +
+         RgbRows(canvas, area, false);
 }
 
 bool Fail(std::string& reason) {
@@ -111,12 +111,21 @@ bool Fail(std::string& reason) {
 }  // namespace
 
 bool SaveCanvasFile(const PixelCanvas& canvas, const std::string& path, std::string& reason) {
+  return SaveCanvasFile(canvas, PixelArea{0, 0, canvas.Width(), canvas.Height()}, path, reason);
+}
+
+bool SaveCanvasFile(const PixelCanvas& canvas, const PixelArea& area, const std::string& path,
+                    std::string& reason) {
+  const int left = std::clamp(area.left, 0, canvas.Width());
+  const int top = std::clamp(area.top, 0, canvas.Height());
+  const PixelArea inside{left, top, std::clamp(area.width, 0, canvas.Width() - left),
+                         std::clamp(area.height, 0, canvas.Height() - top)};
   const PictureFormat format = PictureFormatOf(path);
   if (format != PictureFormat::kPng && format != PictureFormat::kPpm) {
     reason = "the name ends in neither .png nor .ppm";
     return false;
   }
-  const std::string bytes = format == PictureFormat::kPng ? PngBytes(canvas) : PpmBytes(canvas);
+  const std::string bytes = format == PictureFormat::kPng ? PngBytes(canvas, inside) : PpmBytes(canvas, inside);
   const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"),
                                                               std::fclose);
   if (!file) return Fail(reason);

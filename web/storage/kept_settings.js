@@ -18,6 +18,7 @@ const kSettings = {
   fontSize: RealIn(6, 100),
   digits: WholeIn(0, 20),
   numberListCorner: WholeIn(0, 3),
+  figureAreaOnly: IsBoolean,
   language: (v) => v === 'ja' || v === 'en',
 };
 

@@ -21,6 +21,10 @@ EM_ASYNC_JS(char*, zv_page_pick_file, (), { return Module.newText(await Module.p
 EM_ASYNC_JS(char*, zv_page_save_name, (const char* suggested), {
   return Module.newText(await Module.page.saveName(UTF8ToString(suggested)));
 });
+EM_ASYNC_JS(char*, zv_page_picture_name, (const char* suggested, int area_only), {
+  const chosen = await Module.page.pictureName(UTF8ToString(suggested), !!area_only);
+  return Module.newText(chosen && `${chosen.areaOnly ? 1 : 0}${String.fromCharCode(31)}${chosen.name}`);
+});
 EM_JS(void, zv_page_panel, (int panel, const char* text), {
   Module.page.setPanel(panel, UTF8ToString(text));
 });
@@ -53,6 +57,9 @@ char* AskInput(const char* prompt, const char* title, const char* default_text) 
 int AskColour(int current) { return zv_page_colour(current); }
 char* PickFile() { return zv_page_pick_file(); }
 char* AskSaveName(const char* suggested) { return zv_page_save_name(suggested); }
+char* AskPictureName(const char* suggested, bool figure_area_only) {
+  return zv_page_picture_name(suggested, figure_area_only ? 1 : 0);
+}
 void SetPanel(int panel, const char* text) { zv_page_panel(panel, text); }
 void SetPanelRaised(int panel, bool raised) { zv_page_panel_raised(panel, raised ? 1 : 0); }
 void SetCaption(const char* caption) { zv_page_caption(caption); }

@@ -22,6 +22,9 @@ int AskColour(int current);
 char* PickFile();
 // A file name to save under, in the module's current folder.
 char* AskSaveName(const char* suggested);
+// A picture's file name with the choice of the figure's area only, as
+// "1" or "0", kFieldSeparator, the name.
+char* AskPictureName(const char* suggested, bool figure_area_only);
 
 void SetPanel(int panel, const char* text);
 void SetPanelRaised(int panel, bool raised);

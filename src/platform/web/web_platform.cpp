@@ -70,7 +70,7 @@ bool WebPlatform::WriteImage(const std::string& path, const Picture& picture, st
                      &screen_.Texts());
   ScaledCanvas scaled(device, picture.width, picture.height, picture.ratio);
   picture.draw(scaled);
-  return SaveCanvasFile(device, path, reason);
+  return SaveCanvasFile(device, DeviceArea(KeptArea(picture), picture.ratio), path, reason);
 }
 
 void WebPlatform::FileArrived(const std::string& path) { known_files_[path] = FileNode(path); }
@@ -117,6 +117,17 @@ std::optional<std::string> WebPlatform::SaveFileDialog(FileKind kind) {
   *name = WithKindEnding(*name, kind);
   if (kind == FileKind::kFigure) last_saved_name_ = *name;
   return name;
+}
+
+// The page's own dialog, with the choice of the figure's area beside the
+// name.
+std::optional<PictureFileChoice> WebPlatform::PictureFileDialog(bool figure_area_only) {
+  const std::string suggested = NameWithEnding(last_saved_name_, kPictureEnding);
+  const std::optional<std::string> answer = Taken(page::AskPictureName(suggested.c_str(), figure_area_only));
+  const std::size_t separator = answer ? answer->find(page::kFieldSeparator) : std::string::npos;
+  if (separator == std::string::npos) return std::nullopt;
+  return PictureFileChoice{WithKindEnding(answer->substr(separator + 1), FileKind::kPicture),
+                           answer->compare(0, separator, "1") == 0};
 }
 
 void WebPlatform::SetStatusPanel(int panel, const std::string& text) {

@@ -30,6 +30,7 @@ class WebPlatform : public Platform {
                           const std::vector<std::string>& buttons) override;
   std::optional<std::string> OpenFileDialog() override;
   std::optional<std::string> SaveFileDialog(FileKind kind) override;
+  std::optional<PictureFileChoice> PictureFileDialog(bool figure_area_only) override;
   void SetStatusPanel(int panel, const std::string& text) override;
   void SetPanelRaised(int panel, bool raised) override;
   void SetCaption(const std::string& caption) override;
