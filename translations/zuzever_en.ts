@@ -1664,7 +1664,7 @@
 <context>
     <name>ReportWindow</name>
     <message>
-        <source>TextViewer</source>
+        <source>作図データの分析</source>
         <translation>Construction Data Report</translation>
     </message>
 </context>

@@ -1,5 +1,7 @@
 #include "desktop/canvas_widget.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QNativeGestureEvent>
@@ -15,6 +17,7 @@
 #include "interaction/app.h"
 #include "interaction/events.h"
 #include "interaction/view_moves.h"
+#include "platform/qt/qt_text.h"
 #include "platform/qt/scaled_image_canvas.h"
 #include "shell/view_commands.h"
 
@@ -33,6 +36,29 @@ int ButtonBits(Qt::MouseButtons buttons) {
   return bits;
 }
 
+// A canvas, not a filler, named by the state of the figure.
+class CanvasAccessible : public QAccessibleWidget {
+ public:
+  explicit CanvasAccessible(CanvasWidget* canvas) : QAccessibleWidget(canvas, QAccessible::Canvas) {}
+
+  QString text(QAccessible::Text t) const override {
+    const auto* canvas = static_cast<const CanvasWidget*>(widget());
+    if (t == QAccessible::Name) return canvas->SpokenName();
+    if (t == QAccessible::Description) return canvas->SpokenDescription();
+    return QAccessibleWidget::text(t);
+  }
+};
+
+QAccessibleInterface* CanvasAccessibleFor(const QString&, QObject* object) {
+  auto* canvas = dynamic_cast<CanvasWidget*>(object);
+  return canvas != nullptr ? new CanvasAccessible(canvas) : nullptr;
+}
+
+void Announce(QWidget* widget, QAccessible::Event change) {
+  QAccessibleEvent event(widget, change);
+  QAccessible::updateAccessibility(&event);
+}
+
 }  // namespace
 
 CanvasWidget::CanvasWidget(App& app, ScaledImageCanvas& screen, EventGate& gate, QWidget* parent)
@@ -48,6 +74,21 @@ CanvasWidget::CanvasWidget(App& app, ScaledImageCanvas& screen, EventGate& gate,
   zoom_key(QKeySequence::ZoomOut, ZoomOut);
   zoom_key(QKeySequence(Qt::CTRL | Qt::Key_0), ZoomDefault);
   setMinimumSize(1, 1);
+  // Qt keeps a list of factories and asks each; ours answers for canvases only.
+  static const bool kAccessibleCanvas = (QAccessible::installFactory(CanvasAccessibleFor), true);
+  (void)kAccessibleCanvas;
+}
+
+void CanvasWidget::Describe(const CanvasDescription& described) {
+  const QString name = QtText(described.name);
+  const QString description = QtText(described.description);
+  const bool name_changed = name != spoken_name_;
+  const bool description_changed = description != spoken_description_;
+  spoken_name_ = name;
+  spoken_description_ = description;
+  if (!hasFocus()) return;
+  if (name_changed) Announce(this, QAccessible::NameChanged);
+  if (description_changed) Announce(this, QAccessible::DescriptionChanged);
 }
 
 QPoint CanvasWidget::PixelAt(QPointF position) {

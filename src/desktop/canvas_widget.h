@@ -7,6 +7,7 @@
 #include <QTouchEvent>
 #include <QWidget>
 
+#include "interaction/canvas_description.h"
 #include "interaction/picking.h"
 
 namespace zuzever {
@@ -21,6 +22,12 @@ class CanvasWidget : public QWidget {
 
   // The canvas pixel under a logical position of the widget.
   static QPoint PixelAt(QPointF position);
+
+  // What a screen reader reads of the canvas; a change is announced while
+  // the canvas has the keys, and read when it gets them otherwise.
+  void Describe(const CanvasDescription& described);
+  const QString& SpokenName() const { return spoken_name_; }
+  const QString& SpokenDescription() const { return spoken_description_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -50,6 +57,8 @@ class CanvasWidget : public QWidget {
   ScaledImageCanvas& screen_;
   EventGate& gate_;
   bool shown_ = false;
+  QString spoken_name_;
+  QString spoken_description_;
 };
 
 }  // namespace zuzever

@@ -76,6 +76,7 @@ void Desktop::AfterEvent() {
   SettleChanges(app_);
   window_.ShowMenuStates(app_.menus);
   window_.ObjectList().Follow();
+  window_.Canvas().Describe(DescribeCanvas(app_));
   window_.Canvas().update();
   window_.setWindowModified(app_.modified);
   if (app_.exit_requested) {

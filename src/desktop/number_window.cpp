@@ -62,6 +62,7 @@ NumberWindow::NumberWindow(App& app, EventGate& gate, QWidget* parent)
   label3_ = new QLabel(this);
   label3_->setObjectName("Label3");
   label3_->setGeometry(40, 232, 105, 25);
+  label2_->setBuddy(label3_);
 
   connect(command1, &QPushButton::clicked, this, [this] { Act(ShowListPart); });
   connect(new_num, &QPushButton::clicked, this, [this] { Act(ShowNewNumberPart); });
@@ -71,7 +72,7 @@ NumberWindow::NumberWindow(App& app, EventGate& gate, QWidget* parent)
   connect(new_num_cancel_, &QPushButton::clicked, this, [this] { Act(PressNumberCancel); });
   connect(text1_, &QLineEdit::textEdited, this, [this](const QString& text) {
     SetText1(app_, text.toStdString());
-    label3_->setText(QtText(NumberDialog(app_).Label3));
+    ShowConfirmation();
   });
   connect(num_list_, &QListWidget::currentRowChanged, this,
           [this](int row) { SelectListLine(app_, row + 1); });
@@ -114,6 +115,14 @@ void NumberWindow::keyPressEvent(QKeyEvent* event) {
   Act(NumberDialog(app_).part == NumberDialogPart::kList ? PressNumberOK : PressNewNumberOK);
 }
 
+// The field's description follows 確認, so the value a typed text gives is
+// heard as it is typed.
+void NumberWindow::ShowConfirmation() {
+  const QString value = QtText(NumberDialog(app_).Label3);
+  label3_->setText(value);
+  text1_->setAccessibleDescription(label2_->text() + " " + value);
+}
+
 void NumberWindow::Mirror() {
   const NumberDialogState& state = NumberDialog(app_);
   const QSignalBlocker quiet(num_list_);
@@ -121,7 +130,14 @@ void NumberWindow::Mirror() {
   for (const std::string& line : state.lines) num_list_->addItem(QtText(line));
   num_list_->setCurrentRow(state.selected - 1);
   text1_->setText(QtText(state.Text1));
-  label3_->setText(QtText(state.Label3));
+  ShowConfirmation();
+  // A screen reader names the list and the field by the input wanted.
+  const QString wanted = QtText(state.wanted);
+  const QString choose = tr("既存の変数から選択する");
+  const QString add = tr("新しい変数を追加する");
+  num_list_->setAccessibleName(wanted.isEmpty() ? choose : wanted);
+  num_list_->setAccessibleDescription(choose);
+  text1_->setAccessibleName(wanted.isEmpty() ? add : wanted);
   const bool list = state.part == NumberDialogPart::kList;
   ShowControl(*num_list_, list);
   ShowControl(*cmd_ok_, list);

@@ -37,6 +37,7 @@ class NumberWindow : public QDialog {
 
  private:
   QPushButton* Button(const char* name, const QString& caption, QRect place);
+  void ShowConfirmation();
   // Runs an action of the core on the dialog, then shows the state it left.
   void Act(void (*action)(App&));
 

@@ -7,6 +7,7 @@
 #include "geometry/construction_registry.h"
 #include "interaction/app.h"
 #include "interaction/command_flow.h"
+#include "interaction/prompt.h"
 #include "interaction/redraw.h"
 #include "interaction/windows.h"
 #include "model/construction_list.h"
@@ -54,6 +55,7 @@ void SelNumSet(App& app) {
   const Int16 count = std::min(app.store.NumOfObj[kNumberKind], app.store.ObjCapacity);
   for (Int16 i = 1; i <= count; ++i) dialog.lines.push_back(NumberListLine(app, i));
   dialog.selected = 0;
+  dialog.wanted = NextWantedInput(app).name;
   SetText1(app, "");
   const Construction* construction = StepConstruction(app.store.Step(app.store.LMCT));
   if (construction != nullptr && construction->dialog.new_number) {

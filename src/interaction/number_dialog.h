@@ -19,6 +19,7 @@ struct NumberDialogState {
   int selected = 0;                // the selected line from 1; 0 for none
   std::string Text1;
   std::string Label3;  // the value that a new number would get
+  std::string wanted;  // the input it is asked for: "回転角"
 };
 
 // What the number window shows.

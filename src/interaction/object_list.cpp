@@ -24,6 +24,12 @@ bool IsObject(const FigureStore& store, ObjRef ref) {
          ref.index <= CountOf(store, ref.kind);
 }
 
+std::string Real(double value, Int16 digits) { return Trim(NumberValueText(value, digits)); }
+
+std::string Pair(double x, double y, Int16 digits) {
+  return "(" + Real(x, digits) + ", " + Real(y, digits) + ")";
+}
+
 class RowBuilder {
  public:
   RowBuilder(const FigureStore& store, Int16 digits) : store_(store), digits_(digits) {
@@ -89,9 +95,7 @@ class RowBuilder {
     return WithArgs(Translate("ObjectList", "数値%1"), {std::to_string(ref.index)});
   }
 
-  std::string Real(double value) const { return Trim(NumberValueText(value, digits_)); }
-
-  std::string Pair(double x, double y) const { return "(" + Real(x) + ", " + Real(y) + ")"; }
+  std::string Real(double value) const { return zuzever::Real(value, digits_); }
 
   std::string Row(ObjRef ref, const std::string& description) const {
     const ObjectTables& objects = store_.objects;
@@ -101,17 +105,7 @@ class RowBuilder {
     return WithArgs(Translate("ObjectList", "%1: %2 %3"), {name, description, Place(ref)});
   }
 
-  // Where a point, line or circle is now.
-  std::string Place(ObjRef ref) const {
-    const ObjectTables& objects = store_.objects;
-    if (ref.kind == kPointKind) return Pair(objects.Point(ref.index).X, objects.Point(ref.index).Y);
-    if (ref.kind == kLineKind) {
-      const GeoLine& l = objects.Line(ref.index);
-      return Pair(l.X1, l.Y1) + "-" + Pair(l.X2, l.Y2);
-    }
-    const GeoCircle& c = objects.Circle(ref.index);
-    return WithArgs(Translate("ObjectList", "中心%1 半径%2"), {Pair(c.CX, c.CY), Real(c.Radius)});
-  }
+  std::string Place(ObjRef ref) const { return ObjectPlace(store_, ref, digits_); }
 
   const FigureStore& store_;
   const Int16 digits_;
@@ -120,6 +114,17 @@ class RowBuilder {
 };
 
 }  // namespace
+
+std::string ObjectPlace(const FigureStore& store, ObjRef ref, Int16 digits) {
+  const ObjectTables& objects = store.objects;
+  if (ref.kind == kPointKind) return Pair(objects.Point(ref.index).X, objects.Point(ref.index).Y, digits);
+  if (ref.kind == kLineKind) {
+    const GeoLine& l = objects.Line(ref.index);
+    return Pair(l.X1, l.Y1, digits) + "-" + Pair(l.X2, l.Y2, digits);
+  }
+  const GeoCircle& c = objects.Circle(ref.index);
+  return WithArgs(Translate("ObjectList", "中心%1 半径%2"), {Pair(c.CX, c.CY, digits), Real(c.Radius, digits)});
+}
 
 std::vector<ObjectListRow> ObjectListRows(const FigureStore& store, Int16 digits) {
   return RowBuilder(store, digits).Build();

@@ -18,6 +18,9 @@ struct ObjectListRow {
 // makes comes just before the first step that takes it, and anything left
 // comes last, by kind and index.
 std::vector<ObjectListRow> ObjectListRows(const FigureStore& store, Int16 digits);
+// Where a point, line or circle is now: "(4, 0)", "(0, 0)-(1, 0)",
+// "中心(0, 0) 半径2", to the number list's digits.
+std::string ObjectPlace(const FigureStore& store, ObjRef ref, Int16 digits);
 
 struct App;
 

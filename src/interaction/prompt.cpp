@@ -18,17 +18,21 @@ std::string StepPrompt(const App& app) {
     return WithArgs(Translate("Prompt", "%1番目の頂点を選んでください"),
                     {std::to_string(app.command.VertexCount)});
   }
+  const WantedInput wanted = NextWantedInput(app);
+  // A number is typed or chosen in the dialog, which the name titles.
+  if (wanted.kind == kDialogNumberKind || wanted.name.empty()) return wanted.name;
+  return WithArgs(Translate("Prompt", "%1を選んでください"), {wanted.name});
+}
+
+}  // namespace
+
+WantedInput NextWantedInput(const App& app) {
   const NextSlot next = NextWantedSlot(app.store);
   if (next.what != WantedSlot::kPick) return {};
   const ConstStep& step = app.store.Step(app.store.LMCT);
   const Int16 kind = step.Inputs[static_cast<std::size_t>(next.slot)].kind;
-  const std::string name = SlotNameText(StepCode(step), next.slot, kind);
-  // A number is typed or chosen in the dialog, which the name titles.
-  if (kind == kDialogNumberKind || name.empty()) return name;
-  return WithArgs(Translate("Prompt", "%1を選んでください"), {name});
+  return {SlotNameText(StepCode(step), next.slot, kind), kind};
 }
-
-}  // namespace
 
 std::string CurrentPrompt(const App& app) {
   switch (CurrentMode(app)) {

@@ -4,9 +4,19 @@
 // new free point or the point to drag. Empty when nothing waits.
 #include <string>
 
+#include "model/records.h"
+
 namespace zuzever {
 
 struct App;
+
+// The input the pending step waits for: its slot's name ("回転角") and kind;
+// an empty name when the step waits for nothing it names.
+struct WantedInput {
+  std::string name;
+  Int16 kind = 0;
+};
+WantedInput NextWantedInput(const App& app);
 
 std::string CurrentPrompt(const App& app);
 // Puts CurrentPrompt on the status bar's prompt panel.

@@ -160,7 +160,7 @@ TEST(ReportWindow, SecondReportReplacesTheFirst) {
   ReportWindow& report = d.desktop.reportWindow();
   d.Menu("mnuEditFigDataView").trigger();
   ASSERT_TRUE(report.isVisible());
-  EXPECT_EQ(report.windowTitle(), "TextViewer");
+  EXPECT_EQ(report.windowTitle(), "作図データの分析");
   // A report line and a screenful of them, without scrolling.
   const QFontMetrics metrics(report.TextBox()->font());
   EXPECT_GE(report.TextBox()->viewport()->width(), metrics.horizontalAdvance(QString(70, '0')));
@@ -174,7 +174,7 @@ TEST(ReportWindow, SecondReportReplacesTheFirst) {
   EXPECT_TRUE(text.startsWith(QString::fromStdString("FileName : " + figure + "\n")));
   EXPECT_FALSE(text.contains("untitled"));
   EXPECT_FALSE(text.contains('\r'));
-  EXPECT_FALSE(report.TextBox()->isReadOnly());
+  EXPECT_TRUE(report.TextBox()->isReadOnly());
   EXPECT_EQ(report.TextBox()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
   EXPECT_EQ(report.TextBox()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 }
