@@ -130,9 +130,10 @@ void Desktop::SetPanelRaised(int panel, bool raised) {
 }
 
 void Desktop::ShowWindow(NonModalWindow window) {
-  if (window == NonModalWindow::LMSelNum) numberWindow().Mirror();
   QWidget* shown = Window(window, true);
   shown->show();
+  // Its part and the keys' place: a control takes the focus once shown.
+  if (window == NonModalWindow::LMSelNum) numberWindow().Mirror();
   shown->raise();
   shown->activateWindow();
 }

@@ -25,12 +25,6 @@ QAccessibleInterface& Accessible(QObject* object) {
 
 QString Name(QObject* object) { return Accessible(object).text(QAccessible::Name); }
 
-// Qt hands a window the keys a moment after it asks for them.
-void WaitForKeys(QWidget& window) {
-  window.activateWindow();
-  ASSERT_TRUE(QTest::qWaitFor([&window] { return QGuiApplication::focusWindow() == window.windowHandle(); }));
-}
-
 // Two free points placed with the keys where the new point waits, the
 // second one arrow step to the right.
 void PlaceTwoPoints(ShownDesktop& d) {

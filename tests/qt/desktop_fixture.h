@@ -23,6 +23,15 @@ inline void Activate(QWidget& window) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 }
 
+// Qt hands a window and its focused control the keys a moment after the
+// window asks for them.
+inline void WaitForKeys(QWidget& window) {
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&window] {
+    return QApplication::activeWindow() == &window && QApplication::focusWidget() != nullptr;
+  }));
+}
+
 struct ShownDesktop {
   explicit ShownDesktop(const std::string& recovery_folder = "") : desktop(recovery_folder) {
     desktop.Show();
