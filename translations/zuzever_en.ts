@@ -995,6 +995,10 @@
         <source>右下</source>
         <translation>Lower Right</translation>
     </message>
+    <message>
+        <source>オブジェクト一覧</source>
+        <translation>Object List</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>

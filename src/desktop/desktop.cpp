@@ -4,6 +4,7 @@
 
 #include "desktop/canvas_widget.h"
 #include "desktop/kept_options.h"
+#include "desktop/object_list_panel.h"
 #include "desktop/status_panels.h"
 #include "shell/file_commands.h"
 #include "shell/recent_files.h"
@@ -74,6 +75,7 @@ void Desktop::FileUsed(const QString& path) {
 void Desktop::AfterEvent() {
   SettleChanges(app_);
   window_.ShowMenuStates(app_.menus);
+  window_.ObjectList().Follow();
   window_.Canvas().Describe(DescribeCanvas(app_));
   window_.Canvas().update();
   window_.setWindowModified(app_.modified);

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <iterator>
 
+#include "interaction/app.h"
 #include "shell/option_dialogs.h"
+#include "shell/view_commands.h"
 
 namespace zuzever {
 
@@ -17,6 +19,7 @@ const QString kDirect = QStringLiteral("options/direct");
 const QString kPenWidth = QStringLiteral("options/penWidth");
 const QString kFontSize = QStringLiteral("options/fontSize");
 const QString kDigits = QStringLiteral("options/digits");
+const QString kObjectList = QStringLiteral("options/objectList");
 const QString kNumberCorner = QStringLiteral("options/numberCorner");
 const QString kFigureAreaOnly = QStringLiteral("options/figureAreaOnly");
 
@@ -50,6 +53,7 @@ void RestoreOptions(App& app, const QSettings& settings) {
   values.number_corner = CornerOf(settings.value(kNumberCorner), values.number_corner);
   values.figure_area_only = settings.value(kFigureAreaOnly, values.figure_area_only).toBool();
   TakeOptions(app, values);
+  ShowObjectList(app, settings.value(kObjectList, app.object_list_shown).toBool());
 }
 
 void KeepOptions(const App& app, QSettings& settings) {
@@ -61,6 +65,7 @@ void KeepOptions(const App& app, QSettings& settings) {
   settings.setValue(kPenWidth, values.pen_width);
   settings.setValue(kFontSize, values.font_size);
   settings.setValue(kDigits, values.digits);
+  settings.setValue(kObjectList, app.object_list_shown);
   settings.setValue(kNumberCorner, CornerNumber(values.number_corner));
   settings.setValue(kFigureAreaOnly, values.figure_area_only);
 }

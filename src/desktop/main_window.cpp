@@ -14,6 +14,7 @@
 #include "desktop/canvas_widget.h"
 #include "desktop/event_gate.h"
 #include "desktop/menu_bar_keys.h"
+#include "desktop/object_list_panel.h"
 #include "desktop/status_panels.h"
 #include "interaction/app.h"
 #include "interaction/events.h"
@@ -52,6 +53,8 @@ MainWindow::MainWindow(App& app, ScaledImageCanvas& screen, EventGate& gate)
   panels_ = new StatusPanels(
       [this](int panel) { gate_.Run([this, panel] { PanelClick(app_, panel); }); }, this);
   setStatusBar(panels_);
+  objects_ = new ObjectListPanel(app, gate, this);
+  addDockWidget(Qt::RightDockWidgetArea, objects_);
   menus_ = std::make_unique<MenuActions>(*menuBar(),
                                          [this](std::string_view name) { Choose(name); });
   new MenuBarKeys(*this, *menuBar());
@@ -61,7 +64,12 @@ MainWindow::MainWindow(App& app, ScaledImageCanvas& screen, EventGate& gate)
 MainWindow::~MainWindow() = default;
 
 void MainWindow::Choose(std::string_view name) {
-  gate_.Run([this, name] { ChooseMenuItem(app_, name); });
+  const ObjRef target = objects_->Target();
+  gate_.Run([this, name, target] {
+    app_.edit_target = target;
+    ChooseMenuItem(app_, name);
+    app_.edit_target = {};
+  });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -17,6 +17,7 @@ class CanvasWidget;
 class EventGate;
 class ScaledImageCanvas;
 class MenuStates;
+class ObjectListPanel;
 class StatusPanels;
 
 class MainWindow : public QMainWindow {
@@ -26,6 +27,7 @@ class MainWindow : public QMainWindow {
 
   CanvasWidget& Canvas() const { return *canvas_; }
   StatusPanels& Panels() const { return *panels_; }
+  ObjectListPanel& ObjectList() const { return *objects_; }
   // Null for a name the menu table does not hold.
   QAction* MenuAction(std::string_view name) const { return menus_->Action(name); }
   // Every item as the core has it; also puts back a check mark that Qt
@@ -57,6 +59,7 @@ class MainWindow : public QMainWindow {
   EventGate& gate_;
   CanvasWidget* canvas_;
   StatusPanels* panels_;
+  ObjectListPanel* objects_;
   std::unique_ptr<MenuActions> menus_;
   std::function<void(const std::string& path)> dropped_;
 };

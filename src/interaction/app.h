@@ -66,6 +66,11 @@ struct App {
   // "直接操作": a press takes what it is near and drags the point under it;
   // off, the two-stage choice.
   bool direct = false;
+  // "オブジェクト一覧": the window shows the object list beside the canvas.
+  bool object_list_shown = false;
+  // The object list's selected row while the list has the keys: the editing
+  // commands of its kind act on it without asking which.
+  ObjRef edit_target{};
   // Exported and copied pictures keep only the figure's area of the canvas.
   bool figure_area_only = false;
   // What pressed or moved on the canvas in the event being handled.

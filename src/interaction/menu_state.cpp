@@ -46,6 +46,7 @@ void SetMenuCheckMarks(App& app) {
   states.SetChecked(menus::mnuOAxis, app.view.AxisSW != 0);
   states.SetChecked(menus::mnuOPointSize, app.settings.large_points);
   states.SetChecked(menus::mnuODirect, app.direct);
+  states.SetChecked(menus::mnuObjectList, app.object_list_shown);
   const NumberCorner corner = app.settings.number_corner;
   states.SetChecked(menus::mnuONumPosLL, corner == NumberCorner::kLowerLeft);
   states.SetChecked(menus::mnuONumPosUL, corner == NumberCorner::kUpperLeft);

@@ -26,6 +26,7 @@ inline constexpr std::string_view mnuOchrDisp = "mnuOchrDisp";
 inline constexpr std::string_view mnuOAxis = "mnuOAxis";
 inline constexpr std::string_view mnuOPointSize = "mnuOPointSize";
 inline constexpr std::string_view mnuODirect = "mnuODirect";
+inline constexpr std::string_view mnuObjectList = "mnuObjectList";
 inline constexpr std::string_view mnuONumPos = "mnuONumPos";
 inline constexpr std::string_view mnuONumPosLL = "mnuONumPosLL";
 inline constexpr std::string_view mnuONumPosUL = "mnuONumPosUL";

@@ -175,7 +175,16 @@ std::optional<ObjRef> AskNumber(App& app, const char* title) {
   return ObjRef{kNumberKind, static_cast<Int16>(row)};
 }
 
+bool IsTarget(const App& app, Int16 kind) {
+  const ObjRef target = app.edit_target;
+  return target.kind == kind && target.index >= 1 && target.index <= CountOf(app.store, kind);
+}
+
 void EditNumber(App& app, ObjectEdit edit, const char* title) {
+  if (IsTarget(app, kNumberKind)) {
+    EditObjectNow(app, edit, app.edit_target);
+    return;
+  }
   EndPendingCommand(app);
   if (const auto ref = AskNumber(app, title)) Apply(app, edit, *ref);
   RedrawAll(app);
@@ -184,6 +193,10 @@ void EditNumber(App& app, ObjectEdit edit, const char* title) {
 }  // namespace
 
 void StartObjectEdit(App& app, ObjectEdit edit, Int16 kind) {
+  if (IsTarget(app, kind)) {
+    EditObjectNow(app, edit, app.edit_target);
+    return;
+  }
   EndPendingCommand(app);
   const bool hidden = edit == ObjectEdit::kShow;
   if (OfferedCount(app.store, kind, hidden) <= 0) {
@@ -195,6 +208,14 @@ void StartObjectEdit(App& app, ObjectEdit edit, Int16 kind) {
   EnterMode(app, kModeEdit);
   EnterMode(app, kModeSelect);
   RequestPick(app, kind);
+}
+
+void EditObjectNow(App& app, ObjectEdit edit, ObjRef ref) {
+  if (ref.kind < kNumberKind || ref.kind > kCircleKind) return;
+  if (ref.index < 1 || ref.index > CountOf(app.store, ref.kind)) return;
+  EndPendingCommand(app);
+  Apply(app, edit, ref);
+  RedrawAll(app);
 }
 
 bool EditingObject(const App& app) { return CurrentMode(app) == kModeEdit; }

@@ -14,8 +14,10 @@ struct App;
 enum class ObjectEdit { kDelete, kHide, kShow, kRename, kColour };
 
 // Picks an object of `kind` (1..3) for the edit: hidden ones for kShow,
-// shown ones for the others.
+// shown ones for the others. An edit target of that kind is edited at once.
 void StartObjectEdit(App& app, ObjectEdit edit, Int16 kind);
+// Ends what waits and edits `ref`, as the command does once it is chosen.
+void EditObjectNow(App& app, ObjectEdit edit, ObjRef ref);
 // Picking has ended with `ref` confirmed, or index 0 when given up.
 void FinishObjectEdit(App& app, ObjRef ref);
 // Mode 10 is on top: picking for an edit has just ended.
@@ -24,7 +26,8 @@ bool EditingObject(const App& app);
 // (or the shown ones); nothing at any other time.
 std::optional<bool> EditOffersHidden(const App& app);
 
-// The number to delete or rename is asked for by its row.
+// The number to delete or rename is asked for by its row, unless it is the
+// edit target.
 void DeleteNumber(App& app);
 void RenameNumber(App& app);
 // "すべて表示".

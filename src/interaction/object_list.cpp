@@ -4,6 +4,9 @@
 #include <array>
 
 #include "geometry/object_descriptions.h"
+#include "interaction/app.h"
+#include "interaction/picking.h"
+#include "interaction/redraw.h"
 #include "model/fixed_text.h"
 #include "model/interface_text.h"
 #include "view/number_list.h"
@@ -125,6 +128,18 @@ std::string ObjectPlace(const FigureStore& store, ObjRef ref, Int16 digits) {
 
 std::vector<ObjectListRow> ObjectListRows(const FigureStore& store, Int16 digits) {
   return RowBuilder(store, digits).Build();
+}
+
+void ShowListedObject(App& app, ObjRef ref) {
+  if (CurrentMode(app) != kModeStandard) return;
+  RedrawAll(app);
+  MarkListedObject(app, ref);
+}
+
+void MarkListedObject(App& app, ObjRef ref) {
+  if (CurrentMode(app) != kModeStandard || ref.kind == kNumberKind) return;
+  if (!IsObject(app.store, ref) || IsHidden(app.store, ref) || app.store.objects.Chk(ref) == 0) return;
+  Highlight(app, ref);
 }
 
 }  // namespace zuzever

@@ -22,4 +22,13 @@ std::vector<ObjectListRow> ObjectListRows(const FigureStore& store, Int16 digits
 // "中心(0, 0) 半径2", to the number list's digits.
 std::string ObjectPlace(const FigureStore& store, ObjRef ref, Int16 digits);
 
+struct App;
+
+// The list's selection marked on the canvas as picking marks the object it
+// offers, on a figure at rest only: no command's marks are wiped. Showing
+// draws the figure anew first, so that the last mark goes; marking again
+// after an event puts it back over a figure drawn anew.
+void ShowListedObject(App& app, ObjRef ref);
+void MarkListedObject(App& app, ObjRef ref);
+
 }  // namespace zuzever

@@ -233,6 +233,7 @@ constexpr MenuItem kMenuTable[] = {
     {"mnuColourL", TEXT_NOOP("Menu", "直線"), "mnuColour", kOn, ColourLine},
     {"mnuColourC", TEXT_NOOP("Menu", "円"), "mnuColour", kOn, ColourCircle},
     {"mnuEditFigDataView", TEXT_NOOP("Menu", "作図データの分析"), "mnuEdit", kOn, ShowFigureReport},
+    {mnuObjectList, TEXT_NOOP("Menu", "オブジェクト一覧"), "mnuEdit", kUntick, ToggleObjectList},
     {"mnuCopy", TEXT_NOOP("Menu", "図をコピー"), "mnuEdit", kOn, CopyFigure, {}, "Ctrl+C"},
 
     {mnuHelp, TEXT_NOOP("Menu", "ﾍﾙﾌﾟ(&H)"), "", kOn, kNone},

@@ -68,6 +68,13 @@ void ToggleDirect(App& app) {
   RefreshStatus(app);
 }
 
+void ToggleObjectList(App& app) { ShowObjectList(app, !app.object_list_shown); }
+
+void ShowObjectList(App& app, bool shown) {
+  app.object_list_shown = shown;
+  SetMenuCheckMarks(app);
+}
+
 void PlaceNumberList(App& app, NumberCorner corner) {
   app.settings.number_corner = corner;
   RedrawAll(app);

@@ -28,6 +28,10 @@ void ToggleLargePoints(App& app);
 // "直接操作": presses take what they are near and drag points, or the
 // two-stage choice.
 void ToggleDirect(App& app);
+// "オブジェクト一覧": the object list beside the canvas, where a window has
+// room for it.
+void ToggleObjectList(App& app);
+void ShowObjectList(App& app, bool shown);
 // "数値の位置": the number list moves to that corner at once.
 void PlaceNumberList(App& app, NumberCorner corner);
 

@@ -103,7 +103,8 @@ TEST(MenuTable, OnlyOnOffItemsAreEverChecked) {
   for (const MenuItem& item : MenuTable()) {
     if (t.app.menus.Checked(item.name)) EXPECT_TRUE(IsOnOffItem(item)) << item.name;
   }
-  for (const char* off_at_start : {"mnuLocusOn", "mnuOAxis", "mnuOPointSize", "mnuODirect"}) {
+  for (const char* off_at_start :
+       {"mnuLocusOn", "mnuOAxis", "mnuOPointSize", "mnuODirect", "mnuObjectList"}) {
     EXPECT_TRUE(IsOnOffItem(*FindMenuItem(off_at_start))) << off_at_start;
   }
 }

@@ -1,0 +1,110 @@
+#include "desktop/object_list_panel.h"
+
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QSignalBlocker>
+#include <algorithm>
+
+#include "desktop/event_gate.h"
+#include "interaction/app.h"
+#include "interaction/object_edit.h"
+#include "interaction/object_list.h"
+#include "platform/qt/qt_text.h"
+#include "shell/menu_table.h"
+#include "shell/view_commands.h"
+
+namespace zuzever {
+
+namespace {
+
+// The focus goes to a menu, or to the menu bar, and comes back.
+bool KeysComeBack(Qt::FocusReason reason) {
+  return reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason;
+}
+
+}  // namespace
+
+ObjectListPanel::ObjectListPanel(App& app, EventGate& gate, QWidget* parent)
+    : QDockWidget(parent), app_(app), gate_(gate) {
+  const QString caption = QtText(MenuCaption(*FindMenuItem(menus::mnuObjectList)));
+  setObjectName("ObjectList");
+  setWindowTitle(caption);
+  setAccessibleName(caption);
+  list_ = new QListWidget(this);
+  list_->setObjectName("ObjectRows");
+  list_->setAccessibleName(caption);
+  list_->installEventFilter(this);
+  setWidget(list_);
+  connect(list_, &QListWidget::currentRowChanged, this, [this] {
+    const ObjRef selected = Selected();
+    gate_.Run([this, selected] { ShowListedObject(app_, selected); });
+  });
+  hide();
+}
+
+void ObjectListPanel::Follow() {
+  if (app_.object_list_shown == isHidden()) setVisible(app_.object_list_shown);
+  if (!app_.object_list_shown) return;
+  ShowRows();
+  MarkListedObject(app_, Selected());
+}
+
+void ObjectListPanel::ShowRows() {
+  std::vector<ObjRef> refs;
+  std::vector<std::string> texts;
+  for (ObjectListRow& row : ObjectListRows(app_.store, app_.settings.NumOfDigits)) {
+    refs.push_back(row.ref);
+    texts.push_back(std::move(row.text));
+  }
+  if (refs == refs_ && texts == texts_) return;
+  const ObjRef selected = Selected();
+  const QSignalBlocker quiet(list_);
+  // Rows that only change their text keep their items, so a screen reader
+  // is not sent back to the top of the list at every move of a drag.
+  if (refs != refs_) {
+    list_->clear();
+    for (std::size_t i = 0; i < texts.size(); ++i) list_->addItem(QString());
+  }
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    list_->item(static_cast<int>(i))->setText(QtText(texts[i]));
+  }
+  refs_ = std::move(refs);
+  texts_ = std::move(texts);
+  const auto kept = std::find(refs_.begin(), refs_.end(), selected);
+  list_->setCurrentRow(kept == refs_.end() ? -1 : static_cast<int>(kept - refs_.begin()));
+}
+
+ObjRef ObjectListPanel::Selected() const {
+  const int row = list_->currentRow();
+  if (row < 0 || static_cast<std::size_t>(row) >= refs_.size()) return {};
+  return refs_[static_cast<std::size_t>(row)];
+}
+
+ObjRef ObjectListPanel::Target() const { return isVisible() && had_keys_ ? Selected() : ObjRef{}; }
+
+void ObjectListPanel::closeEvent(QCloseEvent* event) {
+  event->accept();
+  gate_.Run([this] { ShowObjectList(app_, false); });
+}
+
+bool ObjectListPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != list_) return QDockWidget::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::FocusIn: had_keys_ = true; break;
+    case QEvent::FocusOut:
+      had_keys_ = KeysComeBack(static_cast<QFocusEvent*>(event)->reason());
+      break;
+    case QEvent::KeyPress: {
+      const ObjRef selected = Selected();
+      if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Delete || selected.index == 0) break;
+      gate_.Run([this, selected] { EditObjectNow(app_, ObjectEdit::kDelete, selected); });
+      return true;
+    }
+    default: break;
+  }
+  return QDockWidget::eventFilter(watched, event);
+}
+
+}  // namespace zuzever
