@@ -28,7 +28,7 @@ function makeFullestFigure(folder) {
 }
 
 async function dragStep(browser, url, figure, ratio) {
-  const page = await openPage(browser, url, { ...kViewport, ratio });
+  const page = await openPage(browser, url, { ...kViewport, ratio, filePickers: false });
   const driver = new ScenarioDriver(page, path.dirname(figure));
   await driver.start();
   await driver.play(`file ${figure}\nmenu mnuLoad\nmenu mnuLocusOn\npress -15 -15\nkey 13\nmove -15 -15\n`);
