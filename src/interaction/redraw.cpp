@@ -24,6 +24,15 @@ void DrawEverything(App& app) {
   LocusRedraw(dc, app.locus);
 }
 
+// Every point, line and circle, kind by kind.
+template <typename Visit>
+void ForEachShape(const App& app, Visit visit) {
+  for (Int16 kind = kPointKind; kind <= kCircleKind; ++kind) {
+    const Int16 count = std::min(app.store.NumOfObj[kind], app.store.ObjCapacity);
+    for (Int16 i = 1; i <= count; ++i) visit(ObjRef{kind, i});
+  }
+}
+
 }  // namespace
 
 void RedrawAll(App& app) {
@@ -46,19 +55,13 @@ void DrawWholeFigureOn(App& app, Canvas& surface) {
 }
 
 void RecordStepTraces(App& app) {
-  for (Int16 kind = kPointKind; kind <= kCircleKind; ++kind) {
-    const Int16 count = std::min(app.store.NumOfObj[kind], app.store.ObjCapacity);
-    for (Int16 i = 1; i <= count; ++i) RecordTrace(app.store, app.locus, ObjRef{kind, i});
-  }
+  ForEachShape(app, [&](ObjRef ref) { RecordTrace(app.store, app.locus, ref); });
 }
 
 void RedrawMoved(App& app) {
   const ModeInHandler computing(app, kModeComputing);
   const DrawContext dc = DrawContextOf(app);
-  for (Int16 kind = kPointKind; kind <= kCircleKind; ++kind) {
-    const Int16 count = std::min(app.store.NumOfObj[kind], app.store.ObjCapacity);
-    for (Int16 i = 1; i <= count; ++i) LocusStep(dc, app.locus, ObjRef{kind, i});
-  }
+  ForEachShape(app, [&](ObjRef ref) { LocusStep(dc, app.locus, ref); });
   Evaluation ev = EvaluationOf(app);
   RunDrawCycles(ev);
   DrawFigure(dc);

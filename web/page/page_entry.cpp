@@ -16,7 +16,7 @@
 #include "interaction/view_moves.h"
 #include "model/interface_text.h"
 #include "platform/web/page_calls.h"
-#include "platform/web/page_lists.h"
+#include "page_lists.h"
 #include "platform/web/web_platform.h"
 #include "shell/about_box.h"
 #include "shell/file_commands.h"

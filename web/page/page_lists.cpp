@@ -1,4 +1,4 @@
-#include "platform/web/page_lists.h"
+#include "page_lists.h"
 
 #include <cstdio>
 
