@@ -12,6 +12,8 @@ namespace {
 // so none is this, and no colour gets its number.
 constexpr std::uint32_t kUndrawn = 0;
 constexpr std::uint8_t kUndrawnNumber = 0;
+// Numbers in use in a layer of one colour: the undrawn one and its own.
+constexpr int kOneColourUsed = 2;
 
 bool IsLayer(int layer) { return layer >= 0 && layer < kLayerCount; }
 
@@ -45,6 +47,27 @@ void PaintNumberRow(const std::uint8_t* __restrict from, std::uint32_t* __restri
   for (; x < width; ++x) {
     if (from[x] != kUndrawnNumber) to[x] = colours[from[x]];
   }
+}
+
+// The same for a layer of one colour, as the traces of a kind often are:
+// the colour is chosen by a mask, neither looked up nor branched on, as
+// traces cross a block at random.
+void PaintOneColourRow(const std::uint8_t* __restrict from, std::uint32_t* __restrict to,
+                       int width, std::uint32_t colour) {
+  constexpr int kBlock = 8;
+  int x = 0;
+  for (; x + kBlock <= width; x += kBlock) {
+    std::uint64_t block;
+    std::memcpy(&block, from + x, sizeof block);
+    if (block == 0) continue;
+    const std::uint8_t* f = from + x;
+    std::uint32_t* t = to + x;
+    for (int k = 0; k < kBlock; ++k) {
+      const std::uint32_t drawn = 0u - static_cast<std::uint32_t>(f[k] != kUndrawnNumber);
+      t[k] = (colour & drawn) | (t[k] & ~drawn);
+    }
+  }
+  for (; x < width; ++x) to[x] = from[x] != kUndrawnNumber ? colour : to[x];
 }
 
 // In fixed-size blocks for the same reason: a plain loop of stores is not
@@ -187,6 +210,8 @@ void PixelCanvas::PaintLayer(int layer) {
     std::uint32_t* to = pixels_.data() + row;
     if (l.wide) {
       PaintRow(l.wide_bits.data() + row, to, l.width);
+    } else if (l.numbers_used == kOneColourUsed) {
+      PaintOneColourRow(l.numbers.data() + row, to, l.width, l.colours[1]);
     } else {
       PaintNumberRow(l.numbers.data() + row, to, l.width, l.colours.data());
     }

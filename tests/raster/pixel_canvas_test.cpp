@@ -374,6 +374,28 @@ TEST(PixelCanvas, ALayerDrawnAtAnotherSizeIsEmptyUntilTheSizeComesBack) {
   EXPECT_EQ(PixelsOf(canvas, kInk), (std::vector<PixelPos>{{5, 5}}));
 }
 
+// Painted over a drawn surface, a layer of one colour and one of two leave
+// what drawing the same on the surface would, in whole blocks of pixels
+// and in a row's last few.
+TEST(PixelCanvas, ALayerOfOneOrTwoColoursPaintsAsDrawingOnTheSurface) {
+  for (const Rgb second : {kInk, kRed}) {
+    PixelCanvas layered(21, 9);
+    PixelCanvas direct(21, 9);
+    for (PixelCanvas* canvas : {&layered, &direct}) {
+      canvas->DrawLine(0, 4, 20, 4, kBlack, 1, LineStyle::kSolid);
+      canvas->DrawRect(14, 0, 20, 8, kFill, 1, true);
+    }
+    layered.DrawInto(0);
+    for (PixelCanvas* canvas : {&layered, &direct}) {
+      canvas->DrawLine(0, 0, 20, 8, kInk, 1, LineStyle::kSolid);
+      canvas->DrawEllipse(17, 4, 3, 3, second, 1);
+    }
+    layered.DrawInto(kSurface);
+    layered.PaintLayer(0);
+    EXPECT_EQ(layered.Pixels(), direct.Pixels());
+  }
+}
+
 // A layer keeps up to 255 colours as numbers; a 256th and more make it
 // keep the colours themselves, and everything drawn before stays.
 TEST(PixelCanvas, ALayerOfMoreColoursThanNumbersPaintsThemAll) {
