@@ -100,12 +100,18 @@ void BM_LoadFullestFile(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadFullestFile)->Unit(benchmark::kMillisecond);
 
+// A redraw of the figure as it is, which changes no pixel; and ("wiped":1)
+// one after the canvas was cleared, in which every shape is new.
 void BM_FullRedraw(benchmark::State& state) {
   EnsureQt();
   Scene scene;
-  for (auto _ : state) RedrawAll(scene.app);
+  const bool wiped = state.range(0) != 0;
+  for (auto _ : state) {
+    if (wiped) scene.app.canvas.Clear();
+    RedrawAll(scene.app);
+  }
 }
-BENCHMARK(BM_FullRedraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullRedraw)->ArgName("wiped")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // One mouse move with the left button held in mode 6, through the event
 // entry point, loci on: analysis, snapshot, trace, move, incremental redraw;

@@ -35,13 +35,15 @@ double MillisecondsSince(Clock::time_point start) {
 
 void Print(const char* name, double milliseconds) { std::printf("%s %.4f\n", name, milliseconds); }
 
-// The median of samples of as many redraws as fill a sample's length.
+// The median of samples of as many redraws as fill a sample's length,
+// each after a clear, so that every shape is drawn.
 double MedianRedraw(App& app) {
   std::vector<double> samples;
   for (int s = 0; s < kSamples; ++s) {
     const Clock::time_point start = Clock::now();
     int count = 0;
     do {
+      app.canvas.Clear();
       RedrawAll(app);
       ++count;
     } while (Clock::now() - start < kSampleLength);

@@ -16,12 +16,13 @@ namespace zuzever {
 namespace {
 
 void DrawEverything(App& app) {
-  app.canvas.Clear();
+  app.canvas.BeginFrame();
   if (app.view.AxisSW != 0) axis(app.canvas, app.view);
   const DrawContext dc = DrawContextOf(app);
   DrawFigure(dc);
   DrawNumberList(dc);
   LocusRedraw(dc, app.locus);
+  app.canvas.FinishFrame();
 }
 
 // Every point, line and circle, kind by kind.

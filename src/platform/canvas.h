@@ -57,6 +57,12 @@ class Canvas {
   // Both do nothing for a number that names no layer.
   virtual void ClearLayer(int layer) = 0;
   virtual void PaintLayer(int layer) = 0;
+
+  // A whole frame: a clear, the drawing, then FinishFrame. A surface that
+  // keeps what it shows may hold the drawing back until FinishFrame and
+  // then set only the pixels where the frame differs from the one before.
+  virtual void BeginFrame(Rgb background) { Clear(background); }
+  virtual void FinishFrame() {}
 };
 
 // A canvas that has a size and keeps nothing: for runs that need no pixels.

@@ -38,6 +38,8 @@ class ScaledCanvas : public Canvas {
   void DrawInto(int layer) override { device_.DrawInto(layer); }
   void ClearLayer(int layer) override { device_.ClearLayer(layer); }
   void PaintLayer(int layer) override { device_.PaintLayer(layer); }
+  void BeginFrame(Rgb background) override { device_.BeginFrame(background); }
+  void FinishFrame() override { device_.FinishFrame(); }
 
  private:
   double Device(double v) const { return v * ratio_; }

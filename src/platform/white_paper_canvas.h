@@ -14,6 +14,9 @@ class WhitePaperCanvas : public SwitchableCanvas {
   explicit WhitePaperCanvas(Canvas& target) : SwitchableCanvas(target) {}
 
   void Clear(Rgb background) override { SwitchableCanvas::Clear(OnPaper(background)); }
+  void BeginFrame(Rgb background) override {
+    SwitchableCanvas::BeginFrame(OnPaper(background));
+  }
   void SetPixel(double x, double y, Rgb colour, int width) override {
     SwitchableCanvas::SetPixel(x, y, OnPaper(colour), width);
   }

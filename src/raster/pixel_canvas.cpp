@@ -1,7 +1,10 @@
 #include "raster/pixel_canvas.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <string>
+#include <utility>
 
 
 namespace zuzever {
@@ -14,6 +17,8 @@ constexpr std::uint32_t kUndrawn = 0;
 constexpr std::uint8_t kUndrawnNumber = 0;
 // Numbers in use in a layer of one colour: the undrawn one and its own.
 constexpr int kOneColourUsed = 2;
+// Shapes a layer of one colour keeps beyond this many are drawn again.
+constexpr std::size_t kMostRemembered = 1 << 17;
 
 bool IsLayer(int layer) { return layer >= 0 && layer < kLayerCount; }
 
@@ -96,26 +101,87 @@ void PixelCanvas::Resize(int width, int height) {
   // are set once, by the clear.
   pixels_.clear();
   pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
+  spare_.clear();
+  frames_.Resize(width_, height_);
   Clear(kBackground);
 }
 
-template <typename Draw>
-void PixelCanvas::DrawWith(Rgb colour, Draw draw) {
-  BeforePixelLoops();
-  const std::uint32_t pixel = PixelOf(colour);
-  if (!IsLayer(target_)) {
-    draw(PixelTarget<std::uint32_t>{pixels_.data(), width_, width_, height_}, pixel);
-    return;
+namespace {
+
+RecordedShape ShapeOf(RecordedShape::Kind kind, Rgb colour, int pen,
+                      std::array<double, 4> place) {
+  RecordedShape shape;
+  shape.kind = kind;
+  shape.a = place[0];
+  shape.b = place[1];
+  shape.c = place[2];
+  shape.d = place[3];
+  shape.pixel = PixelOf(colour);
+  shape.pen = pen;
+  return shape;
+}
+
+RecordedShape ClearShape(Rgb background) {
+  RecordedShape clear;
+  clear.pixel = PixelOf(background);
+  return clear;
+}
+
+RecordedShape PaintLayerShape(int layer) {
+  RecordedShape paint;
+  paint.kind = RecordedShape::Kind::kPaintLayer;
+  paint.pen = layer;
+  return paint;
+}
+
+}  // namespace
+
+const PixelMask* PixelCanvas::MaskOf(const RecordedShape& shape) const {
+  if (shape.kind != RecordedShape::Kind::kText || texts_ == nullptr) return nullptr;
+  return &texts_->Mask(shape.text, shape.font_size);
+}
+
+void PixelCanvas::Draw(RecordedShape shape) {
+  if (IsLayer(target_)) {
+    DrawIntoLayer(shape);
+  } else if (frames_.Recording()) {
+    frames_.Record(std::move(shape));
+  } else {
+    RasterOnSurface(shape, pixels_.data());
+    frames_.Shown(std::move(shape));
   }
+}
+
+void PixelCanvas::RasterOnSurface(const RecordedShape& shape, std::uint32_t* bits) {
+  BeforePixelLoops();
+  RasterShape(PixelTarget<std::uint32_t>{bits, width_, width_, height_}, shape, shape.pixel,
+              MaskOf(shape));
+}
+
+void PixelCanvas::DrawIntoLayer(const RecordedShape& shape) {
+  BeforePixelLoops();
   Layer& l = SizedLayer(target_);
+  const PixelMask* mask = MaskOf(shape);
   if (!l.wide) {
-    if (const std::optional<std::uint8_t> number = ColourNumber(l, pixel)) {
-      draw(PixelTarget<std::uint8_t>{l.numbers.data(), l.width, l.width, l.height}, *number);
+    if (const std::optional<std::uint8_t> number = ColourNumber(l, shape.pixel)) {
+      if (l.numbers_used != kOneColourUsed) {
+        l.one_colour_shapes.clear();
+      } else if (frames_.TracksLayers()) {
+        // In one colour the order of the shapes sets no pixel differently.
+        // Layers drawn anew keep none: their shapes seldom come again.
+        if (l.one_colour_shapes.contains(shape)) return;
+        if (l.one_colour_shapes.size() < kMostRemembered) l.one_colour_shapes.insert(shape);
+      }
+      frames_.LayerDrawn(shape, mask);
+      RasterShape(PixelTarget<std::uint8_t>{l.numbers.data(), l.width, l.width, l.height}, shape,
+                  *number, mask);
       return;
     }
     Widen(l);
   }
-  draw(PixelTarget<std::uint32_t>{l.wide_bits.data(), l.width, l.width, l.height}, pixel);
+  frames_.LayerDrawn(shape, mask);
+  RasterShape(PixelTarget<std::uint32_t>{l.wide_bits.data(), l.width, l.width, l.height}, shape,
+              shape.pixel, mask);
 }
 
 std::optional<std::uint8_t> PixelCanvas::ColourNumber(Layer& layer, std::uint32_t colour) {
@@ -138,38 +204,42 @@ void PixelCanvas::Widen(Layer& layer) {
 }
 
 void PixelCanvas::Clear(Rgb background) {
-  Fill(pixels_.data(), pixels_.size(), PixelOf(background));
+  FinishFrame();
+  const RecordedShape clear = ClearShape(background);
+  Fill(pixels_.data(), pixels_.size(), clear.pixel);
+  frames_.Shown(clear);
   BeforePixelLoops();
 }
 
 void PixelCanvas::SetPixel(double x, double y, Rgb colour, int width) {
-  DrawWith(colour, [&](auto target, auto pixel) { RasterPixel(target, x, y, pixel, width); });
+  Draw(ShapeOf(RecordedShape::Kind::kPixel, colour, width, {x, y}));
 }
 
 void PixelCanvas::DrawLine(double x1, double y1, double x2, double y2, Rgb colour, int width,
                            LineStyle style) {
-  DrawWith(colour, [&](auto target, auto pixel) {
-    RasterLine(target, x1, y1, x2, y2, pixel, width, style == LineStyle::kDotted);
-  });
+  RecordedShape line = ShapeOf(RecordedShape::Kind::kLine, colour, width, {x1, y1, x2, y2});
+  line.flag = style == LineStyle::kDotted;
+  Draw(std::move(line));
 }
 
 void PixelCanvas::DrawRect(double x1, double y1, double x2, double y2, Rgb colour, int width,
                            bool filled) {
-  DrawWith(colour, [&](auto target, auto pixel) {
-    RasterRect(target, x1, y1, x2, y2, pixel, width, filled);
-  });
+  RecordedShape rect = ShapeOf(RecordedShape::Kind::kRect, colour, width, {x1, y1, x2, y2});
+  rect.flag = filled;
+  Draw(std::move(rect));
 }
 
 void PixelCanvas::DrawEllipse(double cx, double cy, double rx, double ry, Rgb colour, int width) {
-  DrawWith(colour,
-           [&](auto target, auto pixel) { RasterEllipse(target, cx, cy, rx, ry, pixel, width); });
+  Draw(ShapeOf(RecordedShape::Kind::kEllipse, colour, width, {cx, cy, rx, ry}));
 }
 
 void PixelCanvas::DrawText(double x, double y, std::string_view utf8, Rgb colour,
                            double font_size) {
   if (texts_ == nullptr) return;
-  const PixelMask& mask = texts_->Mask(utf8, font_size);
-  DrawWith(colour, [&](auto target, auto pixel) { RasterMask(target, x, y, mask, pixel); });
+  RecordedShape text = ShapeOf(RecordedShape::Kind::kText, colour, 1, {x, y});
+  text.font_size = font_size;
+  text.text = utf8;
+  Draw(std::move(text));
 }
 
 bool PixelCanvas::HoldsSurfaceSize(const Layer& layer) const {
@@ -185,6 +255,8 @@ PixelCanvas::Layer& PixelCanvas::SizedLayer(int layer) {
                      kUndrawnNumber);
     l.numbers_used = 1;
     l.wide = false;
+    l.one_colour_shapes.clear();
+    frames_.LayerReset();
   }
   return l;
 }
@@ -198,24 +270,93 @@ void PixelCanvas::ClearLayer(int layer) {
   Layer& l = layers_[static_cast<std::size_t>(layer)];
   l.width = 0;
   l.height = 0;
+  l.one_colour_shapes.clear();
+  frames_.LayerReset();
 }
 
 void PixelCanvas::PaintLayer(int layer) {
-  if (!IsLayer(layer) || pixels_.empty()) return;
+  if (!IsLayer(layer)) return;
+  if (frames_.Recording()) {
+    frames_.Record(PaintLayerShape(layer));
+    return;
+  }
+  PaintLayerOn(layer, pixels_.data(), 0, height_, 0, width_);
+  frames_.Shown(PaintLayerShape(layer));
+}
+
+void PixelCanvas::PaintLayerOn(int layer, std::uint32_t* bits, int top, int bottom, int left,
+                               int right) {
+  if (pixels_.empty()) return;
   BeforePixelLoops();
   const Layer& l = layers_[static_cast<std::size_t>(layer)];
   if (!HoldsSurfaceSize(l)) return;
-  for (int y = 0; y < l.height; ++y) {
-    const std::ptrdiff_t row = static_cast<std::ptrdiff_t>(y) * l.width;
-    std::uint32_t* to = pixels_.data() + row;
+  for (int y = top; y < bottom; ++y) {
+    const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(y) * l.width + left;
+    std::uint32_t* to = bits + at;
+    const int width = right - left;
     if (l.wide) {
-      PaintRow(l.wide_bits.data() + row, to, l.width);
+      PaintRow(l.wide_bits.data() + at, to, width);
     } else if (l.numbers_used == kOneColourUsed) {
-      PaintOneColourRow(l.numbers.data() + row, to, l.width, l.colours[1]);
+      PaintOneColourRow(l.numbers.data() + at, to, width, l.colours[1]);
     } else {
-      PaintNumberRow(l.numbers.data() + row, to, l.width, l.colours.data());
+      PaintNumberRow(l.numbers.data() + at, to, width, l.colours.data());
     }
   }
+}
+
+void PixelCanvas::BeginFrame(Rgb background) {
+  FinishFrame();
+  frames_.Begin(ClearShape(background));
+}
+
+void PixelCanvas::FinishFrame() {
+  if (!frames_.Recording()) return;
+  const TileMarks* damage =
+      frames_.Finish([&](const RecordedShape& shape) { return MaskOf(shape); });
+  if (damage == nullptr) {
+    DrawWholeFrame();
+  } else if (damage->AnyMarked()) {
+    DrawFrameIn(*damage);
+  }
+}
+
+void PixelCanvas::DrawWholeFrame() {
+  const std::vector<RecordedShape>& frame = frames_.Frame();
+  Fill(pixels_.data(), pixels_.size(), frame.front().pixel);
+  for (auto shape = frame.begin() + 1; shape != frame.end(); ++shape) {
+    if (shape->kind == RecordedShape::Kind::kPaintLayer) {
+      if (IsLayer(shape->pen)) PaintLayerOn(shape->pen, pixels_.data(), 0, height_, 0, width_);
+    } else {
+      RasterOnSurface(*shape, pixels_.data());
+    }
+  }
+}
+
+void PixelCanvas::DrawFrameIn(const TileMarks& damage) {
+  const std::vector<RecordedShape>& frame = frames_.Frame();
+  spare_.resize(pixels_.size());
+  auto each_run = [&](auto visit) {
+    damage.ForEachMarkedRun([&](int left, int top, int right, int bottom) {
+      for (int y = top; y < bottom; ++y) {
+        visit(static_cast<std::ptrdiff_t>(y) * width_ + left, static_cast<std::size_t>(right - left));
+      }
+    });
+  };
+  each_run([&](std::ptrdiff_t at, std::size_t count) { Fill(spare_.data() + at, count, frame.front().pixel); });
+  for (auto shape = frame.begin() + 1; shape != frame.end(); ++shape) {
+    if (shape->kind == RecordedShape::Kind::kPaintLayer) {
+      if (!IsLayer(shape->pen)) continue;
+      damage.ForEachMarkedRun([&](int left, int top, int right, int bottom) {
+        PaintLayerOn(shape->pen, spare_.data(), top, bottom, left, right);
+      });
+    } else if (damage.Touches(*shape, MaskOf(*shape))) {
+      RasterOnSurface(*shape, spare_.data());
+    }
+  }
+  each_run([&](std::ptrdiff_t at, std::size_t count) {
+    std::copy_n(spare_.data() + at, count, pixels_.data() + at);
+  });
+  BeforePixelLoops();
 }
 
 }  // namespace zuzever

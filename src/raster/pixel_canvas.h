@@ -7,10 +7,13 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/canvas.h"
 #include "raster/pixel_raster.h"
+#include "raster/recorded_shape.h"
+#include "raster/retained_frames.h"
 #include "raster/surface_allocator.h"
 #include "raster/text_mask_source.h"
 
@@ -46,6 +49,11 @@ class PixelCanvas : public Canvas {
   void DrawInto(int layer) override;
   void ClearLayer(int layer) override;
   void PaintLayer(int layer) override;
+  // The frame's drawing on the surface is held back until FinishFrame,
+  // which sets the pixels only in the tiles where it differs from what the
+  // surface shows; drawing into layers is done at once.
+  void BeginFrame(Rgb background) override;
+  void FinishFrame() override;
 
  protected:
   // Before each of the canvas's own pixel loops: a canvas whose pixels
@@ -64,12 +72,23 @@ class PixelCanvas : public Canvas {
     int numbers_used = 1;                      // 0 is undrawn
     bool wide = false;
     SurfaceBuffer<std::uint32_t> wide_bits;
+    // While it holds one colour, the shapes drawn into it: drawing one
+    // again would change no pixel.
+    std::unordered_set<RecordedShape, RecordedShapeHash> one_colour_shapes;
   };
 
-  // Calls draw(target, pixel) with the pixels to write to, the chosen layer
-  // or the surface, and the colour as they hold it.
-  template <typename Draw>
-  void DrawWith(Rgb colour, Draw draw);
+  // Draws the shape on the chosen layer or the surface, or records it for
+  // the frame.
+  void Draw(RecordedShape shape);
+  void DrawIntoLayer(const RecordedShape& shape);
+  // On the surface's pixels or the spare ones, as they are laid out.
+  void RasterOnSurface(const RecordedShape& shape, std::uint32_t* bits);
+  void PaintLayerOn(int layer, std::uint32_t* bits, int top, int bottom, int left, int right);
+  const PixelMask* MaskOf(const RecordedShape& shape) const;
+  // The frame just recorded, drawn whole on the surface, or in the tiles
+  // marked on the spare pixels and then copied.
+  void DrawWholeFrame();
+  void DrawFrameIn(const TileMarks& damage);
   // The number of a colour in the layer, given one if it has none yet;
   // none when all are given.
   static std::optional<std::uint8_t> ColourNumber(Layer& layer, std::uint32_t colour);
@@ -80,6 +99,8 @@ class PixelCanvas : public Canvas {
   bool HoldsSurfaceSize(const Layer& layer) const;
 
   SurfaceBuffer<std::uint32_t> pixels_;
+  SurfaceBuffer<std::uint32_t> spare_;  // where a frame's changed tiles are drawn
+  RetainedFrames frames_;
   int width_ = 0;
   int height_ = 0;
   TextMaskSource* texts_;

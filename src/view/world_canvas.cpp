@@ -36,6 +36,8 @@ WorldCanvas::ShapeSetting WorldCanvas::CurrentShapeSetting() const {
 
 void WorldCanvas::Clear() { pixels_->Clear(kBackground); }
 
+void WorldCanvas::BeginFrame() { pixels_->BeginFrame(kBackground); }
+
 void WorldCanvas::Pixel(double x, double y, Rgb colour) {
   if (HasScale()) pixels_->SetPixel(PixelX(x), PixelY(y), colour, line_width_);
 }

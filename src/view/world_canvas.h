@@ -46,6 +46,9 @@ class WorldCanvas {
   double WorldY(double pixel_y) const;
 
   void Clear();
+  // A whole frame, begun with a clear (see Canvas).
+  void BeginFrame();
+  void FinishFrame() { pixels_->FinishFrame(); }
   void Pixel(double x, double y, Rgb colour);
   void Line(double x1, double y1, double x2, double y2, Rgb colour);
   void Rectangle(double x1, double y1, double x2, double y2, Rgb colour, bool filled);

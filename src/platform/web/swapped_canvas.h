@@ -37,6 +37,8 @@ class SwappedCanvas : public Canvas {
   void DrawInto(int layer) override { target_.DrawInto(layer); }
   void ClearLayer(int layer) override { target_.ClearLayer(layer); }
   void PaintLayer(int layer) override { target_.PaintLayer(layer); }
+  void BeginFrame(Rgb background) override { target_.BeginFrame(Swapped(background)); }
+  void FinishFrame() override { target_.FinishFrame(); }
 
  private:
   static Rgb Swapped(Rgb c) { return {c.b, c.g, c.r}; }

@@ -1,0 +1,49 @@
+#include "raster/recorded_shape.h"
+
+#include <functional>
+
+namespace zuzever {
+
+std::size_t RecordedShapeHash::operator()(const RecordedShape& shape) const {
+  std::size_t hash = static_cast<std::size_t>(shape.kind);
+  auto mix = [&](std::size_t value) { hash = hash * 1000003u ^ value; };
+  for (double v : {shape.a, shape.b, shape.c, shape.d, shape.font_size}) mix(std::hash<double>{}(v));
+  mix(shape.pixel);
+  mix(static_cast<std::size_t>(shape.pen));
+  mix(shape.flag ? 1 : 0);
+  mix(std::hash<std::string>{}(shape.text));
+  return hash;
+}
+
+template <typename Pixel>
+void RasterShape(const PixelTarget<Pixel>& target, const RecordedShape& shape, Pixel colour,
+                 const PixelMask* mask) {
+  using Kind = RecordedShape::Kind;
+  switch (shape.kind) {
+    case Kind::kPixel:
+      RasterPixel(target, shape.a, shape.b, colour, shape.pen);
+      break;
+    case Kind::kLine:
+      RasterLine(target, shape.a, shape.b, shape.c, shape.d, colour, shape.pen, shape.flag);
+      break;
+    case Kind::kRect:
+      RasterRect(target, shape.a, shape.b, shape.c, shape.d, colour, shape.pen, shape.flag);
+      break;
+    case Kind::kEllipse:
+      RasterEllipse(target, shape.a, shape.b, shape.c, shape.d, colour, shape.pen);
+      break;
+    case Kind::kText:
+      if (mask != nullptr) RasterMask(target, shape.a, shape.b, *mask, colour);
+      break;
+    case Kind::kClear:
+    case Kind::kPaintLayer:
+      break;
+  }
+}
+
+template void RasterShape(const PixelTarget<std::uint8_t>&, const RecordedShape&, std::uint8_t,
+                          const PixelMask*);
+template void RasterShape(const PixelTarget<std::uint32_t>&, const RecordedShape&, std::uint32_t,
+                          const PixelMask*);
+
+}  // namespace zuzever

@@ -1,0 +1,37 @@
+#pragma once
+// One drawing call of the pixel canvas, kept so that a frame can be
+// compared with the one before it and drawn again where they differ.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "raster/pixel_raster.h"
+
+namespace zuzever {
+
+struct RecordedShape {
+  enum class Kind : std::uint8_t { kClear, kPixel, kLine, kRect, kEllipse, kText, kPaintLayer };
+  Kind kind = Kind::kClear;
+  // x1 y1 x2 y2 of a line or rectangle, cx cy rx ry of an ellipse, x y of
+  // a pixel or a text.
+  double a = 0, b = 0, c = 0, d = 0;
+  std::uint32_t pixel = 0;  // the colour as the surface holds it
+  int pen = 1;              // the pen; for kPaintLayer the layer
+  bool flag = false;        // a dotted line, a filled rectangle
+  double font_size = 0;
+  std::string text;
+
+  friend bool operator==(const RecordedShape&, const RecordedShape&) = default;
+};
+
+struct RecordedShapeHash {
+  std::size_t operator()(const RecordedShape& shape) const;
+};
+
+// Sets the shape's pixels, as the pixel canvas's own call would; a text
+// takes its mask, and without one is left out.
+template <typename Pixel>
+void RasterShape(const PixelTarget<Pixel>& target, const RecordedShape& shape, Pixel colour,
+                 const PixelMask* mask);
+
+}  // namespace zuzever

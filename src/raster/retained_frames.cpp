@@ -1,0 +1,76 @@
+#include "raster/retained_frames.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace zuzever {
+
+namespace {
+
+// Shapes drawn outside frames beyond this many are not kept: the next
+// frame is drawn whole.
+constexpr std::size_t kMostShown = 1 << 14;
+// A frame in which more than one shape in this many differs is drawn whole.
+constexpr std::size_t kMostChangedShare = 4;
+
+}  // namespace
+
+void RetainedFrames::Resize(int width, int height) {
+  layer_damage_.Resize(width, height);
+  damage_.Resize(width, height);
+  shown_.clear();
+  shown_known_ = false;
+  pending_.clear();
+  recording_ = false;
+  layers_reset_ = true;
+}
+
+void RetainedFrames::Begin(RecordedShape clear) {
+  pending_.clear();
+  pending_.push_back(std::move(clear));
+  recording_ = true;
+}
+
+void RetainedFrames::Shown(RecordedShape shape) {
+  if (shape.kind == RecordedShape::Kind::kClear) {
+    shown_.clear();
+    shown_known_ = true;
+  }
+  if (shown_.size() >= kMostShown) shown_known_ = false;
+  if (shown_known_) shown_.push_back(std::move(shape));
+}
+
+void RetainedFrames::LayerDrawn(const RecordedShape& shape, const PixelMask* mask) {
+  if (TracksLayers()) layer_damage_.Mark(shape, mask);
+}
+
+const TileMarks* RetainedFrames::Finish(const MaskOf& mask_of) {
+  recording_ = false;
+  bool whole = !shown_known_ || layers_reset_ || shown_.empty() || shown_[0] != pending_[0];
+  // A pixel that no differing shape touches is set by the same shapes in
+  // the same order in both, and so keeps its colour.
+  const std::size_t common = std::min(shown_.size(), pending_.size());
+  std::vector<const RecordedShape*> differing;
+  for (std::size_t i = 0; i < common && !whole; ++i) {
+    if (shown_[i] == pending_[i]) continue;
+    differing.push_back(&shown_[i]);
+    differing.push_back(&pending_[i]);
+  }
+  for (std::size_t i = common; i < shown_.size(); ++i) differing.push_back(&shown_[i]);
+  for (std::size_t i = common; i < pending_.size(); ++i) differing.push_back(&pending_[i]);
+  // Where most of a frame changed, drawing it whole costs less than
+  // working out where.
+  whole = whole || differing.size() > pending_.size() / kMostChangedShare;
+  damage_.UnmarkAll();
+  if (!whole) {
+    damage_.Add(layer_damage_);
+    for (const RecordedShape* shape : differing) damage_.Mark(*shape, mask_of(*shape));
+  }
+  std::swap(shown_, pending_);
+  shown_known_ = true;
+  layer_damage_.UnmarkAll();
+  layers_reset_ = false;
+  return whole ? nullptr : &damage_;
+}
+
+}  // namespace zuzever
