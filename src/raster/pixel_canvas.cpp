@@ -18,7 +18,7 @@ constexpr std::uint8_t kUndrawnNumber = 0;
 // Numbers in use in a layer of one colour: the undrawn one and its own.
 constexpr int kOneColourUsed = 2;
 // Shapes a layer of one colour keeps beyond this many are drawn again.
-constexpr std::size_t kMostRemembered = 1 << 17;
+constexpr std::size_t kMostRemembered = 1 << 15;
 
 bool IsLayer(int layer) { return layer >= 0 && layer < kLayerCount; }
 
