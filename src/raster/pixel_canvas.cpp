@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-
 namespace zuzever {
 
 namespace {
@@ -86,28 +85,6 @@ void Fill(std::uint32_t* to, std::size_t count, std::uint32_t pixel) {
   for (; i < count; ++i) to[i] = pixel;
 }
 
-}  // namespace
-
-PixelCanvas::PixelCanvas(int width, int height, TextMaskSource* texts) : texts_(texts) {
-  Resize(width, height);
-}
-
-void PixelCanvas::Resize(int width, int height) {
-  width_ = std::max(width, 0);
-  height_ = std::max(height, 0);
-  // An empty surface of either side has no pixels at all.
-  if (width_ == 0 || height_ == 0) width_ = height_ = 0;
-  // Emptied first, so that a larger surface copies nothing over; its pixels
-  // are set once, by the clear.
-  pixels_.clear();
-  pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
-  spare_.clear();
-  frames_.Resize(width_, height_);
-  Clear(kBackground);
-}
-
-namespace {
-
 RecordedShape ShapeOf(RecordedShape::Kind kind, Rgb colour, int pen,
                       std::array<double, 4> place) {
   RecordedShape shape;
@@ -135,6 +112,25 @@ RecordedShape PaintLayerShape(int layer) {
 }
 
 }  // namespace
+
+PixelCanvas::PixelCanvas(int width, int height, TextMaskSource* texts) : texts_(texts) {
+  Resize(width, height);
+}
+
+void PixelCanvas::Resize(int width, int height) {
+  width_ = std::max(width, 0);
+  height_ = std::max(height, 0);
+  // An empty surface of either side has no pixels at all.
+  if (width_ == 0 || height_ == 0) width_ = height_ = 0;
+  // Emptied first, so that a larger surface copies nothing over; its pixels
+  // are set once, by the clear.
+  pixels_.clear();
+  pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
+  spare_.clear();
+  frames_.Resize(width_, height_);
+  Clear(kBackground);
+}
+
 
 const PixelMask* PixelCanvas::MaskOf(const RecordedShape& shape) const {
   if (shape.kind != RecordedShape::Kind::kText || texts_ == nullptr) return nullptr;
