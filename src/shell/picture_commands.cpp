@@ -36,7 +36,8 @@ Picture CanvasPicture(App& app) {
                  [&app](Canvas& surface) {
                    WhitePaperCanvas paper(surface);
                    DrawWholeFigureOn(app, paper);
-                 }};
+                 },
+                 std::nullopt};
 }
 
 std::optional<PixelArea> FigureArea(App& app) {

@@ -28,7 +28,8 @@ class VectorCanvasTest : public ::testing::Test {
     const SvgPicture picture = ReadSvgText(SvgDocument({kWidth, kHeight, 1, [&](Canvas& canvas) {
                                                           canvas.Clear(kBackground);
                                                           draw(canvas);
-                                                        }}));
+                                                        },
+                                                        std::nullopt}));
     EXPECT_EQ(picture.error, "");
     if (picture.shapes.empty()) return {};
     return {picture.shapes.begin() + 1, picture.shapes.end()};

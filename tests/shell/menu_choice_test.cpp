@@ -101,7 +101,9 @@ TEST(MenuTable, OnlyOnOffItemsAreEverChecked) {
     if (IsOnOffItem(item)) ChooseMenuItem(t.app, item.name);
   }
   for (const MenuItem& item : MenuTable()) {
-    if (t.app.menus.Checked(item.name)) EXPECT_TRUE(IsOnOffItem(item)) << item.name;
+    if (t.app.menus.Checked(item.name)) {
+      EXPECT_TRUE(IsOnOffItem(item)) << item.name;
+    }
   }
   for (const char* off_at_start :
        {"mnuLocusOn", "mnuOAxis", "mnuOPointSize", "mnuODirect", "mnuObjectList"}) {

@@ -122,7 +122,9 @@ TEST_F(RenderCrop, TheCropIsTheFullPictureCutToItsDrawingAndAMargin) {
     }
     EXPECT_TRUE(found) << crop.width() << "x" << crop.height() << " drawn " << drawn->left << ","
                        << drawn->top << " to " << drawn->right << "," << drawn->bottom;
-    if (c.smaller) EXPECT_LT(crop.width() * crop.height(), full.width() * full.height());
+    if (c.smaller) {
+      EXPECT_LT(crop.width() * crop.height(), full.width() * full.height());
+    }
   }
 }
 
