@@ -34,23 +34,32 @@ void PaintRow(const std::uint32_t* __restrict from, std::uint32_t* __restrict to
   for (; x < width; ++x) to[x] = from[x] != kUndrawn ? from[x] : to[x];
 }
 
-// The same for a row of colour numbers; a block of eight undrawn pixels is
-// passed over with one test, as most of a layer is.
-void PaintNumberRow(const std::uint8_t* __restrict from, std::uint32_t* __restrict to, int width,
-                    const std::uint32_t* colours) {
+// Calls paint(x, count) for each block of eight pixels of a row of colour
+// numbers that holds a drawn one, and for the row's last few; a block of
+// eight undrawn pixels is passed over with one test, as most of a layer is.
+template <typename Paint>
+[[gnu::always_inline]] inline void PaintDrawnBlocks(const std::uint8_t* from, int width,
+                                                    Paint paint) {
   constexpr int kBlock = 8;
   int x = 0;
   for (; x + kBlock <= width; x += kBlock) {
     std::uint64_t block;
     std::memcpy(&block, from + x, sizeof block);
-    if (block == 0) continue;
-    for (int k = x; k < x + kBlock; ++k) {
-      if (from[k] != kUndrawnNumber) to[k] = colours[from[k]];
+    if (block != 0) paint(x, kBlock);
+  }
+  if (x < width) paint(x, width - x);
+}
+
+// The same for a row of colour numbers.
+void PaintNumberRow(const std::uint8_t* __restrict from, std::uint32_t* __restrict to, int width,
+                    const std::uint32_t* colours) {
+  PaintDrawnBlocks(from, width, [=](int x, int count) {
+    const std::uint8_t* __restrict f = from + x;
+    std::uint32_t* __restrict t = to + x;
+    for (int k = 0; k < count; ++k) {
+      if (f[k] != kUndrawnNumber) t[k] = colours[f[k]];
     }
-  }
-  for (; x < width; ++x) {
-    if (from[x] != kUndrawnNumber) to[x] = colours[from[x]];
-  }
+  });
 }
 
 // The same for a layer of one colour, as the traces of a kind often are:
@@ -58,20 +67,14 @@ void PaintNumberRow(const std::uint8_t* __restrict from, std::uint32_t* __restri
 // traces cross a block at random.
 void PaintOneColourRow(const std::uint8_t* __restrict from, std::uint32_t* __restrict to,
                        int width, std::uint32_t colour) {
-  constexpr int kBlock = 8;
-  int x = 0;
-  for (; x + kBlock <= width; x += kBlock) {
-    std::uint64_t block;
-    std::memcpy(&block, from + x, sizeof block);
-    if (block == 0) continue;
-    const std::uint8_t* f = from + x;
-    std::uint32_t* t = to + x;
-    for (int k = 0; k < kBlock; ++k) {
+  PaintDrawnBlocks(from, width, [=](int x, int count) {
+    const std::uint8_t* __restrict f = from + x;
+    std::uint32_t* __restrict t = to + x;
+    for (int k = 0; k < count; ++k) {
       const std::uint32_t drawn = 0u - static_cast<std::uint32_t>(f[k] != kUndrawnNumber);
       t[k] = (colour & drawn) | (t[k] & ~drawn);
     }
-  }
-  for (; x < width; ++x) to[x] = from[x] != kUndrawnNumber ? colour : to[x];
+  });
 }
 
 // In fixed-size blocks for the same reason: a plain loop of stores is not
@@ -143,15 +146,16 @@ void PixelCanvas::Draw(RecordedShape shape) {
   } else if (frames_.Recording()) {
     frames_.Record(std::move(shape));
   } else {
-    RasterOnSurface(shape, pixels_.data());
+    RasterOnSurface(shape, pixels_.data(), MaskOf(shape));
     frames_.Shown(std::move(shape));
   }
 }
 
-void PixelCanvas::RasterOnSurface(const RecordedShape& shape, std::uint32_t* bits) {
+void PixelCanvas::RasterOnSurface(const RecordedShape& shape, std::uint32_t* bits,
+                                  const PixelMask* mask) {
   BeforePixelLoops();
   RasterShape(PixelTarget<std::uint32_t>{bits, width_, width_, height_}, shape, shape.pixel,
-              MaskOf(shape));
+              mask);
 }
 
 void PixelCanvas::DrawIntoLayer(const RecordedShape& shape) {
@@ -276,12 +280,12 @@ void PixelCanvas::PaintLayer(int layer) {
     frames_.Record(PaintLayerShape(layer));
     return;
   }
-  PaintLayerOn(layer, pixels_.data(), 0, height_, 0, width_);
+  PaintLayerOn(layer, pixels_.data(), 0, 0, width_, height_);
   frames_.Shown(PaintLayerShape(layer));
 }
 
-void PixelCanvas::PaintLayerOn(int layer, std::uint32_t* bits, int top, int bottom, int left,
-                               int right) {
+void PixelCanvas::PaintLayerOn(int layer, std::uint32_t* bits, int left, int top, int right,
+                               int bottom) {
   if (pixels_.empty()) return;
   BeforePixelLoops();
   const Layer& l = layers_[static_cast<std::size_t>(layer)];
@@ -321,9 +325,9 @@ void PixelCanvas::DrawWholeFrame() {
   Fill(pixels_.data(), pixels_.size(), frame.front().pixel);
   for (auto shape = frame.begin() + 1; shape != frame.end(); ++shape) {
     if (shape->kind == RecordedShape::Kind::kPaintLayer) {
-      if (IsLayer(shape->pen)) PaintLayerOn(shape->pen, pixels_.data(), 0, height_, 0, width_);
+      if (IsLayer(shape->pen)) PaintLayerOn(shape->pen, pixels_.data(), 0, 0, width_, height_);
     } else {
-      RasterOnSurface(*shape, pixels_.data());
+      RasterOnSurface(*shape, pixels_.data(), MaskOf(*shape));
     }
   }
 }
@@ -343,10 +347,10 @@ void PixelCanvas::DrawFrameIn(const TileMarks& damage) {
     if (shape->kind == RecordedShape::Kind::kPaintLayer) {
       if (!IsLayer(shape->pen)) continue;
       damage.ForEachMarkedRun([&](int left, int top, int right, int bottom) {
-        PaintLayerOn(shape->pen, spare_.data(), top, bottom, left, right);
+        PaintLayerOn(shape->pen, spare_.data(), left, top, right, bottom);
       });
-    } else if (damage.Touches(*shape, MaskOf(*shape))) {
-      RasterOnSurface(*shape, spare_.data());
+    } else if (const PixelMask* mask = MaskOf(*shape); damage.Touches(*shape, mask)) {
+      RasterOnSurface(*shape, spare_.data(), mask);
     }
   }
   each_run([&](std::ptrdiff_t at, std::size_t count) {

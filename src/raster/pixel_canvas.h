@@ -81,9 +81,11 @@ class PixelCanvas : public Canvas {
   // the frame.
   void Draw(RecordedShape shape);
   void DrawIntoLayer(const RecordedShape& shape);
-  // On the surface's pixels or the spare ones, as they are laid out.
-  void RasterOnSurface(const RecordedShape& shape, std::uint32_t* bits);
-  void PaintLayerOn(int layer, std::uint32_t* bits, int top, int bottom, int left, int right);
+  // On the surface's pixels or the spare ones, as they are laid out; a
+  // text with its mask.
+  void RasterOnSurface(const RecordedShape& shape, std::uint32_t* bits, const PixelMask* mask);
+  // The layer's pixels in [left, right) x [top, bottom).
+  void PaintLayerOn(int layer, std::uint32_t* bits, int left, int top, int right, int bottom);
   const PixelMask* MaskOf(const RecordedShape& shape) const;
   // The frame just recorded, drawn whole on the surface, or in the tiles
   // marked on the spare pixels and then copied.

@@ -44,14 +44,13 @@ void RetainedFrames::LayerDrawn(const RecordedShape& shape, const PixelMask* mas
   if (TracksLayers()) layer_damage_.Mark(shape, mask);
 }
 
-const TileMarks* RetainedFrames::Finish(const MaskOf& mask_of) {
-  recording_ = false;
-  bool whole = !shown_known_ || layers_reset_ || shown_.empty() || shown_[0] != pending_[0];
+bool RetainedFrames::MarkDamage(const MaskOf& mask_of) {
+  if (!shown_known_ || layers_reset_ || shown_.empty() || shown_[0] != pending_[0]) return false;
   // A pixel that no differing shape touches is set by the same shapes in
   // the same order in both, and so keeps its colour.
   const std::size_t common = std::min(shown_.size(), pending_.size());
   std::vector<const RecordedShape*> differing;
-  for (std::size_t i = 0; i < common && !whole; ++i) {
+  for (std::size_t i = 0; i < common; ++i) {
     if (shown_[i] == pending_[i]) continue;
     differing.push_back(&shown_[i]);
     differing.push_back(&pending_[i]);
@@ -60,17 +59,21 @@ const TileMarks* RetainedFrames::Finish(const MaskOf& mask_of) {
   for (std::size_t i = common; i < pending_.size(); ++i) differing.push_back(&pending_[i]);
   // Where most of a frame changed, drawing it whole costs less than
   // working out where.
-  whole = whole || differing.size() > pending_.size() / kMostChangedShare;
+  if (differing.size() > pending_.size() / kMostChangedShare) return false;
   damage_.UnmarkAll();
-  if (!whole) {
-    damage_.Add(layer_damage_);
-    for (const RecordedShape* shape : differing) damage_.Mark(*shape, mask_of(*shape));
-  }
+  damage_.Add(layer_damage_);
+  for (const RecordedShape* shape : differing) damage_.Mark(*shape, mask_of(*shape));
+  return true;
+}
+
+const TileMarks* RetainedFrames::Finish(const MaskOf& mask_of) {
+  recording_ = false;
+  const bool in_part = MarkDamage(mask_of);
   std::swap(shown_, pending_);
   shown_known_ = true;
   layer_damage_.UnmarkAll();
   layers_reset_ = false;
-  return whole ? nullptr : &damage_;
+  return in_part ? &damage_ : nullptr;
 }
 
 }  // namespace zuzever

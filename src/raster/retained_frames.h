@@ -37,6 +37,10 @@ class RetainedFrames {
   const std::vector<RecordedShape>& Frame() const { return shown_; }
 
  private:
+  // Marks the tiles where the recorded frame differs from the one shown;
+  // false when it is to be drawn whole instead.
+  bool MarkDamage(const MaskOf& mask_of);
+
   std::vector<RecordedShape> shown_;
   bool shown_known_ = false;
   std::vector<RecordedShape> pending_;
