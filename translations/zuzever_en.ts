@@ -38,6 +38,10 @@
         <source>軌跡の色</source>
         <translation>Locus Colour</translation>
     </message>
+    <message>
+        <source>色</source>
+        <translation>Colour</translation>
+    </message>
 </context>
 <context>
     <name>Confirmation</name>
@@ -1131,20 +1135,12 @@
         <translation>No circle is hidden.</translation>
     </message>
     <message>
-        <source>色0は選べません。隠すには「隠す」を使ってください。</source>
-        <translation>Colour 0 cannot be chosen. To hide an object, use Hide.</translation>
-    </message>
-    <message>
         <source>名前が空です。</source>
         <translation>The name is empty.</translation>
     </message>
     <message>
         <source>名前は%1文字までです。</source>
         <translation>A name has at most %1 characters.</translation>
-    </message>
-    <message>
-        <source>名前に,作図ファイルに書けない文字があります。</source>
-        <translation>The name has a character that a construction file cannot hold.</translation>
     </message>
     <message>
         <source>「%1」という名前の%2はすでにあります。</source>
@@ -1161,6 +1157,14 @@
     <message>
         <source>その番号の数値はありません。</source>
         <translation>There is no number with that row.</translation>
+    </message>
+    <message>
+        <source>改行</source>
+        <translation>a line break</translation>
+    </message>
+    <message>
+        <source>「%1」は作図ファイルに書けないので,名前に使えません。</source>
+        <translation>A name cannot hold “%1”: the figure file cannot store it.</translation>
     </message>
 </context>
 <context>
@@ -1616,6 +1620,14 @@
     <message>
         <source>対象を選んでください</source>
         <translation>Choose the object</translation>
+    </message>
+    <message>
+        <source>点%1は他の点から作図されているので動かせません</source>
+        <translation>Point %1 is built from other points and cannot be moved</translation>
+    </message>
+    <message>
+        <source>点%1をドラッグするか、矢印キーで動かしてください</source>
+        <translation>Drag point %1, or move it with the arrow keys</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,9 @@ struct DragState {
   bool until_release = false;
   // A drag of the view holds this world point under the pointer.
   std::optional<Vec2> pan_from;
+  // A press in direct manipulation found this built point, which cannot be
+  // dragged; the prompt says so until the next press or mode.
+  Int16 built_point_pressed = 0;
 };
 
 // "1点を動かす": mode 6, and the point to move is picked among the free

@@ -18,6 +18,10 @@ void CanvasPress(App& app, float x, float y, int buttons, Pointer pointer) {
   app.pointer = pointer;
   // A press begins anew: a drag of the view whose release never came ends.
   app.drag.pan_from.reset();
+  if (app.drag.built_point_pressed != 0) {
+    app.drag.built_point_pressed = 0;
+    RefreshStatus(app);
+  }
   if ((buttons & kRightButton) != 0) {
     CanvasKey(app, kKeyEscape);
     return;

@@ -48,7 +48,7 @@ void FinishLocusSetting(App& app, ObjRef ref) {
   EndMode(app, ModeEnd::kByChoice);
   Int16* colour = LocusColorOf(app.store, ref);
   if (ref.index != 0 && colour != nullptr) {
-    if (const auto chosen = app.platform.ChooseColour(*colour); chosen && *chosen != *colour) {
+    if (const auto chosen = app.platform.ChooseColour(*colour, ColourUse::kLocus); chosen && *chosen != *colour) {
       *colour = static_cast<Int16>(*chosen);
       FigureChanged(app);
     }

@@ -22,9 +22,13 @@ void PressInStandard(App& app, float x, float y) {
   // Direct manipulation drags the point pressed on, or the view when the
   // press is on nothing; it opens nothing.
   if (app.direct) {
-    const ObjRef point = DraggablePointAt(app, x, y);
-    if (point.index != 0) {
+    if (const ObjRef point = VisiblePointAt(app, x, y, true); point.index != 0) {
       StartDragUntilRelease(app, point.index);
+    } else if (const ObjRef built = VisiblePointAt(app, x, y, false); built.index != 0) {
+      // A built point follows its inputs; sliding the view instead would
+      // look like the drag failed for no reason.
+      app.drag.built_point_pressed = built.index;
+      RefreshStatus(app);
     } else {
       app.drag.pan_from = Vec2{x, y};
     }
@@ -138,6 +142,7 @@ void EnterMode(App& app, Int16 mode) {
   const bool enters = row != nullptr && row->ends != ModeEnd::kNever && row->ends != ModeEnd::kNotPushed;
   assert(enters && "a mode its row does not let in");
   if (enters) PushMode(app, mode);
+  app.drag.built_point_pressed = 0;
 }
 
 bool EndMode(App& app, ModeEnd how) {

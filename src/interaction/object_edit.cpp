@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "files/construction_file_writer.h"
 #include "geometry/figure_removal.h"
@@ -12,6 +13,7 @@
 #include "interaction/app.h"
 #include "interaction/command_flow.h"
 #include "interaction/mode_table.h"
+#include "interaction/object_list.h"
 #include "interaction/picking.h"
 #include "interaction/redraw.h"
 #include "model/fixed_text.h"
@@ -21,10 +23,6 @@
 namespace zuzever {
 
 namespace {
-
-// Palette numbers the colour choice may give; 0 hides, which 隠す does.
-constexpr int kFirstColour = 1;
-constexpr int kLastColour = 15;
 
 enum DeleteButton : std::size_t { kDeleteAll, kKeep };
 
@@ -85,14 +83,25 @@ void Show(App& app, ObjRef ref) {
 void Recolour(App& app, ObjRef ref) {
   Int16* colour = ColorOf(app.store, ref);
   if (colour == nullptr) return;
-  const auto chosen = app.platform.ChooseColour(*colour);
+  const auto chosen = app.platform.ChooseColour(*colour, ColourUse::kObject);
   if (!chosen || *chosen == *colour) return;
-  if (*chosen < kFirstColour || *chosen > kLastColour) {
-    app.platform.MessageBox(Translate("Message", "色0は選べません。隠すには「隠す」を使ってください。"));
-    return;
-  }
   *colour = static_cast<Int16>(*chosen);
   FigureChanged(app);
+}
+
+// The first character of `name` that the figure file cannot keep in the
+// name of `ref`, or empty.
+std::string FirstUnstorableCharacter(ObjRef ref, std::string_view name) {
+  for (std::size_t at = 0; at < name.size();) {
+    const std::size_t next = NextCharStart(name, at);
+    const std::string_view character = name.substr(at, next - at);
+    // The file joins a number's name and formula with "@".
+    if (!StorageProblem(character).empty() || (ref.kind == kNumberKind && character == "@")) {
+      return character == "\r" || character == "\n" ? Translate("Message", "改行") : std::string(character);
+    }
+    at = next;
+  }
+  return {};
 }
 
 // Why `name` cannot be the name of `ref`, or empty.
@@ -102,9 +111,8 @@ std::string NameRefusal(const FigureStore& store, ObjRef ref, const std::string&
   if (CharCount(name) > width) {
     return WithArgs(Translate("Message", "名前は%1文字までです。"), {std::to_string(width)});
   }
-  // The file joins a number's name and formula with "@".
-  if (!StorageProblem(name).empty() || (ref.kind == kNumberKind && name.find('@') != std::string::npos)) {
-    return Translate("Message", "名前に,作図ファイルに書けない文字があります。");
+  if (const std::string unstorable = FirstUnstorableCharacter(ref, name); !unstorable.empty()) {
+    return WithArgs(Translate("Message", "「%1」は作図ファイルに書けないので,名前に使えません。"), {unstorable});
   }
   for (Int16 i = 1; i <= CountOf(store, ref.kind); ++i) {
     if (i != ref.index && ObjName(store, ObjRef{ref.kind, i}) == name) {
@@ -131,15 +139,21 @@ void Rename(App& app, ObjRef ref) {
         "Message", "この名前は元になったものの名前から決まります。元のものの名前を変えてください。"));
     return;
   }
-  const std::string current = ObjName(store, ref);
-  const auto typed = app.platform.InputBox(Translate("InputBox", "新しい名前を入力してください"),
-                                           Translate("InputBox", "名前の変更"), Trim(current));
-  if (!typed) return;
-  const std::string name = Trim(*typed);
-  if (name == Trim(current)) return;
-  if (const std::string refusal = NameRefusal(store, ref, name); !refusal.empty()) {
+  const std::string current = Trim(ObjName(store, ref));
+  // A refused name comes back in the box, to be corrected rather than
+  // typed again.
+  std::string offered = current;
+  std::string name;
+  while (true) {
+    const auto typed = app.platform.InputBox(Translate("InputBox", "新しい名前を入力してください"),
+                                             Translate("InputBox", "名前の変更"), offered);
+    if (!typed) return;
+    name = Trim(*typed);
+    if (name == current) return;
+    const std::string refusal = NameRefusal(store, ref, name);
+    if (refusal.empty()) break;
     app.platform.MessageBox(refusal);
-    return;
+    offered = *typed;
   }
   SetObjName(store, ref, name);
   NameMeasuredObjects(store);
@@ -154,6 +168,13 @@ void Apply(App& app, ObjectEdit edit, ObjRef ref) {
     case ObjectEdit::kRename: Rename(app, ref); break;
     case ObjectEdit::kColour: Recolour(app, ref); break;
   }
+}
+
+// A dialog about `ref` may open: the whole figure stays on the canvas
+// meanwhile, with `ref` marked, rather than what the choice left of it.
+void ApplyShowingObject(App& app, ObjectEdit edit, ObjRef ref) {
+  ShowListedObject(app, ref);
+  Apply(app, edit, ref);
 }
 
 // The number named by its row in the number list, or nothing after saying
@@ -214,7 +235,7 @@ void EditObjectNow(App& app, ObjectEdit edit, ObjRef ref) {
   if (ref.kind < kNumberKind || ref.kind > kCircleKind) return;
   if (ref.index < 1 || ref.index > CountOf(app.store, ref.kind)) return;
   EndPendingCommand(app);
-  Apply(app, edit, ref);
+  ApplyShowingObject(app, edit, ref);
   RedrawAll(app);
 }
 
@@ -229,7 +250,7 @@ std::optional<bool> EditOffersHidden(const App& app) {
 
 void FinishObjectEdit(App& app, ObjRef ref) {
   EndMode(app, ModeEnd::kByChoice);
-  if (ref.index != 0) Apply(app, app.edit, ref);
+  if (ref.index != 0) ApplyShowingObject(app, app.edit, ref);
   RedrawAll(app);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 
 #include "geometry/object_descriptions.h"
 #include "interaction/app.h"
@@ -9,7 +10,6 @@
 #include "interaction/redraw.h"
 #include "model/fixed_text.h"
 #include "model/interface_text.h"
-#include "view/number_list.h"
 
 namespace zuzever {
 
@@ -24,7 +24,19 @@ bool IsObject(const FigureStore& store, ObjRef ref) {
          ref.index <= CountOf(store, ref.kind);
 }
 
-std::string Real(double value, Int16 digits) { return Trim(NumberValueText(value, digits)); }
+// The list is read, not a copy of the number list: values are rounded, with
+// at least two decimals, and never lose their leading zero.
+constexpr Int16 kFewestListedDecimals = 2;
+
+std::string Real(double value, Int16 digits) {
+  const int decimals = std::max(digits, kFewestListedDecimals);
+  // Room for the largest double written out in full, plus the decimals.
+  std::array<char, 400> text{};
+  const auto written = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, decimals);
+  std::string result(text.data(), written.ec == std::errc{} ? written.ptr : text.data());
+  if (result.starts_with('-') && result.find_first_not_of("-0.") == std::string::npos) result.erase(0, 1);
+  return result;
+}
 
 std::string Pair(double x, double y, Int16 digits) {
   return "(" + Real(x, digits) + ", " + Real(y, digits) + ")";

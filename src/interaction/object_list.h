@@ -10,7 +10,8 @@ namespace zuzever {
 
 struct ObjectListRow {
   ObjRef ref;
-  // "D: 三角形ABCの外心 (0, -0.5)", with the values to the number list's digits.
+  // "D: 三角形ABCの外心 (0.00, -0.50)", rounded to the number list's digits,
+  // two at least.
   std::string text;
 };
 
@@ -18,8 +19,8 @@ struct ObjectListRow {
 // makes comes just before the first step that takes it, and anything left
 // comes last, by kind and index.
 std::vector<ObjectListRow> ObjectListRows(const FigureStore& store, Int16 digits);
-// Where a point, line or circle is now: "(4, 0)", "(0, 0)-(1, 0)",
-// "中心(0, 0) 半径2", to the number list's digits.
+// Where a point, line or circle is now: "(4.00, 0.00)",
+// "(0.00, 0.00)-(1.00, 0.00)", "中心(0.00, 0.00) 半径2.00".
 std::string ObjectPlace(const FigureStore& store, ObjRef ref, Int16 digits);
 
 struct App;

@@ -45,14 +45,12 @@ void Exclude(PickState& pick, Int16 index) {
   }
 }
 
-// A construction never takes a hidden object; an edit offers the hidden
-// ones only to show them.
+// A hidden object cannot be seen to be picked: only an edit that shows
+// hidden objects offers them, and then offers nothing else.
 void ExcludeByVisibility(App& app, Int16 kind) {
-  std::optional<bool> hidden_offered = EditOffersHidden(app);
-  if (CurrentModeRow(app).picks == Picks::kStepInputs) hidden_offered = false;
-  if (!hidden_offered) return;
+  const bool hidden_offered = CurrentModeRow(app).picks != Picks::kStepInputs && EditOffersHidden(app).value_or(false);
   for (Int16 i = 1; i <= CountOf(app, kind); ++i) {
-    if (IsHidden(app.store, ObjRef{kind, i}) != *hidden_offered) Exclude(app.pick, i);
+    if (IsHidden(app.store, ObjRef{kind, i}) != hidden_offered) Exclude(app.pick, i);
   }
 }
 
@@ -247,7 +245,7 @@ void RequestDragPoint(App& app) {
   pick.Candidates.fill(ObjRef{});
   pick.count = 0;
   for (Int16 i = 1; i <= CountOf(app, kPointKind); ++i) {
-    if (app.store.objects.Point(i).Independent != kTrue) continue;
+    if (app.store.objects.Point(i).Independent != kTrue || IsHidden(app.store, ObjRef{kPointKind, i})) continue;
     pick.Candidates[static_cast<std::size_t>(++pick.count)] = ObjRef{kPointKind, i};
   }
   pick.excluded.assign(static_cast<std::size_t>(CountOf(app, kPointKind)) + 1, 0);
@@ -304,24 +302,34 @@ double PointerReach(const App& app) {
   return pixels * app.view.dp;
 }
 
+// With direct manipulation a press takes what lies within reach at once; a
+// press farther off only moves the highlight to the nearest offer.
 void PressToPick(App& app, double x, double y) {
-  if (app.direct && !WaitingForNumber(app)) {
-    BuildExclusion(app, app.pick.CurrentCandidate.kind);
-    const Nearest nearest = NearestCandidate(app, x, y);
-    const bool within = nearest.position != 0 && DistanceTo(app.store, nearest.ref, x, y) <= PointerReach(app);
-    // The first press moves the highlight, the second takes it.
-    if (within && nearest.ref.index != app.pick.CurrentCandidate.index) PickAt(app, x, y);
+  if (!app.direct || WaitingForNumber(app)) {
+    PickAt(app, x, y);
+    return;
   }
+  BuildExclusion(app, app.pick.CurrentCandidate.kind);
+  const Nearest nearest = NearestCandidate(app, x, y);
+  if (nearest.position == 0) return;
+  const bool highlighted = nearest.ref.index == app.pick.CurrentCandidate.index;
+  if (DistanceTo(app.store, nearest.ref, x, y) > PointerReach(app)) {
+    if (!highlighted) MoveHighlightTo(app, nearest.ref);
+    SetPanelBevelByMode(app);
+    return;
+  }
+  // PickAt moves the highlight onto an object before it can take it.
+  if (!highlighted) PickAt(app, x, y);
   PickAt(app, x, y);
 }
 
-ObjRef DraggablePointAt(const App& app, double x, double y) {
+ObjRef VisiblePointAt(const App& app, double x, double y, bool draggable) {
   ObjRef best{kPointKind, 0};
   double best_distance = PointerReach(app);
   for (Int16 i = 1; i <= CountOf(app, kPointKind); ++i) {
     const ObjRef ref{kPointKind, i};
     const GeoPoint& point = app.store.objects.Point(i);
-    if (point.Independent != kTrue || point.chk == 0 || IsHidden(app.store, ref)) continue;
+    if ((point.Independent == kTrue) != draggable || point.chk == 0 || IsHidden(app.store, ref)) continue;
     const double d = DistanceTo(app.store, ref, x, y);
     if (d <= best_distance && (best.index == 0 || d < best_distance)) {
       best = ref;

@@ -59,9 +59,10 @@ void PickAt(App& app, double x, double y);
 void PressToPick(App& app, double x, double y);
 // The world distance a press of the current pointer reaches.
 double PointerReach(const App& app);
-// The draggable point (free or bound) nearest to (x, y) within the
-// pointer's reach; index 0 when none is.
-ObjRef DraggablePointAt(const App& app, double x, double y);
+// The visible point nearest to (x, y) within the pointer's reach among the
+// draggable ones (free or bound), or among those built from others; index 0
+// when none is.
+ObjRef VisiblePointAt(const App& app, double x, double y, bool draggable);
 void PickKey(App& app, int key);
 
 // Marks of the offered, chosen and pending objects (colour 0 erases).

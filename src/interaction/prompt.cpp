@@ -7,6 +7,7 @@
 #include "interaction/mode_table.h"
 #include "interaction/status_line.h"
 #include "model/construction_list.h"
+#include "model/fixed_text.h"
 #include "model/interface_text.h"
 
 namespace zuzever {
@@ -24,6 +25,23 @@ std::string StepPrompt(const App& app) {
   return WithArgs(Translate("Prompt", "%1を選んでください"), {wanted.name});
 }
 
+std::string PointName(const App& app, Int16 point) {
+  return TrimRight(ObjName(app.store, ObjRef{kPointKind, point}));
+}
+
+std::string BuiltPointPrompt(const App& app) {
+  const Int16 point = app.drag.built_point_pressed;
+  if (point <= 0 || point > app.store.NumOfObj[kPointKind]) return {};
+  return WithArgs(Translate("Prompt", "点%1は他の点から作図されているので動かせません"), {PointName(app, point)});
+}
+
+// A point chosen to move is not drawn until it moves: the prompt says how.
+std::string MovePointPrompt(const App& app) {
+  const Int16 point = app.drag.MovingPoint;
+  if (app.drag.until_release || point <= 0 || point > app.store.NumOfObj[kPointKind]) return {};
+  return WithArgs(Translate("Prompt", "点%1をドラッグするか、矢印キーで動かしてください"), {PointName(app, point)});
+}
+
 }  // namespace
 
 WantedInput NextWantedInput(const App& app) {
@@ -38,6 +56,10 @@ std::string CurrentPrompt(const App& app) {
   switch (CurrentMode(app)) {
     case kModeSelectForStep:
       return StepPrompt(app);
+    case kModeStandard:
+      return BuiltPointPrompt(app);
+    case kModeDeform:
+      return MovePointPrompt(app);
     case kModeAddPoint:
       return Translate("Prompt", "新しい点を置く位置をクリックしてください");
     case kModeSelect:

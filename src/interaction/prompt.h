@@ -1,7 +1,8 @@
 #pragma once
 // What the waiting command wants next, in words for the status bar: the
 // input slot of the pending step, the next polygon vertex, the place of a
-// new free point or the point to drag. Empty when nothing waits.
+// new free point, the point to drag or how to move it; at rest, why a
+// pressed point did not move. Empty otherwise.
 #include <string>
 
 #include "model/records.h"

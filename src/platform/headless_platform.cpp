@@ -35,11 +35,11 @@ std::optional<std::string> HeadlessPlatform::NextInput() {
   return reply;
 }
 
-std::optional<int> HeadlessPlatform::ChooseColour(int current) {
+std::optional<int> HeadlessPlatform::ChooseColour(int current, ColourUse use) {
   Report("colour: " + std::to_string(current));
   const auto reply = NextInput();
   if (!reply) return std::nullopt;
-  for (int colour = 0; colour < kPaletteColours; ++colour) {
+  for (int colour = FirstOfferedColour(use); colour < kPaletteColours; ++colour) {
     if (*reply == std::to_string(colour)) return colour;
   }
   return std::nullopt;

@@ -40,7 +40,7 @@ class HeadlessPlatform : public Platform {
                                       const std::string& default_text) override;
   // Takes the next queued input reply: a palette number, anything else
   // cancels.
-  std::optional<int> ChooseColour(int current) override;
+  std::optional<int> ChooseColour(int current, ColourUse use) override;
   std::size_t QuestionBox(const std::string& text,
                           const std::vector<std::string>& buttons) override;
   std::optional<std::string> OpenFileDialog() override;

@@ -26,6 +26,13 @@ std::string_view WindowName(NonModalWindow window);
 // What a save dialog saves, which decides the names it offers.
 enum class FileKind { kFigure, kPicture };
 
+// What a colour is chosen for: a locus may have none (0), an object only a
+// colour it is drawn in (1 to 15).
+enum class ColourUse { kLocus, kObject };
+
+// The palette colours a choice for `use` offers.
+constexpr int FirstOfferedColour(ColourUse use) { return use == ColourUse::kLocus ? 0 : 1; }
+
 // A picture's file, and whether the picture keeps only the figure's area.
 struct PictureFileChoice {
   std::string path;
@@ -40,9 +47,9 @@ class Platform : public Notices {
   // Empty when the user cancels.
   virtual std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
                                               const std::string& default_text) = 0;
-  // A palette colour 0 to 15 for an object's locus, `current` marked;
-  // empty when the user cancels.
-  virtual std::optional<int> ChooseColour(int current) = 0;
+  // A palette colour that `use` offers, `current` marked; empty when the
+  // user cancels.
+  virtual std::optional<int> ChooseColour(int current, ColourUse use) = 0;
   // A modal question: the index of the button pressed. The last button
   // changes nothing, and closing the box presses it.
   virtual std::size_t QuestionBox(const std::string& text,

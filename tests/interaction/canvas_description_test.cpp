@@ -31,28 +31,29 @@ void ExpectSpoken(const App& app, const Spoken& expected, const char* when) {
 TEST(CanvasDescription, TheNameFollowsThePickTheDragAndThePendingPoint) {
   StartedApp t;
   App& app = t.app;
-  app.settings.NumOfDigits = 2;
+  app.settings.NumOfDigits = 3;
   AddFreePoint(app.store, 0, 0);
   AddFreePoint(app.store, 4, 0);
   ExpectSpoken(app, {"標準", ""}, "at rest");
 
   ChooseMenuItem(app, "mnuC2P");
-  ExpectSpoken(app, {"選択(作図中): 点A (0, 0)", "中心となる点を選んでください"}, "first offer");
+  ExpectSpoken(app, {"選択(作図中): 点A (0.000, 0.000)", "中心となる点を選んでください"}, "first offer");
   CanvasKey(app, kKeyDown);
-  ExpectSpoken(app, {"選択(作図中): 点B (4, 0)", "中心となる点を選んでください"}, "next candidate");
+  ExpectSpoken(app, {"選択(作図中): 点B (4.000, 0.000)", "中心となる点を選んでください"}, "next candidate");
   CanvasKey(app, kKeyEscape);
 
   ChooseMenuItem(app, "mnuDeform1Pt");
-  ExpectSpoken(app, {"選択: 点A (0, 0)", "動かす点を選んでください"}, "point to drag");
+  ExpectSpoken(app, {"選択: 点A (0.000, 0.000)", "動かす点を選んでください"}, "point to drag");
   CanvasKey(app, kKeyEnter);
   app.store.objects.Point(1).X = 1.23456;
-  ExpectSpoken(app, {"変形: 点A (1.23, 0)", ""}, "dragged, cut to the digits");
+  ExpectSpoken(app, {"変形: 点A (1.235, 0.000)", "点Aをドラッグするか、矢印キーで動かしてください"},
+               "dragged, rounded to the digits");
   CanvasKey(app, kKeyEscape);
 
   ChooseMenuItem(app, "mnuPnewFreeP");
   app.store.objects.Point(3).X = -2.5;
   app.store.objects.Point(3).Y = 1;
-  ExpectSpoken(app, {"点の追加: 点C (-2.5, 1)", "新しい点を置く位置をクリックしてください"}, "pending point");
+  ExpectSpoken(app, {"点の追加: 点C (-2.500, 1.000)", "新しい点を置く位置をクリックしてください"}, "pending point");
 }
 
 }  // namespace

@@ -42,9 +42,18 @@ TEST(HeadlessPlatform, ColourChoiceShowsTheCurrentColourAndTakesAPaletteNumber) 
   const std::vector<std::optional<int>> expected = {0, 15, std::nullopt, std::nullopt, std::nullopt,
                                                     std::nullopt, std::nullopt, std::nullopt};
   std::vector<std::optional<int>> chosen;
-  for (std::size_t i = 0; i < expected.size(); ++i) chosen.push_back(h.platform.ChooseColour(4));
+  for (std::size_t i = 0; i < expected.size(); ++i) chosen.push_back(h.platform.ChooseColour(4, ColourUse::kLocus));
   EXPECT_EQ(chosen, expected);
   EXPECT_EQ(h.platform.Events(), std::deque<std::string>(expected.size(), "colour: 4"));
+}
+
+// An object is drawn in a colour: 0, which a locus may have, is not offered.
+TEST(HeadlessPlatform, ObjectColourChoiceOffersNoColourZero) {
+  Headless h;
+  for (const char* reply : {"0", "1", "15"}) h.platform.QueueInput(reply);
+  std::vector<std::optional<int>> chosen;
+  for (int i = 0; i < 3; ++i) chosen.push_back(h.platform.ChooseColour(7, ColourUse::kObject));
+  EXPECT_EQ(chosen, (std::vector<std::optional<int>>{std::nullopt, 1, 15}));
 }
 
 TEST(HeadlessPlatform, StartsNoProgramUnlessToldToButRecordsEachRequest) {

@@ -14,7 +14,8 @@ namespace zuzever {
 namespace {
 
 // Runs the dialog and lets `act` press something in it once it is shown.
-std::optional<int> ChooseWith(int current, std::function<void(QDialog&)> act) {
+std::optional<int> ChooseWith(int current, std::function<void(QDialog&)> act,
+                              ColourUse use = ColourUse::kLocus) {
   NullCanvas canvas{41, 31};
   HeadlessPlatform notices{canvas};
   QTimer::singleShot(0, [act] {
@@ -22,7 +23,7 @@ std::optional<int> ChooseWith(int current, std::function<void(QDialog&)> act) {
     ASSERT_NE(dialog, nullptr);
     act(*dialog);
   });
-  return RunColourDialog(nullptr, notices, current);
+  return RunColourDialog(nullptr, notices, current, use);
 }
 
 QToolButton* Swatch(QDialog& dialog, int colour) {
@@ -37,6 +38,20 @@ TEST(ColourDialog, OffersEveryPaletteColourAndGivesTheOnePressed) {
     });
     EXPECT_EQ(chosen, colour);
   }
+}
+
+// An object's colour: titled so, without the locus's "none".
+TEST(ColourDialog, ForAnObjectOffersOnlyTheColoursItCanBeDrawnIn) {
+  const auto chosen = ChooseWith(
+      7,
+      [](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "色");
+        EXPECT_EQ(Swatch(dialog, 0), nullptr);
+        for (int c = 1; c < kPaletteColours; ++c) EXPECT_NE(Swatch(dialog, c), nullptr) << c;
+        Swatch(dialog, 15)->click();
+      },
+      ColourUse::kObject);
+  EXPECT_EQ(chosen, 15);
 }
 
 TEST(ColourDialog, CancelledOrClosedGivesNothing) {

@@ -93,7 +93,7 @@ TEST(ObjectListPanel, FollowsAConstructionAndAnUndo) {
   d.Menu("mnuPgaishin").trigger();
   for (int pick = 0; pick < 3; ++pick) QTest::keyClick(&d.Canvas(), Qt::Key_Return);
   ASSERT_EQ(d.Rows().size(), 15);
-  EXPECT_EQ(d.Rows().back(), "I: 三角形ABCの外心 (., -1.)");
+  EXPECT_EQ(d.Rows().back(), "I: 三角形ABCの外心 (0.40, -1.20)");
   QTest::keyClick(&d.Canvas(), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(d.Rows(), loaded);
 }

@@ -307,8 +307,9 @@ export class ScenarioDriver {
     let reply = queue.shift() ?? null;
     if (reply !== null && kind.includes('save-name')) reply = path.basename(reply);
     if (kind.includes('colour')) {
-      if (reply !== null && /^\d+$/.test(reply)) return this.page.click(`${box} [data-colour="${reply}"]`);
-      return buttons[buttons.length - 1].click();
+      // A colour the dialog does not offer is cancelled, as the tool does.
+      const swatch = reply !== null && /^\d+$/.test(reply) && await this.page.$(`${box} [data-colour="${reply}"]`);
+      return (swatch || buttons[buttons.length - 1]).click();
     }
     if (reply === null) return buttons[buttons.length - 1].click();
     await this.page.click(`${box} input`, { clickCount: 3 });

@@ -120,15 +120,20 @@ export class Dialogs {
     });
   }
 
-  // A palette colour 0 to 15, `current` marked; -1 when cancelled.
-  colour(current) {
+  // A palette colour, `current` marked; -1 when cancelled. A locus may
+  // have none (0); an object only a colour it is drawn in (1 to 15).
+  colour(current, forLocus) {
     const palette = fields(this.core.read('zv_palette'));
     return this.ask((dialog, answer) => {
       dialog.classList.add('colour');
-      this.heading(dialog, this.core.text('ColourDialog', '軌跡の色'));
-      dialog.append(element('p', 'text', this.core.text('ColourDialog', '0: 軌跡なし')));
+      if (forLocus) {
+        this.heading(dialog, this.core.text('ColourDialog', '軌跡の色'));
+        dialog.append(element('p', 'text', this.core.text('ColourDialog', '0: 軌跡なし')));
+      } else {
+        this.heading(dialog, this.core.text('ColourDialog', '色'));
+      }
       const swatches = element('div', 'swatches');
-      for (let i = 0; i < 16; i++) {
+      for (let i = forLocus ? 0 : 1; i < palette.length; i++) {
         const swatch = element('button', i === current ? 'current' : '', String(i));
         swatch.type = 'button';
         swatch.dataset.colour = String(i);

@@ -37,7 +37,7 @@ async function start() {
     message: (text) => parts.dialogs.message(text),
     question: (text, buttons) => parts.dialogs.question(text, buttons),
     input: (prompt, title, text) => parts.dialogs.input(prompt, title, text),
-    colour: (current) => parts.dialogs.colour(current),
+    colour: (current, forLocus) => parts.dialogs.colour(current, forLocus),
     pickFile: () => parts.files.pick(),
     saveName: (suggested) => parts.files.saveName(suggested, (name) => parts.dialogs.saveName(name)),
     pictureName: (suggested, areaOnly) => parts.dialogs.pictureName(suggested, areaOnly),

@@ -38,14 +38,17 @@ QToolButton* Swatch(QDialog& dialog, Notices& notices, int colour, bool current)
 
 }  // namespace
 
-std::optional<int> RunColourDialog(QWidget* parent, Notices& notices, int current) {
+std::optional<int> RunColourDialog(QWidget* parent, Notices& notices, int current, ColourUse use) {
   QDialog dialog(parent);
-  dialog.setWindowTitle(QCoreApplication::translate("ColourDialog", "軌跡の色"));
+  dialog.setWindowTitle(use == ColourUse::kLocus ? QCoreApplication::translate("ColourDialog", "軌跡の色")
+                                                 : QCoreApplication::translate("ColourDialog", "色"));
   auto* layout = new QVBoxLayout(&dialog);
   auto* grid = new QGridLayout;
-  for (int colour = 0; colour < kPaletteColours; ++colour) {
-    grid->addWidget(Swatch(dialog, notices, colour, colour == current), colour / kSwatchColumns,
-                    colour % kSwatchColumns);
+  const int first = FirstOfferedColour(use);
+  for (int colour = first; colour < kPaletteColours; ++colour) {
+    const int place = colour - first;
+    grid->addWidget(Swatch(dialog, notices, colour, colour == current), place / kSwatchColumns,
+                    place % kSwatchColumns);
   }
   layout->addLayout(grid);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, &dialog);

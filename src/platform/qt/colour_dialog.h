@@ -1,15 +1,16 @@
 #pragma once
-// The choice of a locus colour: the 16 palette colours as swatches, the
-// current one marked; 0 leaves no trace.
+// The choice of a locus's or an object's colour: the palette colours that
+// the use offers as swatches, the current one marked; a locus's 0 leaves no
+// trace.
 #include <optional>
+
+#include "platform/platform.h"
 
 class QWidget;
 
 namespace zuzever {
 
-class Notices;
-
 // The chosen colour, or nothing when the dialog was closed or cancelled.
-std::optional<int> RunColourDialog(QWidget* parent, Notices& notices, int current);
+std::optional<int> RunColourDialog(QWidget* parent, Notices& notices, int current, ColourUse use);
 
 }  // namespace zuzever

@@ -98,8 +98,8 @@ std::optional<std::string> QtPlatform::InputBox(const std::string& prompt,
   return dialog.textValue().toStdString();
 }
 
-std::optional<int> QtPlatform::ChooseColour(int current) {
-  return RunColourDialog(DialogParent(), *this, current);
+std::optional<int> QtPlatform::ChooseColour(int current, ColourUse use) {
+  return RunColourDialog(DialogParent(), *this, current, use);
 }
 
 std::optional<std::string> QtPlatform::OpenFileDialog() {

@@ -16,7 +16,9 @@ EM_ASYNC_JS(char*, zv_page_input, (const char* prompt, const char* title, const 
   const typed = await Module.page.input(UTF8ToString(prompt), UTF8ToString(title), UTF8ToString(text));
   return Module.newText(typed);
 });
-EM_ASYNC_JS(int, zv_page_colour, (int current), { return await Module.page.colour(current); });
+EM_ASYNC_JS(int, zv_page_colour, (int current, bool for_locus), {
+  return await Module.page.colour(current, for_locus);
+});
 EM_ASYNC_JS(char*, zv_page_pick_file, (), { return Module.newText(await Module.page.pickFile()); });
 EM_ASYNC_JS(char*, zv_page_save_name, (const char* suggested), {
   return Module.newText(await Module.page.saveName(UTF8ToString(suggested)));
@@ -54,7 +56,7 @@ int AskQuestion(const char* text, const char* buttons) { return zv_page_question
 char* AskInput(const char* prompt, const char* title, const char* default_text) {
   return zv_page_input(prompt, title, default_text);
 }
-int AskColour(int current) { return zv_page_colour(current); }
+int AskColour(int current, bool for_locus) { return zv_page_colour(current, for_locus); }
 char* PickFile() { return zv_page_pick_file(); }
 char* AskSaveName(const char* suggested) { return zv_page_save_name(suggested); }
 char* AskPictureName(const char* suggested, bool figure_area_only) {

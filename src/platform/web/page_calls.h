@@ -16,8 +16,9 @@ void ShowMessage(const char* text);
 int AskQuestion(const char* text, const char* buttons);
 // Null when cancelled.
 char* AskInput(const char* prompt, const char* title, const char* default_text);
-// A palette number, or -1 when cancelled.
-int AskColour(int current);
+// A palette number, or -1 when cancelled; for a locus 0 (none) is offered
+// too, for an object only the colours it can be drawn in.
+int AskColour(int current, bool for_locus);
 // The path of the file the user picked, copied into the module's files.
 char* PickFile();
 // A file name to save under, in the module's current folder.

@@ -84,9 +84,9 @@ std::optional<std::string> WebPlatform::InputBox(const std::string& prompt, cons
   return Taken(page::AskInput(prompt.c_str(), title.c_str(), default_text.c_str()));
 }
 
-std::optional<int> WebPlatform::ChooseColour(int current) {
-  const int chosen = page::AskColour(current);
-  if (chosen < 0 || chosen >= kPaletteColours) return std::nullopt;
+std::optional<int> WebPlatform::ChooseColour(int current, ColourUse use) {
+  const int chosen = page::AskColour(current, use == ColourUse::kLocus);
+  if (chosen < FirstOfferedColour(use) || chosen >= kPaletteColours) return std::nullopt;
   return chosen;
 }
 

@@ -25,7 +25,7 @@ class WebPlatform : public Platform {
   void MessageBox(const std::string& text) override;
   std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
                                       const std::string& default_text) override;
-  std::optional<int> ChooseColour(int current) override;
+  std::optional<int> ChooseColour(int current, ColourUse use) override;
   std::size_t QuestionBox(const std::string& text,
                           const std::vector<std::string>& buttons) override;
   std::optional<std::string> OpenFileDialog() override;
