@@ -1,10 +1,11 @@
 #pragma once
 // Everything the program knows about a construction code, in one entry per
-// code: what a command asks for and claims, the description, how the step
-// is computed and labelled, how the number dialog opens for it and, for a
-// compound command, which steps it writes. A new code is one entry here, one
-// row of the menu table, the English of its description and a line of the
-// fuzzer's dictionary; the registry test checks all four.
+// code: what a command asks for and claims, the description, the names of
+// the inputs it waits for and the descriptions of the objects it makes, how
+// the step is computed and labelled, how the number dialog opens for it
+// and, for a compound command, which steps it writes. A new code is one
+// entry here, one row of the menu table, the English of its texts and a line
+// of the fuzzer's dictionary; the registry tests check all four.
 #include <array>
 #include <span>
 #include <string_view>
@@ -62,10 +63,21 @@ struct DialogOpening {
 // The label pattern of a formula result: the formula with its operands named.
 inline constexpr std::string_view kFormulaLabel = "%F";
 
+// A text for each slot, from slot 1; empty where the slot has none.
+using SlotTexts = std::array<std::string_view, kSlotCount>;
+
 struct Construction {
   std::string_view code;
   Requirement requirement;
   std::string_view description = {};  // empty: the code describes itself
+  // What each input slot asks for, in a few words (context "Slot"): the
+  // status bar says it while the command waits, the number dialog names
+  // its input by it.
+  SlotTexts input_names = {};
+  // What each output is (context "ObjectDescription"): "%1" .. "%5" stand
+  // for the names of the inputs, "%6" for the output's kind. Empty for a
+  // compound command, whose objects its steps make.
+  SlotTexts made = {};
   StepEvaluator evaluate = nullptr;  // null: the step computes nothing
   // The name of the first output: "%1" .. "%3" stand for the names of input
   // slots 1 .. 3, kFormulaLabel for the formula. Empty: the output keeps its name.

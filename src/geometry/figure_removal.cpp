@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <iterator>
 
+#include "geometry/construction_registry.h"
 #include "geometry/formula.h"
 #include "model/fixed_text.h"
 
 namespace zuzever {
 
 namespace {
-
-constexpr std::string_view kFormulaCode = "CALC";
 
 bool IsObjectKind(Int16 kind) { return kind >= kNumberKind && kind <= kCircleKind; }
 
