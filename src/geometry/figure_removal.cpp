@@ -13,22 +13,18 @@ namespace {
 
 bool IsObjectKind(Int16 kind) { return kind >= kNumberKind && kind <= kCircleKind; }
 
-Int16 CountOf(const FigureStore& store, Int16 kind) {
-  return std::clamp<Int16>(store.NumOfObj[kind], 0, store.ObjCapacity);
-}
-
 class RemovalMarks {
  public:
   RemovalMarks(const FigureStore& store, Removal& removal) : store_(store), removal_(removal) {}
 
   bool Marked(ObjRef ref) const {
-    if (!IsObjectKind(ref.kind) || ref.index < 1 || ref.index > CountOf(store_, ref.kind)) return false;
+    if (!IsObjectKind(ref.kind) || ref.index < 1 || ref.index > ObjectCount(store_, ref.kind)) return false;
     return removal_.objects[ref.kind][static_cast<std::size_t>(ref.index)];
   }
 
   // True when it was not marked yet.
   bool Mark(ObjRef ref) {
-    if (!IsObjectKind(ref.kind) || ref.index < 1 || ref.index > CountOf(store_, ref.kind) || Marked(ref)) {
+    if (!IsObjectKind(ref.kind) || ref.index < 1 || ref.index > ObjectCount(store_, ref.kind) || Marked(ref)) {
       return false;
     }
     removal_.objects[ref.kind][static_cast<std::size_t>(ref.index)] = true;
@@ -70,7 +66,7 @@ bool SpreadMarks(const FigureStore& store, RemovalMarks& marks) {
     const ConstStep& step = store.Step(i);
     if (MakesMarked(marks, step) || UsesMarked(store, marks, step)) spread |= marks.MarkStep(i);
   }
-  for (Int16 p = 1; p <= CountOf(store, kPointKind); ++p) {
+  for (Int16 p = 1; p <= ObjectCount(store, kPointKind); ++p) {
     if (BoundToMarked(marks, store.objects.Point(p))) spread |= marks.Mark(ObjRef{kPointKind, p});
   }
   return spread;
@@ -139,7 +135,7 @@ void CloseStepGaps(FigureStore& store, const Removal& removal,
 }
 
 void RenumberReferences(FigureStore& store, const std::array<IndexMap, kCircleKind + 1>& maps) {
-  for (Int16 p = 1; p <= CountOf(store, kPointKind); ++p) {
+  for (Int16 p = 1; p <= ObjectCount(store, kPointKind); ++p) {
     GeoPoint& point = store.objects.Point(p);
     if (point.BoundKind >= kPointKind && point.BoundKind <= kCircleKind) {
       point.BoundIndex = Mapped(maps[point.BoundKind], point.BoundIndex);
@@ -168,7 +164,7 @@ int Removal::ObjectCount() const {
 Removal RemovalOf(const FigureStore& store, ObjRef chosen) {
   Removal removal;
   for (Int16 kind = kNumberKind; kind <= kCircleKind; ++kind) {
-    removal.objects[kind].assign(static_cast<std::size_t>(CountOf(store, kind)) + 1, false);
+    removal.objects[kind].assign(static_cast<std::size_t>(ObjectCount(store, kind)) + 1, false);
   }
   removal.steps.assign(static_cast<std::size_t>(std::max<Int16>(store.LMCT, 0)) + 1, false);
   RemovalMarks marks(store, removal);

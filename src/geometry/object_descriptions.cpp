@@ -23,7 +23,7 @@ constexpr std::string_view kRayWord = TEXT_NOOP("Kind", "半直線");
 
 bool NamesObject(const FigureStore& store, ObjRef ref) {
   return ref.kind >= kNumberKind && ref.kind <= kCircleKind && ref.index >= 1 &&
-         ref.index <= std::min(store.NumOfObj[ref.kind], store.ObjCapacity);
+         ref.index <= ObjectCount(store, ref.kind);
 }
 
 // How a description names an input: a number without a name by its value.

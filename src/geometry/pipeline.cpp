@@ -79,7 +79,7 @@ Int16 CarrierChk(const FigureStore& store, const GeoPoint& p) {
 }
 
 Int16 PointCount(const FigureStore& store) {
-  return std::min(store.NumOfObj[kPointKind], store.ObjCapacity);
+  return ObjectCount(store, kPointKind);
 }
 
 // Every free or bound point keeps the smaller of its own and its carrier's chk.

@@ -68,7 +68,7 @@ void FollowPointer(const FigureStore& store, GeoPoint& moved, double x, double y
 // Points drawn as traces only are shown at their current place every step.
 void DrawTracedPoints(const DrawContext& dc) {
   const FigureStore& store = dc.store;
-  const Int16 count = std::min(store.NumOfObj[kPointKind], store.ObjCapacity);
+  const Int16 count = ObjectCount(store, kPointKind);
   for (Int16 i = 1; i <= count; ++i) {
     if (DrawnAsTraceOnly(store.objects.Point(i))) DrawObject(dc, ObjRef{kPointKind, i}, kLocusColorCode);
   }

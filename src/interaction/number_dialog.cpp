@@ -52,7 +52,7 @@ const NumberDialogState& NumberDialog(const App& app) { return app.numdlg; }
 void SelNumSet(App& app) {
   NumberDialogState& dialog = app.numdlg;
   dialog.lines.clear();
-  const Int16 count = std::min(app.store.NumOfObj[kNumberKind], app.store.ObjCapacity);
+  const Int16 count = ObjectCount(app.store, kNumberKind);
   for (Int16 i = 1; i <= count; ++i) dialog.lines.push_back(NumberListLine(app, i));
   dialog.selected = 0;
   dialog.wanted = NextWantedInput(app).name;

@@ -36,13 +36,9 @@ constexpr std::array<const char*, kCircleKind + 1> kNoneHidden = {
     TEXT_NOOP("Message", "隠れている直線はありません。"),
     TEXT_NOOP("Message", "隠れている円はありません。")};
 
-Int16 CountOf(const FigureStore& store, Int16 kind) {
-  return std::min(store.NumOfObj[kind], store.ObjCapacity);
-}
-
 Int16 OfferedCount(const FigureStore& store, Int16 kind, bool hidden) {
   const Int16 visible = VisibleCount(store, kind);
-  return hidden ? static_cast<Int16>(CountOf(store, kind) - visible) : visible;
+  return hidden ? static_cast<Int16>(ObjectCount(store, kind) - visible) : visible;
 }
 
 // Deletes `ref` with everything built on it, after asking when more goes.
@@ -114,7 +110,7 @@ std::string NameRefusal(const FigureStore& store, ObjRef ref, const std::string&
   if (const std::string unstorable = FirstUnstorableCharacter(ref, name); !unstorable.empty()) {
     return WithArgs(Translate("Message", "「%1」は作図ファイルに書けないので,名前に使えません。"), {unstorable});
   }
-  for (Int16 i = 1; i <= CountOf(store, ref.kind); ++i) {
+  for (Int16 i = 1; i <= ObjectCount(store, ref.kind); ++i) {
     if (i != ref.index && ObjName(store, ObjRef{ref.kind, i}) == name) {
       return WithArgs(Translate("Message", "「%1」という名前の%2はすでにあります。"),
                       {name, KindWord(ref.kind)});
@@ -189,7 +185,7 @@ std::optional<ObjRef> AskNumber(App& app, const char* title) {
       TranslateMarked("InputBox", title), "");
   if (!typed) return std::nullopt;
   const double row = std::trunc(LeadingValue(*typed));
-  if (!(row >= 1 && row <= CountOf(app.store, kNumberKind))) {
+  if (!(row >= 1 && row <= ObjectCount(app.store, kNumberKind))) {
     app.platform.MessageBox(Translate("Message", "その番号の数値はありません。"));
     return std::nullopt;
   }
@@ -198,7 +194,7 @@ std::optional<ObjRef> AskNumber(App& app, const char* title) {
 
 bool IsTarget(const App& app, Int16 kind) {
   const ObjRef target = app.edit_target;
-  return target.kind == kind && target.index >= 1 && target.index <= CountOf(app.store, kind);
+  return target.kind == kind && target.index >= 1 && target.index <= ObjectCount(app.store, kind);
 }
 
 void EditNumber(App& app, ObjectEdit edit, const char* title) {
@@ -233,7 +229,7 @@ void StartObjectEdit(App& app, ObjectEdit edit, Int16 kind) {
 
 void EditObjectNow(App& app, ObjectEdit edit, ObjRef ref) {
   if (ref.kind < kNumberKind || ref.kind > kCircleKind) return;
-  if (ref.index < 1 || ref.index > CountOf(app.store, ref.kind)) return;
+  if (ref.index < 1 || ref.index > ObjectCount(app.store, ref.kind)) return;
   EndPendingCommand(app);
   ApplyShowingObject(app, edit, ref);
   RedrawAll(app);
@@ -263,7 +259,7 @@ void RenameNumber(App& app) {
 void ShowEveryObject(App& app) {
   EndPendingCommand(app);
   for (Int16 kind = kPointKind; kind <= kCircleKind; ++kind) {
-    for (Int16 i = 1; i <= CountOf(app.store, kind); ++i) Show(app, ObjRef{kind, i});
+    for (Int16 i = 1; i <= ObjectCount(app.store, kind); ++i) Show(app, ObjRef{kind, i});
   }
   RedrawAll(app);
 }

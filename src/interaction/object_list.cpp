@@ -15,13 +15,9 @@ namespace zuzever {
 
 namespace {
 
-Int16 CountOf(const FigureStore& store, Int16 kind) {
-  return std::min(store.NumOfObj[kind], store.ObjCapacity);
-}
-
 bool IsObject(const FigureStore& store, ObjRef ref) {
   return ref.kind >= kNumberKind && ref.kind <= kCircleKind && ref.index >= 1 &&
-         ref.index <= CountOf(store, ref.kind);
+         ref.index <= ObjectCount(store, ref.kind);
 }
 
 // The list is read, not a copy of the number list: values are rounded, with
@@ -46,7 +42,7 @@ class RowBuilder {
  public:
   RowBuilder(const FigureStore& store, Int16 digits) : store_(store), digits_(digits) {
     for (Int16 kind = kNumberKind; kind <= kCircleKind; ++kind) {
-      listed_[static_cast<std::size_t>(kind)].assign(static_cast<std::size_t>(CountOf(store, kind)) + 1, false);
+      listed_[static_cast<std::size_t>(kind)].assign(static_cast<std::size_t>(ObjectCount(store, kind)) + 1, false);
     }
   }
 
@@ -63,7 +59,7 @@ class RowBuilder {
       }
     }
     for (Int16 kind = kNumberKind; kind <= kCircleKind; ++kind) {
-      for (Int16 i = 1; i <= CountOf(store_, kind); ++i) Add(ObjRef{kind, i}, UnmadeDescription(ObjRef{kind, i}));
+      for (Int16 i = 1; i <= ObjectCount(store_, kind); ++i) Add(ObjRef{kind, i}, UnmadeDescription(ObjRef{kind, i}));
     }
     return std::move(rows_);
   }

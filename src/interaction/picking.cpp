@@ -29,11 +29,6 @@ constexpr Int16 kPendingColour = 7;
 // The choice is over: its mode ends, whichever way its row says.
 void EndChoice(App& app) { EndMode(app, CurrentModeRow(app).ends); }
 
-Int16 CountOf(const App& app, Int16 kind) {
-  if (kind < kPointKind || kind > kCircleKind) return 0;
-  return std::min(app.store.NumOfObj[kind], app.store.ObjCapacity);
-}
-
 bool Excluded(const PickState& pick, ObjRef ref) {
   return ref.index >= 0 && static_cast<std::size_t>(ref.index) < pick.excluded.size() &&
          pick.excluded[static_cast<std::size_t>(ref.index)] != 0;
@@ -49,7 +44,7 @@ void Exclude(PickState& pick, Int16 index) {
 // hidden objects offers them, and then offers nothing else.
 void ExcludeByVisibility(App& app, Int16 kind) {
   const bool hidden_offered = CurrentModeRow(app).picks != Picks::kStepInputs && EditOffersHidden(app).value_or(false);
-  for (Int16 i = 1; i <= CountOf(app, kind); ++i) {
+  for (Int16 i = 1; i <= ObjectCount(app.store, kind); ++i) {
     if (IsHidden(app.store, ObjRef{kind, i}) != hidden_offered) Exclude(app.pick, i);
   }
 }
@@ -59,7 +54,7 @@ void ExcludeByVisibility(App& app, Int16 kind) {
 // type than the slot asks for.
 void BuildExclusion(App& app, Int16 kind) {
   PickState& pick = app.pick;
-  pick.excluded.assign(static_cast<std::size_t>(CountOf(app, kind)) + 1, 0);
+  pick.excluded.assign(static_cast<std::size_t>(ObjectCount(app.store, kind)) + 1, 0);
   ExcludeByVisibility(app, kind);
   if (CurrentModeRow(app).picks != Picks::kStepInputs || PickingPolygonVertices(app)) return;
   const ConstStep& step = app.store.Step(app.store.LMCT);
@@ -68,7 +63,7 @@ void BuildExclusion(App& app, Int16 kind) {
   }
   const Int16 line_type = PickLineType(app);
   if (kind == kLineKind && line_type >= 0) {
-    for (Int16 i = 1; i <= CountOf(app, kind); ++i) {
+    for (Int16 i = 1; i <= ObjectCount(app.store, kind); ++i) {
       if (app.store.objects.Line(i).LineType != line_type) Exclude(pick, i);
     }
   }
@@ -101,7 +96,7 @@ void OfferCandidates(App& app) {
 void OfferEveryObjectOf(App& app, Int16 kind) {
   PickState& pick = app.pick;
   pick.Candidates.fill(ObjRef{});
-  pick.count = CountOf(app, kind);
+  pick.count = ObjectCount(app.store, kind);
   for (Int16 i = 1; i <= pick.count; ++i) pick.Candidates[static_cast<std::size_t>(i)] = ObjRef{kind, i};
   if (pick.count == 0) pick.Candidates[1] = ObjRef{kind, 0};
 }
@@ -228,7 +223,7 @@ void RequestPick(App& app, Int16 kind) {
 
 void RequestVertex(App& app) {
   PickState& pick = app.pick;
-  pick.excluded.assign(static_cast<std::size_t>(CountOf(app, kPointKind)) + 1, 0);
+  pick.excluded.assign(static_cast<std::size_t>(ObjectCount(app.store, kPointKind)) + 1, 0);
   ExcludeByVisibility(app, kPointKind);
   const CommandInProgress& command = app.command;
   for (Int16 k = 1; k < command.VertexCount; ++k) {
@@ -244,11 +239,11 @@ void RequestDragPoint(App& app) {
   PickState& pick = app.pick;
   pick.Candidates.fill(ObjRef{});
   pick.count = 0;
-  for (Int16 i = 1; i <= CountOf(app, kPointKind); ++i) {
+  for (Int16 i = 1; i <= ObjectCount(app.store, kPointKind); ++i) {
     if (app.store.objects.Point(i).Independent != kTrue || IsHidden(app.store, ObjRef{kPointKind, i})) continue;
     pick.Candidates[static_cast<std::size_t>(++pick.count)] = ObjRef{kPointKind, i};
   }
-  pick.excluded.assign(static_cast<std::size_t>(CountOf(app, kPointKind)) + 1, 0);
+  pick.excluded.assign(static_cast<std::size_t>(ObjectCount(app.store, kPointKind)) + 1, 0);
   pick.CurrentCandidate = pick.Candidates[1];
   ShowCandidateText(app, pick.CurrentCandidate);
   if (pick.count > 0) {
@@ -326,7 +321,7 @@ void PressToPick(App& app, double x, double y) {
 ObjRef VisiblePointAt(const App& app, double x, double y, bool draggable) {
   ObjRef best{kPointKind, 0};
   double best_distance = PointerReach(app);
-  for (Int16 i = 1; i <= CountOf(app, kPointKind); ++i) {
+  for (Int16 i = 1; i <= ObjectCount(app.store, kPointKind); ++i) {
     const ObjRef ref{kPointKind, i};
     const GeoPoint& point = app.store.objects.Point(i);
     if ((point.Independent == kTrue) != draggable || point.chk == 0 || IsHidden(app.store, ref)) continue;

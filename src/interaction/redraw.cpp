@@ -29,7 +29,7 @@ void DrawEverything(App& app) {
 template <typename Visit>
 void ForEachShape(const App& app, Visit visit) {
   for (Int16 kind = kPointKind; kind <= kCircleKind; ++kind) {
-    const Int16 count = std::min(app.store.NumOfObj[kind], app.store.ObjCapacity);
+    const Int16 count = ObjectCount(app.store, kind);
     for (Int16 i = 1; i <= count; ++i) visit(ObjRef{kind, i});
   }
 }

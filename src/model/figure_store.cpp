@@ -150,9 +150,13 @@ bool IsHidden(const FigureStore& store, ObjRef ref) {
   return WithDrawnRecord(store, ref, [](const auto& record) { return record.Color == kHiddenColor; }, false);
 }
 
-Int16 VisibleCount(const FigureStore& store, Int16 kind) {
+Int16 ObjectCount(const FigureStore& store, Int16 kind) {
   if (kind < kNumberKind || kind > kCircleKind) return 0;
-  const Int16 count = std::min(store.NumOfObj[kind], store.ObjCapacity);
+  return std::clamp<Int16>(store.NumOfObj[kind], 0, store.ObjCapacity);
+}
+
+Int16 VisibleCount(const FigureStore& store, Int16 kind) {
+  const Int16 count = ObjectCount(store, kind);
   Int16 visible = 0;
   for (Int16 i = 1; i <= count; ++i) {
     if (!IsHidden(store, ObjRef{kind, i})) ++visible;

@@ -113,6 +113,9 @@ Int16* ColorOf(FigureStore& store, ObjRef ref);
 Int16* ShownColorOf(FigureStore& store, ObjRef ref);
 bool IsHidden(const FigureStore& store, ObjRef ref);
 // Objects of a kind that are not hidden.
+// How many objects of `kind` the tables hold: NumOfObj, which a file may
+// set to anything, kept within 0..ObjCapacity; 0 for no object kind.
+Int16 ObjectCount(const FigureStore& store, Int16 kind);
 Int16 VisibleCount(const FigureStore& store, Int16 kind);
 void SwapPointCoords(GeoPoint& a, GeoPoint& b);
 void SwapPoints(GeoPoint& a, GeoPoint& b);

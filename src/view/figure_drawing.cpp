@@ -19,10 +19,6 @@ constexpr Int16 kReversedRay = 3;        // line type: from P2 backwards
 
 bool Within(double v, double limit) { return std::abs(v) <= limit; }
 
-Int16 DrawnCount(const DrawContext& dc, Int16 kind) {
-  return std::min(dc.store.NumOfObj[kind], dc.store.ObjCapacity);
-}
-
 // One pixel in the logical colour that the pixel marks give.
 Int16 LocusPixelColor(const GeoPoint& point) {
   Int16 k = point.Color == 0 ? 1 : 0;
@@ -63,19 +59,19 @@ bool DrawnAsTraceOnly(const GeoPoint& p) { return p.Marker >= kFirstPixelMarker;
 
 void DrawFigure(const DrawContext& dc) {
   const ObjectTables& objects = dc.store.objects;
-  for (Int16 i = 1; i <= DrawnCount(dc, kPointKind); ++i) {
+  for (Int16 i = 1; i <= ObjectCount(dc.store, kPointKind); ++i) {
     const GeoPoint& p = objects.Point(i);
     if (DrawnAsTraceOnly(p) || p.Color == 0) continue;
     DrawObject(dc, ObjRef{kPointKind, i}, kOwnColorCode);
   }
-  for (Int16 i = 1; i <= DrawnCount(dc, kLineKind); ++i) {
+  for (Int16 i = 1; i <= ObjectCount(dc.store, kLineKind); ++i) {
     if (objects.Line(i).Color != 0) DrawObject(dc, ObjRef{kLineKind, i}, kOwnColorCode);
   }
-  for (Int16 i = 1; i <= DrawnCount(dc, kCircleKind); ++i) {
+  for (Int16 i = 1; i <= ObjectCount(dc.store, kCircleKind); ++i) {
     if (objects.Circle(i).Color != 0) DrawObject(dc, ObjRef{kCircleKind, i}, kOwnColorCode);
   }
   // Discs stay visible over wide lines.
-  for (Int16 i = 1; i <= DrawnCount(dc, kPointKind); ++i) {
+  for (Int16 i = 1; i <= ObjectCount(dc.store, kPointKind); ++i) {
     const GeoPoint& p = objects.Point(i);
     if (p.Color != 0 && DrawnAsDisc(dc, p)) DrawPointMark(dc, p);
   }

@@ -45,7 +45,7 @@ std::string NumberRowText(Int16 i, std::string_view name, double value, Int16 di
 
 std::vector<NumberListRow> NumberListRows(const DrawContext& dc) {
   const FigureStore& store = dc.store;
-  const Int16 count = std::min(store.NumOfObj[kNumberKind], store.ObjCapacity);
+  const Int16 count = ObjectCount(store, kNumberKind);
   int width = 0;
   std::vector<Int16> listed;
   for (Int16 i = 1; i <= count; ++i) {
