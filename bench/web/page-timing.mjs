@@ -28,7 +28,7 @@ function makeFullestFigure(folder) {
 }
 
 async function dragStep(browser, url, figure, ratio) {
-  const page = await openPage(browser, url, { ...kViewport, ratio, filePickers: false });
+  const page = await openPage(browser, url, { ...kViewport, language: 'ja', ratio, filePickers: false });
   const driver = new ScenarioDriver(page, path.dirname(figure));
   await driver.start();
   await driver.play(`file ${figure}\nmenu mnuLoad\nmenu mnuLocusOn\npress -15 -15\nkey 13\nmove -15 -15\n`);
@@ -48,7 +48,7 @@ async function dragStep(browser, url, figure, ratio) {
 }
 
 async function readyTimes(browser, url) {
-  const page = await openPage(browser, url, kViewport);
+  const page = await openPage(browser, url, { ...kViewport, language: 'ja' });
   const times = [];
   for (let i = 0; i < 5; i++) {
     await page.reload();
@@ -64,7 +64,7 @@ async function firstVisitBytes(browser, url) {
   const page = await context.newPage();
   const files = new Set();
   page.on('response', (response) => files.add(new URL(response.url()).pathname));
-  await page.goto(url);
+  await page.goto(`${url}?lang=ja`);
   await page.waitForFunction(() => window.zuzever?.ready);
   await context.close();
   let raw = 0;

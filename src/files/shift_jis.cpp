@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <tuple>
+#include <vector>
 
 #include "files/shift_jis_table.h"
 
@@ -62,13 +64,48 @@ Utf8Char NextUtf8(std::string_view text, std::size_t at) {
   return {c, length};
 }
 
+// Of the codes that stand for one character, the lowest outside NEC's
+// selection of IBM's characters (lead bytes 0xED and 0xEE), whose IBM
+// codes come later, as code page 932 writes it.
+bool Preferred(const shift_jis::Encoding& a, const shift_jis::Encoding& b) {
+  const auto nec_selected = [](std::uint16_t code) {
+    return code >> 8 == 0xED || code >> 8 == 0xEE;
+  };
+  return std::tuple(a.character, nec_selected(a.code), a.code) <
+         std::tuple(b.character, nec_selected(b.code), b.code);
+}
+
+// Every character that has a code, by character, made from the decoding
+// tables when first needed rather than kept as a second table.
+std::vector<shift_jis::Encoding> MakeEncodings() {
+  std::vector<shift_jis::Encoding> encodings(shift_jis::kExtraEncodings,
+                                             shift_jis::kExtraEncodings + shift_jis::kExtraEncodingCount);
+  const auto add = [&](std::uint16_t c, int code) {
+    if (c != kNone) encodings.push_back({c, static_cast<std::uint16_t>(code)});
+  };
+  for (int byte = 0; byte < 256; ++byte) add(shift_jis::kSingleByte[byte], byte);
+  for (int lead = 0; lead < 256; ++lead) {
+    if (shift_jis::kLeadRow[lead] == kNone) continue;
+    for (int trail = shift_jis::kFirstTrail; trail <= shift_jis::kLastTrail; ++trail) {
+      add(PairCharacter(static_cast<unsigned char>(lead), static_cast<unsigned char>(trail)),
+          lead << 8 | trail);
+    }
+  }
+  std::sort(encodings.begin(), encodings.end(), Preferred);
+  const auto same = [](const shift_jis::Encoding& a, const shift_jis::Encoding& b) {
+    return a.character == b.character;
+  };
+  encodings.erase(std::unique(encodings.begin(), encodings.end(), same), encodings.end());
+  return encodings;
+}
+
 // The code of a character, kNone when it has none.
 std::uint16_t CodeOf(std::uint32_t c) {
-  const auto* end = shift_jis::kEncodings + shift_jis::kEncodingCount;
-  const auto* found = std::lower_bound(
-      shift_jis::kEncodings, end, c,
+  static const std::vector<shift_jis::Encoding> encodings = MakeEncodings();
+  const auto found = std::lower_bound(
+      encodings.begin(), encodings.end(), c,
       [](const shift_jis::Encoding& e, std::uint32_t wanted) { return e.character < wanted; });
-  return found != end && found->character == c ? found->code : kNone;
+  return found != encodings.end() && found->character == c ? found->code : kNone;
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ constexpr std::uint16_t kNone = 0xFFFF;
 constexpr int kFirstTrail = 0x40;
 constexpr int kLastTrail = 0xFC;
 constexpr std::size_t kLeadCount = 55;
-constexpr std::size_t kEncodingCount = 9406;
+constexpr std::size_t kExtraEncodingCount = 9;
 
 // The character of each byte that is one by itself.
 extern const std::uint16_t kSingleByte[256];
@@ -20,12 +20,14 @@ extern const std::uint16_t kLeadRow[256];
 // The character of a lead byte's row and its trail byte.
 extern const std::uint16_t kDoubleByte[kLeadCount][kLastTrail - kFirstTrail + 1];
 
-// Each character that has a code, by character: one byte below 0x100,
-// else lead and trail byte.
+// A character and its code: one byte below 0x100, else lead and trail byte.
 struct Encoding {
   std::uint16_t character;
   std::uint16_t code;
 };
-extern const Encoding kEncodings[kEncodingCount];
+// The codes of the characters that no code stands for, by character: the
+// encoder writes a near one in their place. Every other character's code
+// comes from the tables above.
+extern const Encoding kExtraEncodings[kExtraEncodingCount];
 
 }  // namespace zuzever::shift_jis

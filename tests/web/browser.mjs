@@ -29,6 +29,8 @@ export function servedForTests(folder) {
   before(async () => {
     served.server = await servePage(folder);
     served.browser = await launchBrowser();
+    // A failure after the browser was updated shows the version it came with.
+    console.log(`chromium ${await served.browser.version()}`);
   });
   after(async () => {
     await served.browser?.close();
@@ -37,26 +39,35 @@ export function servedForTests(folder) {
   return served;
 }
 
+// The page asks for its language in the address: chromium has ignored
+// flags such as --lang before.
 export function launchBrowser() {
   // The machine's user may be root, for whom chromium has no sandbox.
   return puppeteer.launch({
     executablePath: kChromium,
     headless: true,
-    args: ['--no-sandbox', '--lang=ja', '--font-render-hinting=none'],
+    args: ['--no-sandbox', '--font-render-hinting=none'],
   });
 }
 
-// A new page at `url`, the viewport in CSS pixels at `ratio` device pixels
-// each, ready for input. Unless it `shares` the browser's storage with the
-// other pages that do, it has storage of its own, so that no recovery copy
-// or setting of another test reaches it. Without `filePickers` the page has
-// the File System Access API's pickers taken away, and opens and saves
-// through its own dialogs and downloads, as in a browser without them.
-export async function openPage(browser, url,
-  { width = 800, height = 600, ratio = 1, filePickers = true, shares = false } = {}) {
-  const context = shares ? browser.defaultBrowserContext() : await browser.createBrowserContext();
+const kLanguages = ['ja', 'en'];
+
+// A new page of the server at `url` in `language` (?lang=), the viewport in
+// CSS pixels at `ratio` device pixels each, ready for input. It has storage
+// of its own, closed with it, so that no recovery copy or setting of
+// another test reaches it; pages of one test that share storage (a tab
+// closed and the next visit) are given the same `storage`, a browser
+// context the test made and closes. Downloads go to the folder
+// `downloads`. Without `filePickers` the page has the File System Access
+// API's pickers taken away, and opens and saves through its own dialogs
+// and downloads, as in a browser without them.
+export async function openPage(browser, url, { language, width = 800, height = 600, ratio = 1,
+  filePickers = true, storage = null, downloads = null } = {}) {
+  if (!kLanguages.includes(language)) throw new Error(`openPage: the language must be one of ${kLanguages}, not ${language}`);
+  const context = storage ?? await browser.createBrowserContext(
+    downloads ? { downloadBehavior: { policy: 'allow', downloadPath: downloads } } : {});
   const page = await context.newPage();
-  if (!shares) page.once('close', () => context.close().catch(() => {}));
+  if (!storage) page.once('close', () => context.close().catch(() => {}));
   if (!filePickers) {
     await page.evaluateOnNewDocument(() => {
       for (const picker of ['showOpenFilePicker', 'showSaveFilePicker']) {
@@ -67,8 +78,12 @@ export async function openPage(browser, url,
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
   await page.setViewport({ width, height, deviceScaleFactor: ratio });
-  await page.goto(url);
+  const address = new URL(url);
+  address.searchParams.set('lang', language);
+  await page.goto(address.href);
   await page.waitForFunction(() => window.zuzever?.ready, { timeout: 30000 });
+  const shown = await page.evaluate(() => document.documentElement.lang);
+  if (shown !== language) throw new Error(`the page asked for ${language} speaks ${shown}`);
   page.errors = errors;
   return page;
 }

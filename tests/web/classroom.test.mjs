@@ -22,11 +22,21 @@ const kSize = { width: 640, height: 480 };
 
 const served = servedForTests(kPage);
 
-// In Japanese whatever the language the page kept; the SVG export names
-// its file in the page's own dialog. The tabs share the browser's storage,
-// as a pupil's tabs do.
-const OpenPage = (filePickers = false) =>
-  openPage(served.browser, `${served.server.url}?lang=ja`, { ...kSize, filePickers, shares: true });
+// The SVG export names its file in the page's own dialog. Each test has
+// storage of its own; tabs of one test that share it, as a pupil's tabs
+// do, are given the same `storage`.
+const OpenPage = ({ filePickers = false, storage = null } = {}) =>
+  openPage(served.browser, served.server.url, { language: 'ja', ...kSize, filePickers, storage });
+
+// Runs `use` with storage that the tabs it opens share, gone after it.
+async function WithSharedStorage(use) {
+  const storage = await served.browser.createBrowserContext();
+  try {
+    await use(storage);
+  } finally {
+    await storage.close();
+  }
+}
 
 const Send = (page, name, types = [], args = []) =>
   page.evaluate((n, t, a) => window.zuzever.core.send(n, t, a), name, types, args);
@@ -50,6 +60,11 @@ async function KeptCopies(page) {
   }));
 }
 
+// Until the page's change is copied to the browser's storage.
+async function CopyKept(page) {
+  while ((await KeptCopies(page)) === 0) await new Promise((done) => setTimeout(done, 50));
+}
+
 async function SeriousViolations(page) {
   await page.evaluate(kAxe);
   const result = await page.evaluate(() => window.axe.run(document));
@@ -70,28 +85,33 @@ test('the page opens and works again with the network cut', async () => {
   await page.reload();
   await page.waitForFunction(() => window.zuzever?.ready, { timeout: 20000 });
   await PlacePoint(page);
-  await page.setOfflineMode(false);
-  // Saved nowhere: a copy is left for the next test's tab to find.
-  await page.waitForFunction(() => window.zuzever.core.number('zv_modified') === 1);
-  while ((await KeptCopies(page)) === 0) await new Promise((done) => setTimeout(done, 50));
+  // The change is copied to the browser's storage with the network cut too.
+  await CopyKept(page);
   await page.close({ runBeforeUnload: false });
 });
 
 test('a closed tab offers its figure back; 破棄する leaves nothing', async () => {
-  // The tab before was closed with a change: its copy is asked about.
-  const page = await OpenPage();
-  await page.waitForSelector('dialog[open]');
-  assert.deepEqual(await SeriousViolations(page), [], 'the question');
-  await PressDialogButton(page, '復元する');
-  await page.waitForFunction(() => window.zuzever.core.number('zv_modified') === 1);
-  assert.equal(await KeptCopies(page), 1);
-  await page.close({ runBeforeUnload: false });
+  await WithSharedStorage(async (storage) => {
+    // A tab closed with a change leaves its copy, which the next one asks about.
+    const closed = await OpenPage({ storage });
+    await PlacePoint(closed);
+    await CopyKept(closed);
+    await closed.close({ runBeforeUnload: false });
 
-  const next = await OpenPage();
-  await PressDialogButton(next, '破棄する');
-  assert.equal(await next.evaluate(() => window.zuzever.core.number('zv_modified')), 0);
-  assert.equal(await KeptCopies(next), 0);
-  await next.close();
+    const page = await OpenPage({ storage });
+    await page.waitForSelector('dialog[open]');
+    assert.deepEqual(await SeriousViolations(page), [], 'the question');
+    await PressDialogButton(page, '復元する');
+    await page.waitForFunction(() => window.zuzever.core.number('zv_modified') === 1);
+    assert.equal(await KeptCopies(page), 1);
+    await page.close({ runBeforeUnload: false });
+
+    const next = await OpenPage({ storage });
+    await PressDialogButton(next, '破棄する');
+    assert.equal(await next.evaluate(() => window.zuzever.core.number('zv_modified')), 0);
+    assert.equal(await KeptCopies(next), 0);
+    await next.close();
+  });
 });
 
 test('SVG from the page is the tool\'s, byte for byte, whole or cropped; the clipboard holds a PNG', async () => {
@@ -135,7 +155,7 @@ test('SVG from the page is the tool\'s, byte for byte, whole or cropped; the cli
     const rows = await page.$$eval('#number-list li', (items) => items.map((i) => i.textContent));
     assert.ok(rows.length > 0 && rows.every((row) => /=/.test(row)), rows.join(' | '));
 
-    await served.browser.defaultBrowserContext().overridePermissions(served.server.url, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    await page.browserContext().overridePermissions(served.server.url, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
     await Menu(page, 'mnuCopy');
     await page.waitForFunction(async () => {
       const items = await navigator.clipboard.read().catch(() => []);
@@ -150,63 +170,65 @@ test('SVG from the page is the tool\'s, byte for byte, whole or cropped; the cli
 // The browser's pickers stand in for the user: they hand over files of the
 // page's private file system, which the page reads and writes as any other.
 test('a figure opened from a file, changed and saved in place has the new content in that file', async () => {
-  const page = await OpenPage(true);
-  const figure = [...readFileSync(kFigure)];
-  await page.evaluate(async (bytes) => {
-    const folder = await navigator.storage.getDirectory();
-    const opened = await folder.getFileHandle('sheet.dat', { create: true });
-    const writable = await opened.createWritable();
-    await writable.write(new Uint8Array(bytes));
-    await writable.close();
-    window.showOpenFilePicker = async () => [opened];
-    window.showSaveFilePicker = async () => folder.getFileHandle('copy.dat', { create: true });
-  }, figure);
-  const InPlace = (name) => page.evaluate(async (n) => {
-    const file = await (await (await navigator.storage.getDirectory()).getFileHandle(n)).getFile();
-    return [...new Uint8Array(await file.arrayBuffer())];
-  }, name);
-  const Saved = (name) => page.evaluate((n) => [...window.zuzever.core.files.readFile(n)], name);
+  await WithSharedStorage(async (storage) => {
+    const page = await OpenPage({ filePickers: true, storage });
+    const figure = [...readFileSync(kFigure)];
+    await page.evaluate(async (bytes) => {
+      const folder = await navigator.storage.getDirectory();
+      const opened = await folder.getFileHandle('sheet.dat', { create: true });
+      const writable = await opened.createWritable();
+      await writable.write(new Uint8Array(bytes));
+      await writable.close();
+      window.showOpenFilePicker = async () => [opened];
+      window.showSaveFilePicker = async () => folder.getFileHandle('copy.dat', { create: true });
+    }, figure);
+    const InPlace = (name) => page.evaluate(async (n) => {
+      const file = await (await (await navigator.storage.getDirectory()).getFileHandle(n)).getFile();
+      return [...new Uint8Array(await file.arrayBuffer())];
+    }, name);
+    const Saved = (name) => page.evaluate((n) => [...window.zuzever.core.files.readFile(n)], name);
 
-  await Menu(page, 'mnuLoad');
-  await PlacePoint(page);
-  await Menu(page, 'mnuSaveOver');
-  await page.waitForFunction(() => window.zuzever.core.number('zv_modified') === 0);
-  const saved = await Saved('sheet.dat');
-  assert.notDeepEqual(saved, figure);
-  await page.waitForFunction(async (want) => {
-    const file = await (await (await navigator.storage.getDirectory()).getFileHandle('sheet.dat')).getFile();
-    return file.size === want;
-  }, {}, saved.length);
-  assert.deepEqual(await InPlace('sheet.dat'), saved);
+    await Menu(page, 'mnuLoad');
+    await PlacePoint(page);
+    await Menu(page, 'mnuSaveOver');
+    await page.waitForFunction(() => window.zuzever.core.number('zv_modified') === 0);
+    const saved = await Saved('sheet.dat');
+    assert.notDeepEqual(saved, figure);
+    await page.waitForFunction(async (want) => {
+      const file = await (await (await navigator.storage.getDirectory()).getFileHandle('sheet.dat')).getFile();
+      return file.size === want;
+    }, {}, saved.length);
+    assert.deepEqual(await InPlace('sheet.dat'), saved);
 
-  // 保存 asks where, through the browser's dialog.
-  await Menu(page, 'mnuSave');
-  await page.waitForFunction(async () => {
-    const file = await (await (await navigator.storage.getDirectory()).getFileHandle('copy.dat')).getFile();
-    return file.size > 0;
+    // 保存 asks where, through the browser's dialog.
+    await Menu(page, 'mnuSave');
+    await page.waitForFunction(async () => {
+      const file = await (await (await navigator.storage.getDirectory()).getFileHandle('copy.dat')).getFile();
+      return file.size > 0;
+    });
+    assert.deepEqual(await InPlace('copy.dat'), await Saved('copy.dat'));
+    await page.close();
+
+    // The next visit lists both files, the latest first, and opens them
+    // again; one that is gone is dropped with a message.
+    const next = await OpenPage({ filePickers: true, storage });
+    const Recent = () => next.$$eval('[data-name="mnuLoad"] + .menu-item', ([item]) =>
+      [...item.popup.children].map((entry) => entry.textContent));
+    await next.waitForFunction(() => document.querySelector('[data-name="mnuLoad"] + .menu-item')?.popup.childElementCount === 2);
+    assert.deepEqual(await Recent(), ['copy.dat', 'sheet.dat']);
+    await next.evaluate(async () => (await navigator.storage.getDirectory()).removeEntry('copy.dat'));
+    await next.click('[data-name="mnuFile"]');
+    await next.click('[data-name="mnuLoad"] + .menu-item');
+    await next.click('.menu-popup.open ::-p-text(sheet.dat)');
+    await next.waitForFunction(() => document.title.endsWith('sheet.dat'));
+    await next.click('[data-name="mnuFile"]');
+    await next.click('[data-name="mnuLoad"] + .menu-item');
+    await next.click('.menu-popup.open ::-p-text(copy.dat)');
+    const message = await next.waitForSelector('dialog[open] ::-p-text(最近使ったファイルの一覧から外します)');
+    assert.ok(message);
+    assert.deepEqual(await Recent(), ['sheet.dat']);
+    await next.close();
   });
-  assert.deepEqual(await InPlace('copy.dat'), await Saved('copy.dat'));
-  await page.close();
-
-  // The next visit lists both files, the latest first, and opens them
-  // again; one that is gone is dropped with a message.
-  const next = await OpenPage(true);
-  const Recent = () => next.$$eval('[data-name="mnuLoad"] + .menu-item', ([item]) =>
-    [...item.popup.children].map((entry) => entry.textContent));
-  await next.waitForFunction(() => document.querySelector('[data-name="mnuLoad"] + .menu-item')?.popup.childElementCount === 2);
-  assert.deepEqual(await Recent(), ['copy.dat', 'sheet.dat']);
-  await next.evaluate(async () => (await navigator.storage.getDirectory()).removeEntry('copy.dat'));
-  await next.click('[data-name="mnuFile"]');
-  await next.click('[data-name="mnuLoad"] + .menu-item');
-  await next.click('.menu-popup.open ::-p-text(sheet.dat)');
-  await next.waitForFunction(() => document.title.endsWith('sheet.dat'));
-  await next.click('[data-name="mnuFile"]');
-  await next.click('[data-name="mnuLoad"] + .menu-item');
-  await next.click('.menu-popup.open ::-p-text(copy.dat)');
-  const message = await next.waitForSelector('dialog[open] ::-p-text(最近使ったファイルの一覧から外します)');
-  assert.ok(message);
-  assert.deepEqual(await Recent(), ['sheet.dat']);
-  await next.close();
 });
 
 test('axe-core finds no serious or critical fault, with each dialog open', async () => {
@@ -224,6 +246,27 @@ test('axe-core finds no serious or critical fault, with each dialog open', async
     if (d.close) await page.keyboard.press(d.close);
     await shown;
   }
+  await page.close({ runBeforeUnload: false });
+});
+
+// The report window's text has the keys when it shows, from its first
+// line, and they scroll it, as in the desktop's window.
+test('the report is read from the keyboard: its text takes the keys and they scroll it', async () => {
+  const page = await OpenPage();
+  await page.evaluate((bytes) => window.zuzever.core.files.writeFile('sheet.dat', new Uint8Array(bytes)), [...readFileSync(kFigure)]);
+  await Send(page, 'zv_open', ['string'], ['sheet.dat']);
+  const report = Menu(page, 'mnuEditFigDataView');
+  const text = await page.waitForSelector('#TextViewer[open] textarea');
+  assert.ok(await text.evaluate((t) => t === document.activeElement), 'the text has the keys');
+  assert.equal(await text.evaluate((t) => t.scrollTop), 0);
+  await page.keyboard.press('PageDown');
+  await text.evaluate((t) => new Promise((done) => {
+    const scrolled = () => (t.scrollTop > 0 ? done() : requestAnimationFrame(scrolled));
+    scrolled();
+  }));
+  await page.keyboard.press('Escape');
+  await report;
+  assert.equal(await page.$('#TextViewer[open]'), null);
   await page.close({ runBeforeUnload: false });
 });
 
@@ -252,9 +295,6 @@ test('the options, 直接操作 and the number list\'s corner come back at the n
   await page.reload();
   await page.waitForFunction(() => window.zuzever?.ready, { timeout: 20000 });
   assert.equal(await options(), changed);
-  await Menu(page, 'mnuODirect');
-  await Menu(page, 'mnuOAxis');
-  await Menu(page, 'mnuONumPosLL');
   await page.close();
 });
 
@@ -266,7 +306,5 @@ test('an on/off item is a checkbox to a screen reader whether on or off, and fol
   assert.deepEqual(await Spoken('mnuZoomIn'), ['menuitem', null]);
   await Menu(page, 'mnuOPointSize');
   await page.waitForSelector('[data-name=mnuOPointSize][aria-checked=true]', { timeout: 5000 });
-  // The options are kept for the next visit.
-  await Menu(page, 'mnuOPointSize');
   await page.close({ runBeforeUnload: false });
 });

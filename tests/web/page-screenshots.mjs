@@ -10,7 +10,7 @@ const server = await servePage(path.join(kRepository, 'build-wasm/page'));
 const browser = await launchBrowser();
 try {
   for (const ratio of [1, 2]) {
-    const page = await openPage(browser, `${server.url}?lang=ja`, { width: 900, height: 620, ratio });
+    const page = await openPage(browser, server.url, { language: 'ja', width: 900, height: 620, ratio });
     const driver = new ScenarioDriver(page, path.join(kRepository, 'examples'));
     await driver.start();
     await driver.play('file triangle-centres.dat\nmenu mnuLoad');

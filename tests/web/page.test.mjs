@@ -44,7 +44,7 @@ function playTool(folder, script, width, height) {
   return run.stdout;
 }
 
-const reportWindowText = (page) => page.$eval('#TextViewer pre', (pre) => pre.textContent);
+const reportWindowText = (page) => page.$eval('#TextViewer textarea', (text) => text.value);
 
 // The view moved by the wheel, a touchpad's pinch and a drag of the
 // middle button, on a figure of lines and circles, whose pixels show a
@@ -69,7 +69,7 @@ const kScripts = [
 for (const [name, script] of kScripts) {
   test(`scenario ${name} on the page`, async () => {
     const folder = scratchFolder(name);
-    const page = await openPage(served.browser, `${served.server.url}?lang=ja`, { filePickers: false });
+    const page = await openPage(served.browser, served.server.url, { language: 'ja', filePickers: false });
     try {
       const driver = new ScenarioDriver(page, folder);
       await driver.start();
@@ -107,12 +107,10 @@ for (const [name, script] of kScripts) {
 test('a figure opened, changed and saved on the page loads back in the tool with the same report', async () => {
   const folder = scratchFolder('saved');
   fs.copyFileSync(path.join(kRepository, 'examples/triangle-centres.dat'), path.join(folder, 'opened.dat'));
-  // Downloads are let through in the browser's own storage.
-  const page = await openPage(served.browser, `${served.server.url}?lang=ja`, { filePickers: false, shares: true });
+  const page = await openPage(served.browser, served.server.url, { language: 'ja', filePickers: false, downloads: folder });
   try {
     const driver = new ScenarioDriver(page, folder);
     await driver.start();
-    await driver.cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
     await driver.play(`file opened.dat\nmenu mnuLoad\nmenu mnuPnewFreeP\npress 3 -2\nkey 27\nfile saved\nmenu mnuSave\nmenu ${kReportMenu}`);
     const report = await reportWindowText(page);
     const saved = path.join(folder, 'saved.dat');
@@ -132,7 +130,7 @@ test('a figure opened, changed and saved on the page loads back in the tool with
 // pixel to one, before and after the browser window changes size.
 for (const ratio of [1, 1.5, 2]) {
   test(`the canvas follows the window at device pixel ratio ${ratio}`, async () => {
-    const page = await openPage(served.browser, served.server.url, { width: 640, height: 480, ratio });
+    const page = await openPage(served.browser, served.server.url, { language: 'ja', width: 640, height: 480, ratio });
     try {
       const sizes = async () => page.evaluate(() => {
         const canvas = document.getElementById('canvas');
@@ -162,7 +160,7 @@ test('a figure file dropped on the page opens as the load command opens it', asy
   const folder = scratchFolder('dropped');
   const bytes = fs.readFileSync(path.join(kRepository, 'examples/intersections.dat'));
   fs.writeFileSync(path.join(folder, 'intersections.dat'), bytes);
-  const page = await openPage(served.browser, `${served.server.url}?lang=ja`, { filePickers: false });
+  const page = await openPage(served.browser, served.server.url, { language: 'ja', filePickers: false });
   try {
     await page.evaluate(async (content) => {
       const transfer = new DataTransfer();
@@ -188,7 +186,7 @@ test('a figure file dropped on the page opens as the load command opens it', asy
 // Two fingers: the first one's touch ends where the second comes down,
 // and the pair zooms the view about the point between them.
 test('two fingers pinch the view about the point between them', async () => {
-  const page = await openPage(served.browser, `${served.server.url}?lang=ja`, { filePickers: false });
+  const page = await openPage(served.browser, served.server.url, { language: 'ja', filePickers: false });
   try {
     const driver = new ScenarioDriver(page, os.tmpdir());
     await driver.start();

@@ -69,7 +69,10 @@ export class Windows {
 
   setReportText(text) {
     // The report's lines end in CR LF; the box wants one line break.
-    this.report.textContent = text.replace(/\r\n/g, '\n');
+    this.report.value = text.replace(/\r\n/g, '\n');
+    // A new report is read from its first line.
+    this.report.setSelectionRange(0, 0);
+    this.report.scrollTop = 0;
   }
 
   numberButton(which) {
@@ -154,10 +157,14 @@ export class Windows {
     ], ok);
   }
 
+  // The report is read-only text with a caret the arrow keys move, so
+  // that the keyboard scrolls it and a screen reader reads it line by
+  // line; as the window's default it has the keys when the window shows.
   reportWindow() {
-    this.report = make('pre', { className: 'Text1' });
-    const dialog = this.window('TextViewer', this.core.text('ReportWindow', 'TextViewer'), [this.report],
-      () => dialog.close());
+    const title = this.core.text('ReportWindow', 'TextViewer');
+    this.report = make('textarea', { name: 'Text1', className: 'default', readOnly: true, wrap: 'off', spellcheck: false });
+    this.report.setAttribute('aria-label', title);
+    const dialog = this.window('TextViewer', title, [this.report], () => dialog.close());
     return dialog;
   }
 }
