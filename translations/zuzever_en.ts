@@ -733,11 +733,11 @@
     </message>
     <message>
         <source>繰り返し(Redo)</source>
-        <translation>Repeat (Redo)</translation>
+        <translation>Repeat Last Command</translation>
     </message>
     <message>
         <source>最後抹消(undo)</source>
-        <translation>Remove the Last (Undo)</translation>
+        <translation>Remove Last Step</translation>
     </message>
     <message>
         <source>距離</source>
@@ -825,7 +825,7 @@
     </message>
     <message>
         <source>最後抹消(Undo)</source>
-        <translation>Remove the Last (Undo)</translation>
+        <translation>Remove Last Step</translation>
     </message>
     <message>
         <source>標準に戻す</source>

@@ -141,12 +141,14 @@ const PixelMask* PixelCanvas::MaskOf(const RecordedShape& shape) const {
 }
 
 void PixelCanvas::Draw(RecordedShape shape) {
+  const PixelMask* mask = MaskOf(shape);
+  if (mask != nullptr) shape.mask_digest = MaskDigest(*mask);
   if (IsLayer(target_)) {
-    DrawIntoLayer(shape);
+    DrawIntoLayer(shape, mask);
   } else if (frames_.Recording()) {
     frames_.Record(std::move(shape));
   } else {
-    RasterOnSurface(shape, pixels_.data(), MaskOf(shape));
+    RasterOnSurface(shape, pixels_.data(), mask);
     frames_.Shown(std::move(shape));
   }
 }
@@ -158,10 +160,9 @@ void PixelCanvas::RasterOnSurface(const RecordedShape& shape, std::uint32_t* bit
               mask);
 }
 
-void PixelCanvas::DrawIntoLayer(const RecordedShape& shape) {
+void PixelCanvas::DrawIntoLayer(const RecordedShape& shape, const PixelMask* mask) {
   BeforePixelLoops();
   Layer& l = SizedLayer(target_);
-  const PixelMask* mask = MaskOf(shape);
   if (!l.wide) {
     if (const std::optional<std::uint8_t> number = ColourNumber(l, shape.pixel)) {
       if (l.numbers_used != kOneColourUsed) {

@@ -80,7 +80,8 @@ class PixelCanvas : public Canvas {
   // Draws the shape on the chosen layer or the surface, or records it for
   // the frame.
   void Draw(RecordedShape shape);
-  void DrawIntoLayer(const RecordedShape& shape);
+  // A text with its mask.
+  void DrawIntoLayer(const RecordedShape& shape, const PixelMask* mask);
   // On the surface's pixels or the spare ones, as they are laid out; a
   // text with its mask.
   void RasterOnSurface(const RecordedShape& shape, std::uint32_t* bits, const PixelMask* mask);

@@ -12,7 +12,21 @@ std::size_t RecordedShapeHash::operator()(const RecordedShape& shape) const {
   mix(static_cast<std::size_t>(shape.pen));
   mix(shape.flag ? 1 : 0);
   mix(std::hash<std::string>{}(shape.text));
+  mix(static_cast<std::size_t>(shape.mask_digest));
   return hash;
+}
+
+std::uint64_t MaskDigest(const PixelMask& mask) {
+  // FNV-1a over the runs.
+  constexpr std::uint64_t kOffsetBasis = 14695981039346656037u;
+  constexpr std::uint64_t kPrime = 1099511628211u;
+  std::uint64_t digest = kOffsetBasis;
+  for (const PixelMask::Run& run : mask.runs) {
+    for (int value : {run.x, run.y, run.length}) {
+      digest = (digest ^ static_cast<std::uint32_t>(value)) * kPrime;
+    }
+  }
+  return digest;
 }
 
 template <typename Pixel>

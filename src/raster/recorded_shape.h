@@ -20,6 +20,9 @@ struct RecordedShape {
   bool flag = false;        // a dotted line, a filled rectangle
   double font_size = 0;
   std::string text;
+  // A text's mask as it was drawn: the same text drawn while its font was
+  // not ready set no pixels, and so is not the same shape.
+  std::uint64_t mask_digest = 0;
 
   friend bool operator==(const RecordedShape&, const RecordedShape&) = default;
 };
@@ -27,6 +30,9 @@ struct RecordedShape {
 struct RecordedShapeHash {
   std::size_t operator()(const RecordedShape& shape) const;
 };
+
+// What a text shape keeps of its mask.
+std::uint64_t MaskDigest(const PixelMask& mask);
 
 // Sets the shape's pixels, as the pixel canvas's own call would; a text
 // takes its mask, and without one is left out.

@@ -2,7 +2,11 @@
 // shows ends every frame with the pixels of the whole frame drawn anew.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "support/pixel_reading.h"
 
@@ -108,6 +112,151 @@ TEST(RetainedFrames, AFrameLeftUnfinishedIsDrawnBeforeTheNextClear) {
   kept.DrawLine(0, 0, 149, 99, kInk, 1, LineStyle::kSolid);
   kept.FinishFrame();
   EXPECT_FALSE(PixelsOf(kept, kInk).empty());
+}
+
+// The pixels where two canvases of the same size differ, row by row.
+std::vector<PixelPos> PixelsDiffering(const PixelCanvas& one, const PixelCanvas& other) {
+  std::vector<PixelPos> differing;
+  for (int y = 0; y < one.Height(); ++y) {
+    for (int x = 0; x < one.Width(); ++x) {
+      if (PixelAt(one, x, y) != PixelAt(other, x, y)) differing.emplace_back(x, y);
+    }
+  }
+  return differing;
+}
+
+// A figure as data, so that a case can change one thing about it.
+struct FigureShape {
+  enum class Kind { kLine, kDottedLine, kEllipse, kFilledRect, kMark, kText };
+  Kind kind;
+  double a, b, c, d;  // as the canvas call takes them; x y of a mark or a text
+  Rgb colour;
+  int pen = 1;
+  const char* text = "";
+};
+using Figure = std::vector<FigureShape>;
+
+// Overlapping shapes, so that their order and colours decide pixels.
+const Figure kFigure = {
+    {FigureShape::Kind::kLine, 10, 10, 140, 60, kBlack},
+    {FigureShape::Kind::kFilledRect, 40, 20, 80, 50, kGreen},
+    {FigureShape::Kind::kEllipse, 75, 40, 30, 20, kRed, 2},
+    {FigureShape::Kind::kText, 50, 30, 0, 0, kInk, 1, "Ab"},
+    {FigureShape::Kind::kMark, 120, 15, 0, 0, kRed, 3},
+    {FigureShape::Kind::kDottedLine, 10, 90, 140, 85, kInk, 3},
+};
+
+void DrawShape(Canvas& canvas, const FigureShape& s) {
+  switch (s.kind) {
+    case FigureShape::Kind::kLine:
+    case FigureShape::Kind::kDottedLine:
+      canvas.DrawLine(s.a, s.b, s.c, s.d, s.colour, s.pen,
+                      s.kind == FigureShape::Kind::kLine ? LineStyle::kSolid : LineStyle::kDotted);
+      break;
+    case FigureShape::Kind::kEllipse:
+      canvas.DrawEllipse(s.a, s.b, s.c, s.d, s.colour, s.pen);
+      break;
+    case FigureShape::Kind::kFilledRect:
+      canvas.DrawRect(s.a, s.b, s.c, s.d, s.colour, s.pen, true);
+      break;
+    case FigureShape::Kind::kMark:
+      canvas.SetPixel(s.a, s.b, s.colour, s.pen);
+      break;
+    case FigureShape::Kind::kText:
+      canvas.DrawText(s.a, s.b, s.text, s.colour, 9);
+      break;
+  }
+}
+
+// Many shapes that stay ahead of the figure, as most of a figure does, so
+// that a change to the figure is drawn only where it differs.
+void DrawFigure(Canvas& canvas, const Figure& figure) {
+  for (int i = 0; i < 48; ++i) canvas.DrawEllipse(6 * (i % 24) + 3, 94 - 4 * (i / 24), 1, 1, kBlack, 1);
+  for (const FigureShape& shape : figure) DrawShape(canvas, shape);
+}
+
+void DrawFigureFrame(Canvas& canvas, const Figure& figure) {
+  canvas.BeginFrame(kBackground);
+  DrawFigure(canvas, figure);
+  canvas.FinishFrame();
+}
+
+TEST(RetainedFrames, AChangedFigureAndTheOneBeforeItAgainAreDrawnAsIfWhole) {
+  struct Case {
+    const char* change;
+    std::function<void(Figure&)> apply;
+  };
+  const FigureShape extra{FigureShape::Kind::kLine, 0, 0, 149, 99, kInk, 2};
+  const Case cases[] = {
+      {"a line's colour", [](Figure& f) { f[0].colour = kRed; }},
+      {"a filled rectangle's colour", [](Figure& f) { f[1].colour = kInk; }},
+      {"an ellipse's colour", [](Figure& f) { f[2].colour = kGreen; }},
+      {"a text's colour", [](Figure& f) { f[3].colour = kRed; }},
+      {"a mark's colour", [](Figure& f) { f[4].colour = kInk; }},
+      {"an ellipse's pen", [](Figure& f) { f[2].pen = 1; }},
+      {"a dotted line made solid", [](Figure& f) { f[5].kind = FigureShape::Kind::kLine; }},
+      {"a shape inserted", [&](Figure& f) { f.insert(f.begin() + 2, extra); }},
+      {"a shape added last", [&](Figure& f) { f.push_back(extra); }},
+      {"a shape removed", [](Figure& f) { f.erase(f.begin() + 1); }},
+      {"the last shape removed", [](Figure& f) { f.pop_back(); }},
+      {"two shapes swapped", [](Figure& f) { std::swap(f[0], f[1]); }},
+      {"a shape moved last", [](Figure& f) { std::rotate(f.begin() + 1, f.begin() + 2, f.end()); }},
+  };
+  ByteMasks masks;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    Figure changed = kFigure;
+    c.apply(changed);
+    PixelCanvas kept(kWidth, kHeight, &masks);
+    WholeFrames whole(&masks);
+    // The change, and then undone.
+    for (const Figure& figure : {kFigure, changed, kFigure}) {
+      DrawFigureFrame(kept, figure);
+      DrawFigureFrame(whole, figure);
+      EXPECT_EQ(PixelsDiffering(kept, whole.pixels), std::vector<PixelPos>{});
+    }
+  }
+}
+
+// A font that arrives after the first frames, as the page's may: until it
+// is ready every text's mask is empty.
+class LateFont : public TextMaskSource {
+ public:
+  const PixelMask& Mask(std::string_view utf8, double font_size) override {
+    return ready ? font_.Mask(utf8, font_size) : none_;
+  }
+  bool ready = false;
+
+ private:
+  ByteMasks font_;
+  PixelMask none_;
+};
+
+// The figure's text on the surface and a trace's text in a layer that is
+// kept from frame to frame.
+void DrawFrameWithTrace(Canvas& canvas) {
+  canvas.DrawInto(0);
+  canvas.DrawText(90, 60, "T", kRed, 9);
+  canvas.DrawInto(kSurface);
+  canvas.BeginFrame(kBackground);
+  DrawFigure(canvas, kFigure);
+  canvas.PaintLayer(0);
+  canvas.FinishFrame();
+}
+
+TEST(RetainedFrames, TextsDrawnBeforeTheFontWasReadyAreDrawnAgainWhenItIs) {
+  LateFont late;
+  PixelCanvas kept(kWidth, kHeight, &late);
+  // The first frame is drawn whole and leaves the layer's shapes unkept:
+  // the second is the one kept without the font.
+  for (bool ready : {false, false, true}) {
+    late.ready = ready;
+    DrawFrameWithTrace(kept);
+  }
+  ByteMasks font;
+  PixelCanvas always(kWidth, kHeight, &font);
+  DrawFrameWithTrace(always);
+  EXPECT_EQ(PixelsDiffering(kept, always), std::vector<PixelPos>{});
 }
 
 }  // namespace
