@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QNativeGestureEvent>
-#include <QShortcut>
 #include <QWheelEvent>
 #include <QTouchEvent>
 #include <QPainter>
@@ -66,13 +65,6 @@ CanvasWidget::CanvasWidget(App& app, ScaledImageCanvas& screen, EventGate& gate,
   setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(true);
   setAttribute(Qt::WA_AcceptTouchEvents);
-  const auto zoom_key = [this](const QKeySequence& keys, void (*command)(App&)) {
-    connect(new QShortcut(keys, this), &QShortcut::activated, this,
-            [this, command] { gate_.Run([this, command] { command(app_); }); });
-  };
-  zoom_key(QKeySequence::ZoomIn, ZoomIn);
-  zoom_key(QKeySequence::ZoomOut, ZoomOut);
-  zoom_key(QKeySequence(Qt::CTRL | Qt::Key_0), ZoomDefault);
   setMinimumSize(1, 1);
   // Qt keeps a list of factories and asks each; ours answers for canvases only.
   static const bool kAccessibleCanvas = (QAccessible::installFactory(CanvasAccessibleFor), true);
