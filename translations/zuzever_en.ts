@@ -25,6 +25,21 @@
     </message>
 </context>
 <context>
+    <name>CanvasDescription</name>
+    <message>
+        <source>%1。%2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1（存在しない）</source>
+        <translation>%1 (does not exist)</translation>
+    </message>
+    <message>
+        <source>%1を作図しました: %2</source>
+        <translation>Made %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>ColourDialog</name>
     <message>
         <source>0: 軌跡なし</source>

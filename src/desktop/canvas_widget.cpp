@@ -78,7 +78,8 @@ void CanvasWidget::Describe(const CanvasDescription& described) {
   const bool description_changed = description != spoken_description_;
   spoken_name_ = name;
   spoken_description_ = description;
-  if (!hasFocus()) return;
+  // Told whether the canvas has the keys or not: a screen reader keeps the
+  // last name it was told of, and reads that one when the keys come back.
   if (name_changed) Announce(this, QAccessible::NameChanged);
   if (description_changed) Announce(this, QAccessible::DescriptionChanged);
 }

@@ -110,8 +110,9 @@ void TypeNewNumber(NumberWindow& w, const char* text) {
 }
 
 // With a number in the list, Return in the new-number field answers the
-// input it was typed for, never the next one too; once the dialog hides,
-// the main window has the keys again.
+// input it was typed for, never the next one too; between the inputs the
+// keys stay in the dialog, and once it hides, the main window has them
+// again.
 TEST(NumberWindow, ReturnInTheNewNumberFieldAnswersOnlyItsInput) {
   const struct {
     const char* item;
@@ -136,8 +137,13 @@ TEST(NumberWindow, ReturnInTheNewNumberFieldAnswersOnlyItsInput) {
     d.Menu(c.item).trigger();
     for (int pick = 0; pick < c.points_to_pick; ++pick) QTest::keyClick(&d.Canvas(), Qt::Key_Return);
     ASSERT_TRUE(w.isVisible());
+    std::vector<QWidget*> focused;
+    const QMetaObject::Connection watch = QObject::connect(
+        qApp, &QApplication::focusChanged, [&focused](QWidget*, QWidget* now) { focused.push_back(now); });
     TypeNewNumber(w, "-2");
+    QObject::disconnect(watch);
     ASSERT_TRUE(w.isVisible()) << "the second number is asked for";
+    for (QWidget* now : focused) EXPECT_TRUE(now == nullptr || w.isAncestorOf(now)) << now->objectName().toStdString();
     TypeNewNumber(w, "5");
     EXPECT_FALSE(w.isVisible());
 
