@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QSignalBlocker>
 #include <algorithm>
 
@@ -18,6 +19,12 @@
 namespace zuzever {
 
 namespace {
+
+// Its first width: a row of about this many characters, but no more than
+// a part of the window, so that a small window (a screen of ratio 2) keeps
+// its canvas and its menu bar.
+constexpr int kFirstWidthCharacters = 28;
+constexpr int kWindowPartsForTheList = 3;
 
 // The focus goes to a menu, or to the menu bar, and comes back.
 bool KeysComeBack(Qt::FocusReason reason) {
@@ -49,9 +56,18 @@ void ObjectListPanel::Follow() {
   if (app_.object_list_shown == isHidden()) setVisible(app_.object_list_shown);
   if (!app_.object_list_shown) return;
   ShowRows();
+  if (opened && !sized_) TakeFirstWidth();
   // Opened, it takes the keys: it was opened to be read.
   if (opened) list_->setFocus(Qt::OtherFocusReason);
   MarkListedObject(app_, Selected());
+}
+
+void ObjectListPanel::TakeFirstWidth() {
+  auto* window = qobject_cast<QMainWindow*>(parentWidget());
+  if (window == nullptr) return;
+  sized_ = true;
+  const int wanted = list_->fontMetrics().averageCharWidth() * kFirstWidthCharacters;
+  window->resizeDocks({this}, {std::min(wanted, window->width() / kWindowPartsForTheList)}, Qt::Horizontal);
 }
 
 void ObjectListPanel::ShowRows() {

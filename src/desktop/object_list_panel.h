@@ -38,6 +38,8 @@ class ObjectListPanel : public QDockWidget {
  private:
   ObjRef Selected() const;
   void ShowRows();
+  // Shown the first time, it takes a part of the window for its rows.
+  void TakeFirstWidth();
   // The row current once the rows become `texts`: with the keys in the
   // list, the first row that was not there (an undone deletion); else the
   // current row's number, the last row's if fewer are left, so that after
@@ -50,6 +52,7 @@ class ObjectListPanel : public QDockWidget {
   std::vector<ObjRef> refs_;
   std::vector<std::string> texts_;
   bool had_keys_ = false;
+  bool sized_ = false;
 };
 
 }  // namespace zuzever

@@ -132,6 +132,23 @@ TEST(ObjectListPanel, DeleteRemovesTheSelectedObject) {
   EXPECT_EQ(d.Rows(), d.CoreRows());
 }
 
+// Opened the first time, it takes room for its rows but leaves most of a
+// small window, as on a screen of ratio 2, to the canvas.
+TEST(ObjectListPanel, TakesAPartOfTheWindow) {
+  for (const int width : {1000, 512}) {
+    SCOPED_TRACE(width);
+    ShownDesktop d;
+    d.desktop.window().resize(width, 400);
+    QApplication::processEvents();
+    d.Menu("mnuObjectList").trigger();
+    QApplication::processEvents();
+    const int list = d.desktop.window().ObjectList().width();
+    EXPECT_LE(list, width / 3 + 1);
+    EXPECT_GE(list, std::min(width / 3, 150));
+    EXPECT_GE(d.Canvas().width(), width * 3 / 5);
+  }
+}
+
 // Opened from the menu, the list has the keys and its first row; Tab goes
 // into a list with no current row brings the first, so that Down goes to
 // the second.
