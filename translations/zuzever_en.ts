@@ -1611,6 +1611,17 @@
     </message>
 </context>
 <context>
+    <name>OnOffItem</name>
+    <message>
+        <source>オン</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>オフ</source>
+        <translation>off</translation>
+    </message>
+</context>
+<context>
     <name>Prompt</name>
     <message>
         <source>%1番目の頂点を選んでください</source>

@@ -28,7 +28,7 @@ QString MenuText(std::string_view caption) {
 }
 
 MenuActions::MenuActions(QMenuBar& bar, const Chosen& chosen) {
-  SpeakOnOffItemsAsCheckBoxes();
+  SpeakOnOffItemsWithTheirState();
   const std::set<std::string_view> parents = Parents();
   std::map<std::string_view, QMenu*> menus;
   for (const MenuItem& item : MenuTable()) {

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QPointer>
 
@@ -27,6 +28,10 @@ class OnOffItemAccessible : public QAccessibleInterface, public QAccessibleActio
 
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name) return QString(action_->text()).remove('&');
+    if (t == QAccessible::Description) {
+      return action_->isChecked() ? QCoreApplication::translate("OnOffItem", "オン")
+                                  : QCoreApplication::translate("OnOffItem", "オフ");
+    }
     if (t == QAccessible::Accelerator) return action_->shortcut().toString(QKeySequence::NativeText);
     return {};
   }
@@ -36,7 +41,9 @@ class OnOffItemAccessible : public QAccessibleInterface, public QAccessibleActio
     const QRect place = menu->actionGeometry(action_);
     return QRect(menu->mapToGlobal(place.topLeft()), place.size());
   }
-  QAccessible::Role role() const override { return QAccessible::CheckBox; }
+  // A check box's role would say it, but the menu then does not count the
+  // item among its children, and a screen reader takes it for a dead one.
+  QAccessible::Role role() const override { return QAccessible::MenuItem; }
   QAccessible::State state() const override {
     QAccessible::State state;
     QMenu* menu = Menu();
@@ -79,7 +86,7 @@ QAccessibleInterface* OnOffItemAccessibleFor(const QString&, QObject* object) {
 
 }  // namespace
 
-void SpeakOnOffItemsAsCheckBoxes() {
+void SpeakOnOffItemsWithTheirState() {
   static const bool kInstalled = (QAccessible::installFactory(OnOffItemAccessibleFor), true);
   (void)kInstalled;
 }

@@ -90,8 +90,12 @@ TEST(Accessibility, OnOffItemsAreCheckableAndTopMenusHaveAccessKeys) {
       if (item == nullptr) continue;  // a recent file or a separator
       const QAccessible::State state = items.child(i)->state();
       EXPECT_EQ(state.checkable, IsOnOffItem(*item)) << item->name;
-      // The bus drops that a menu item is checkable; a check box says it.
-      EXPECT_EQ(items.child(i)->role() == QAccessible::CheckBox, IsOnOffItem(*item)) << item->name;
+      // The bus drops that a menu item is checkable: the description says
+      // whether it is on, and the item keeps its place in the menu.
+      EXPECT_EQ(items.indexOfChild(items.child(i)), i) << item->name;
+      if (IsOnOffItem(*item)) {
+        EXPECT_EQ(items.child(i)->text(QAccessible::Description), state.checked ? "オン" : "オフ") << item->name;
+      }
       EXPECT_EQ(state.checked, d.desktop.app().menus.Checked(item->name)) << item->name;
       on_off += state.checkable ? 1 : 0;
     }
