@@ -56,15 +56,21 @@ void ObjectListPanel::Follow() {
   if (app_.object_list_shown == isHidden()) setVisible(app_.object_list_shown);
   if (!app_.object_list_shown) return;
   ShowRows();
-  if (opened && !sized_) TakeFirstWidth();
   // Opened, it takes the keys: it was opened to be read.
   if (opened) list_->setFocus(Qt::OtherFocusReason);
   MarkListedObject(app_, Selected());
 }
 
+// Shown with the window, at the window's own size, when the list was open
+// at the last run.
+void ObjectListPanel::showEvent(QShowEvent* event) {
+  QDockWidget::showEvent(event);
+  if (!sized_) TakeFirstWidth();
+}
+
 void ObjectListPanel::TakeFirstWidth() {
   auto* window = qobject_cast<QMainWindow*>(parentWidget());
-  if (window == nullptr) return;
+  if (window == nullptr || !window->isVisible()) return;
   sized_ = true;
   const int wanted = list_->fontMetrics().averageCharWidth() * kFirstWidthCharacters;
   window->resizeDocks({this}, {std::min(wanted, window->width() / kWindowPartsForTheList)}, Qt::Horizontal);

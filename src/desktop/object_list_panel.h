@@ -33,6 +33,7 @@ class ObjectListPanel : public QDockWidget {
  protected:
   // Its own close button turns the menu item off.
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

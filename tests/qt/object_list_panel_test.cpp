@@ -81,6 +81,8 @@ TEST(ObjectListPanel, TheNextRunShowsItAgain) {
   second.Show();
   EXPECT_TRUE(second.window().MenuAction("mnuObjectList")->isChecked());
   EXPECT_TRUE(second.window().ObjectList().isVisible());
+  QApplication::processEvents();
+  EXPECT_LE(second.window().ObjectList().width(), second.window().width() / 3 + 1);
 }
 
 TEST(ObjectListPanel, FollowsAConstructionAndAnUndo) {
