@@ -51,7 +51,9 @@ bool RecordChange(App& app) {
   if (history.undo.size() > kHistoryDepth) history.undo.pop_front();
   history.redo.clear();
   history.settled = SettledNow(app);
-  if (history.settled.figure.LMCT > steps_before) history.first_new_step = static_cast<Int16>(steps_before + 1);
+  if (history.settled.figure.LMCT > steps_before) {
+    history.first_new_step = static_cast<Int16>(steps_before + 1);
+  }
   return true;
 }
 

@@ -143,7 +143,9 @@ TEST(NumberWindow, ReturnInTheNewNumberFieldAnswersOnlyItsInput) {
     TypeNewNumber(w, "-2");
     QObject::disconnect(watch);
     ASSERT_TRUE(w.isVisible()) << "the second number is asked for";
-    for (QWidget* now : focused) EXPECT_TRUE(now == nullptr || w.isAncestorOf(now)) << now->objectName().toStdString();
+    for (QWidget* now : focused) {
+      EXPECT_TRUE(now == nullptr || w.isAncestorOf(now)) << now->objectName().toStdString();
+    }
     TypeNewNumber(w, "5");
     EXPECT_FALSE(w.isVisible());
 
