@@ -103,6 +103,16 @@ TEST(NumberWindow, PartsAndTriggersReachTheCore) {
 }
 
 // The new-number part, with `text` typed and Return pressed in Text1.
+// Counts the times a window is hidden while it lives.
+struct HideWatch : QObject {
+  explicit HideWatch(QWidget& window) { window.installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Hide) ++count;
+    return false;
+  }
+  int count = 0;
+};
+
 void TypeNewNumber(NumberWindow& w, const char* text) {
   if (!w.Text1()->isVisible()) QTest::mouseClick(&Control(w, "NewNum"), Qt::LeftButton);
   QTest::keyClicks(w.Text1(), text);
@@ -137,15 +147,10 @@ TEST(NumberWindow, ReturnInTheNewNumberFieldAnswersOnlyItsInput) {
     d.Menu(c.item).trigger();
     for (int pick = 0; pick < c.points_to_pick; ++pick) QTest::keyClick(&d.Canvas(), Qt::Key_Return);
     ASSERT_TRUE(w.isVisible());
-    std::vector<QWidget*> focused;
-    const QMetaObject::Connection watch = QObject::connect(
-        qApp, &QApplication::focusChanged, [&focused](QWidget*, QWidget* now) { focused.push_back(now); });
+    HideWatch hides(w);
     TypeNewNumber(w, "-2");
-    QObject::disconnect(watch);
     ASSERT_TRUE(w.isVisible()) << "the second number is asked for";
-    for (QWidget* now : focused) {
-      EXPECT_TRUE(now == nullptr || w.isAncestorOf(now)) << now->objectName().toStdString();
-    }
+    EXPECT_EQ(hides.count, 0) << "hidden for a moment, it hands the keys to the main window";
     TypeNewNumber(w, "5");
     EXPECT_FALSE(w.isVisible());
 
