@@ -25,6 +25,21 @@
     </message>
 </context>
 <context>
+    <name>CanvasDescription</name>
+    <message>
+        <source>%1。%2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1（存在しない）</source>
+        <translation>%1 (does not exist)</translation>
+    </message>
+    <message>
+        <source>%1を作図しました: %2</source>
+        <translation>Made %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>ColourDialog</name>
     <message>
         <source>0: 軌跡なし</source>
@@ -1597,6 +1612,17 @@
     <message>
         <source>%1: %2 %3</source>
         <translation>%1: %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>OnOffItem</name>
+    <message>
+        <source>オン</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>オフ</source>
+        <translation>off</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QNativeGestureEvent>
-#include <QShortcut>
 #include <QWheelEvent>
 #include <QTouchEvent>
 #include <QPainter>
@@ -66,13 +65,6 @@ CanvasWidget::CanvasWidget(App& app, ScaledImageCanvas& screen, EventGate& gate,
   setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(true);
   setAttribute(Qt::WA_AcceptTouchEvents);
-  const auto zoom_key = [this](const QKeySequence& keys, void (*command)(App&)) {
-    connect(new QShortcut(keys, this), &QShortcut::activated, this,
-            [this, command] { gate_.Run([this, command] { command(app_); }); });
-  };
-  zoom_key(QKeySequence::ZoomIn, ZoomIn);
-  zoom_key(QKeySequence::ZoomOut, ZoomOut);
-  zoom_key(QKeySequence(Qt::CTRL | Qt::Key_0), ZoomDefault);
   setMinimumSize(1, 1);
   // Qt keeps a list of factories and asks each; ours answers for canvases only.
   static const bool kAccessibleCanvas = (QAccessible::installFactory(CanvasAccessibleFor), true);
@@ -86,7 +78,8 @@ void CanvasWidget::Describe(const CanvasDescription& described) {
   const bool description_changed = description != spoken_description_;
   spoken_name_ = name;
   spoken_description_ = description;
-  if (!hasFocus()) return;
+  // Told whether the canvas has the keys or not: a screen reader keeps the
+  // last name it was told of, and reads that one when the keys come back.
   if (name_changed) Announce(this, QAccessible::NameChanged);
   if (description_changed) Announce(this, QAccessible::DescriptionChanged);
 }

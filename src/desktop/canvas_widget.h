@@ -23,8 +23,8 @@ class CanvasWidget : public QWidget {
   // The canvas pixel under a logical position of the widget.
   static QPoint PixelAt(QPointF position);
 
-  // What a screen reader reads of the canvas; a change is announced while
-  // the canvas has the keys, and read when it gets them otherwise.
+  // What a screen reader reads of the canvas; every change is announced,
+  // and a screen reader speaks those of the canvas while it has the keys.
   void Describe(const CanvasDescription& described);
   const QString& SpokenName() const { return spoken_name_; }
   const QString& SpokenDescription() const { return spoken_description_; }

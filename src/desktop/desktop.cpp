@@ -1,6 +1,7 @@
 #include "desktop/desktop.h"
 
 #include <QApplication>
+#include <utility>
 
 #include "desktop/canvas_widget.h"
 #include "desktop/kept_options.h"
@@ -74,6 +75,7 @@ void Desktop::FileUsed(const QString& path) {
 
 void Desktop::AfterEvent() {
   SettleChanges(app_);
+  HideClosedWindows();
   window_.ShowMenuStates(app_.menus);
   window_.ObjectList().Follow();
   window_.Canvas().Describe(DescribeCanvas(app_));
@@ -130,6 +132,7 @@ void Desktop::SetPanelRaised(int panel, bool raised) {
 }
 
 void Desktop::ShowWindow(NonModalWindow window) {
+  closed_.erase(window);
   QWidget* shown = Window(window, true);
   shown->show();
   // Its part and the keys' place: a control takes the focus once shown.
@@ -138,15 +141,25 @@ void Desktop::ShowWindow(NonModalWindow window) {
   shown->activateWindow();
 }
 
+// A window closed and opened again in one event, as the number dialog is
+// between two inputs, stays: hidden for a moment, it would send the keys to
+// the main window and back, and a screen reader would read both.
 void Desktop::HideWindow(NonModalWindow window) {
-  QWidget* made = Window(window, false);
-  if (made == nullptr) return;
-  const bool had_keys = made->isActiveWindow();
-  made->hide();
-  // Not every window manager hands the keyboard back from a hidden window.
-  if (had_keys) {
-    window_.activateWindow();
-    window_.Canvas().setFocus();
+  closed_.insert(window);
+  if (!gate_.Busy()) HideClosedWindows();
+}
+
+void Desktop::HideClosedWindows() {
+  for (const NonModalWindow window : std::exchange(closed_, {})) {
+    QWidget* made = Window(window, false);
+    if (made == nullptr) continue;
+    const bool had_keys = made->isActiveWindow();
+    made->hide();
+    // Not every window manager hands the keyboard back from a hidden window.
+    if (had_keys) {
+      window_.activateWindow();
+      window_.Canvas().setFocus();
+    }
   }
 }
 

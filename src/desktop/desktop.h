@@ -6,6 +6,7 @@
 // unsaved mark set, and a chosen exit closes the program.
 #include <QSettings>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "desktop/about_window.h"
@@ -51,6 +52,7 @@ class Desktop : private PlatformWindows {
 
  private:
   void AfterEvent();
+  void HideClosedWindows();
   // The window, made first if `make` and not made yet; else null if not
   // made.
   QWidget* Window(NonModalWindow window, bool make);
@@ -72,6 +74,8 @@ class Desktop : private PlatformWindows {
   std::unique_ptr<ReportWindow> report_;
   std::unique_ptr<AboutWindow> about_;
   std::unique_ptr<ConfirmWindow> confirm_;
+  // Closed by the core in the running event, hidden once it has ended.
+  std::set<NonModalWindow> closed_;
   QSettings* settings_;
   RecentFilesMenu recent_;
 };

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <set>
 
+#include "desktop/on_off_item_accessible.h"
 #include "platform/qt/qt_text.h"
 #include "shell/menu_table.h"
 
@@ -27,6 +28,7 @@ QString MenuText(std::string_view caption) {
 }
 
 MenuActions::MenuActions(QMenuBar& bar, const Chosen& chosen) {
+  SpeakOnOffItemsWithTheirState();
   const std::set<std::string_view> parents = Parents();
   std::map<std::string_view, QMenu*> menus;
   for (const MenuItem& item : MenuTable()) {

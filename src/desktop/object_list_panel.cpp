@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QSignalBlocker>
 #include <algorithm>
 
@@ -18,6 +19,12 @@
 namespace zuzever {
 
 namespace {
+
+// Its first width: a row of about this many characters, but no more than
+// a part of the window, so that a small window (a screen of ratio 2) keeps
+// its canvas and its menu bar.
+constexpr int kFirstWidthCharacters = 28;
+constexpr int kWindowPartsForTheList = 3;
 
 // The focus goes to a menu, or to the menu bar, and comes back.
 bool KeysComeBack(Qt::FocusReason reason) {
@@ -45,10 +52,28 @@ ObjectListPanel::ObjectListPanel(App& app, EventGate& gate, QWidget* parent)
 }
 
 void ObjectListPanel::Follow() {
+  const bool opened = app_.object_list_shown && isHidden();
   if (app_.object_list_shown == isHidden()) setVisible(app_.object_list_shown);
   if (!app_.object_list_shown) return;
   ShowRows();
+  // Opened, it takes the keys: it was opened to be read.
+  if (opened) list_->setFocus(Qt::OtherFocusReason);
   MarkListedObject(app_, Selected());
+}
+
+// Shown with the window, at the window's own size, when the list was open
+// at the last run.
+void ObjectListPanel::showEvent(QShowEvent* event) {
+  QDockWidget::showEvent(event);
+  if (!sized_) TakeFirstWidth();
+}
+
+void ObjectListPanel::TakeFirstWidth() {
+  auto* window = qobject_cast<QMainWindow*>(parentWidget());
+  if (window == nullptr || !window->isVisible()) return;
+  sized_ = true;
+  const int wanted = list_->fontMetrics().averageCharWidth() * kFirstWidthCharacters;
+  window->resizeDocks({this}, {std::min(wanted, window->width() / kWindowPartsForTheList)}, Qt::Horizontal);
 }
 
 void ObjectListPanel::ShowRows() {
@@ -59,7 +84,7 @@ void ObjectListPanel::ShowRows() {
     texts.push_back(std::move(row.text));
   }
   if (refs == refs_ && texts == texts_) return;
-  const ObjRef selected = Selected();
+  const int current = CurrentRowAfter(texts);
   const QSignalBlocker quiet(list_);
   // Rows that only change their text keep their items, so a screen reader
   // is not sent back to the top of the list at every move of a drag.
@@ -72,8 +97,19 @@ void ObjectListPanel::ShowRows() {
   }
   refs_ = std::move(refs);
   texts_ = std::move(texts);
-  const auto kept = std::find(refs_.begin(), refs_.end(), selected);
-  list_->setCurrentRow(kept == refs_.end() ? -1 : static_cast<int>(kept - refs_.begin()));
+  list_->setCurrentRow(current);
+}
+
+int ObjectListPanel::CurrentRowAfter(const std::vector<std::string>& texts) const {
+  if (list_->hasFocus() && texts.size() > texts_.size()) {
+    const auto added = std::find_if(texts.begin(), texts.end(), [this](const std::string& text) {
+      return std::find(texts_.begin(), texts_.end(), text) == texts_.end();
+    });
+    if (added != texts.end()) return static_cast<int>(added - texts.begin());
+  }
+  const int current = list_->currentRow();
+  if (current < 0 || texts.empty()) return -1;
+  return std::min(current, static_cast<int>(texts.size()) - 1);
 }
 
 ObjRef ObjectListPanel::Selected() const {
@@ -92,7 +128,11 @@ void ObjectListPanel::closeEvent(QCloseEvent* event) {
 bool ObjectListPanel::eventFilter(QObject* watched, QEvent* event) {
   if (watched != list_) return QDockWidget::eventFilter(watched, event);
   switch (event->type()) {
-    case QEvent::FocusIn: had_keys_ = true; break;
+    case QEvent::FocusIn:
+      had_keys_ = true;
+      // The keys come with a row, so that the first Down goes to the second.
+      if (list_->currentRow() < 0 && list_->count() > 0) list_->setCurrentRow(0);
+      break;
     case QEvent::FocusOut:
       had_keys_ = KeysComeBack(static_cast<QFocusEvent*>(event)->reason());
       break;

@@ -2,7 +2,8 @@
 // The object list beside the canvas: the figure as text, one row an object,
 // following every change. Selecting a row marks its object on the canvas;
 // Delete deletes it, and the editing commands of its kind act on it while
-// the list has the keys.
+// the list has the keys. Opened, it takes the keys; it keeps a current row
+// while it has them.
 #include <QDockWidget>
 #include <string>
 #include <vector>
@@ -32,11 +33,19 @@ class ObjectListPanel : public QDockWidget {
  protected:
   // Its own close button turns the menu item off.
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   ObjRef Selected() const;
   void ShowRows();
+  // Shown the first time, it takes a part of the window for its rows.
+  void TakeFirstWidth();
+  // The row current once the rows become `texts`: with the keys in the
+  // list, the first row that was not there (an undone deletion); else the
+  // current row's number, the last row's if fewer are left, so that after
+  // a deletion the next row is current.
+  int CurrentRowAfter(const std::vector<std::string>& texts) const;
 
   App& app_;
   EventGate& gate_;
@@ -44,6 +53,7 @@ class ObjectListPanel : public QDockWidget {
   std::vector<ObjRef> refs_;
   std::vector<std::string> texts_;
   bool had_keys_ = false;
+  bool sized_ = false;
 };
 
 }  // namespace zuzever

@@ -1,5 +1,8 @@
 #include "interaction/canvas_description.h"
 
+#include <algorithm>
+
+#include "geometry/object_descriptions.h"
 #include "interaction/app.h"
 #include "interaction/mode_stack.h"
 #include "interaction/mode_table.h"
@@ -23,6 +26,42 @@ ObjRef ObjectInPlay(const App& app) {
   return {};
 }
 
+std::string Joined(const std::string& first, const std::string& second) {
+  if (first.empty()) return second;
+  if (second.empty()) return first;
+  return WithArgs(Translate("CanvasDescription", "%1。%2"), {first, second});
+}
+
+std::string MadeObject(const FigureStore& figure, const ConstStep& step, int slot, Int16 digits) {
+  const ObjRef ref = step.Outputs[slot];
+  std::string what = ObjectDescription(figure, step, slot);
+  if (what.empty()) what = KindWordOf(figure, ref);
+  if (figure.objects.Chk(ref) == 0) {
+    what = WithArgs(Translate("CanvasDescription", "%1（存在しない）"), {what});
+  } else if (ref.kind != kNumberKind) {
+    what += " " + ObjectPlace(figure, ref, digits);
+  }
+  return WithArgs(Translate("CanvasDescription", "%1を作図しました: %2"), {CandidateText(figure, ref), what});
+}
+
+// The shown objects of the steps the change just recorded added.
+std::string MadeObjects(const App& app) {
+  const FigureStore& figure = app.history.settled.figure;
+  std::string made;
+  for (Int16 i = app.history.first_new_step; i > 0 && i <= figure.LMCT; ++i) {
+    const ConstStep& step = figure.Step(i);
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+      const ObjRef ref = step.Outputs[slot];
+      if (ref.kind < kNumberKind || ref.kind > kCircleKind || ref.index < 1 ||
+          ref.index > std::min(figure.NumOfObj[ref.kind], figure.ObjCapacity) || IsHidden(figure, ref)) {
+        continue;
+      }
+      made = Joined(made, MadeObject(figure, step, slot, app.settings.NumOfDigits));
+    }
+  }
+  return made;
+}
+
 }  // namespace
 
 std::string ObjectWithPlace(const FigureStore& store, ObjRef ref, Int16 digits) {
@@ -32,7 +71,7 @@ std::string ObjectWithPlace(const FigureStore& store, ObjRef ref, Int16 digits) 
 
 CanvasDescription DescribeCanvas(const App& app) {
   const ModeRow& row = CurrentModeRow(app);
-  CanvasDescription described{Translate("Mode", row.name), CurrentPrompt(app)};
+  CanvasDescription described{Translate("Mode", row.name), Joined(MadeObjects(app), CurrentPrompt(app))};
   const ObjRef in_play = ObjectInPlay(app);
   if (in_play.kind >= kNumberKind && in_play.kind <= kCircleKind && in_play.index > 0 &&
       in_play.index <= app.store.NumOfObj[in_play.kind]) {

@@ -11,8 +11,10 @@ struct App;
 struct FigureStore;
 
 struct CanvasDescription {
-  std::string name;         // "選択(作図中): 点B (4, 0)"
-  std::string description;  // the prompt, or empty
+  std::string name;  // "選択(作図中): 点B (4, 0)"
+  // What the change just recorded made ("点Dを作図しました: 三角形ABCの外心
+  // (0, -0.5)"), then the prompt; either may be empty.
+  std::string description;
 };
 
 CanvasDescription DescribeCanvas(const App& app);

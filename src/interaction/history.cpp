@@ -43,12 +43,17 @@ void RestartHistory(App& app, bool saved) {
 
 bool RecordChange(App& app) {
   FigureHistory& history = app.history;
+  history.first_new_step = 0;
   if (!history.pending || CurrentMode(app) == kModeDeform) return false;
   history.pending = false;
+  const Int16 steps_before = history.settled.figure.LMCT;
   history.undo.push_back(std::move(history.settled));
   if (history.undo.size() > kHistoryDepth) history.undo.pop_front();
   history.redo.clear();
   history.settled = SettledNow(app);
+  if (history.settled.figure.LMCT > steps_before) {
+    history.first_new_step = static_cast<Int16>(steps_before + 1);
+  }
   return true;
 }
 

@@ -30,13 +30,17 @@ struct FigureHistory {
   std::uint64_t saved_serial = 0;
   // A change was made that is not recorded yet.
   bool pending = false;
+  // The first step that the change recorded at the last settling added,
+  // 0 when it added none: what was just made.
+  Int16 first_new_step = 0;
 };
 
 // Forgets every change: the figure as it stands is where undo stops. A saved
 // one is the state that has nothing unsaved.
 void RestartHistory(App& app, bool saved);
 // A change that has ended goes into the history; a drag ends when its mode
-// does. True when one was recorded.
+// does. True when one was recorded. The steps it added are noted until the
+// next call.
 bool RecordChange(App& app);
 // The state now is the one the file holds.
 void MarkSaved(App& app);

@@ -176,9 +176,9 @@ constexpr MenuItem kMenuTable[] = {
     {"mnuMundo", TEXT_NOOP("Menu", "最後抹消(Undo)"), mnuMeasure, kOn, UndoLastStep},
 
     {mnuZom, TEXT_NOOP("Menu", "ｽﾞｰﾑ(&Z)"), "", kOn, kNone},
-    {"mnuZoomDefault", TEXT_NOOP("Menu", "標準に戻す"), mnuZom, kOn, ZoomDefault},
-    {"mnuZoomIn", TEXT_NOOP("Menu", "* 2"), mnuZom, kOn, ZoomIn},
-    {"mnuZoomOut", TEXT_NOOP("Menu", "/ 2"), mnuZom, kOn, ZoomOut},
+    {"mnuZoomDefault", TEXT_NOOP("Menu", "標準に戻す"), mnuZom, kOn, ZoomDefault, {}, "Ctrl+0"},
+    {"mnuZoomIn", TEXT_NOOP("Menu", "* 2"), mnuZom, kOn, ZoomIn, {}, "Ctrl++; Ctrl+="},
+    {"mnuZoomOut", TEXT_NOOP("Menu", "/ 2"), mnuZom, kOn, ZoomOut, {}, "Ctrl+-"},
     {"mnuZoomFit", TEXT_NOOP("Menu", "全体を表示"), mnuZom, kOn, ZoomFit},
 
     {mnuLocus, TEXT_NOOP("Menu", "軌跡(&L)"), "", kOn, kNone},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "interaction/app.h"
 #include "interaction/status_line.h"
@@ -18,8 +19,32 @@ namespace {
 // canvas pixels.
 constexpr double kFitMarginPixels = 10;
 
+// Labels and number list rows keep their size in pixels at any scale, so
+// the figure measured at one scale is measured again at the scale its fit
+// chose; a few rounds bring labels within the margin.
+constexpr int kFitRounds = 4;
+
 void ZoomAboutCentre(App& app, double factor) {
   ZoomAbout(app, app.view.CentreX, app.view.CentreY, factor);
+}
+
+// The view that shows `extent` whole, at the same canvas as `view`; none
+// when the canvas has no room or there is nothing to show.
+std::optional<ViewState> FitView(const App& app, const ViewState& view, const Extent& extent) {
+  if (extent.empty) return std::nullopt;
+  const double w = app.canvas.WidthPixels() - 1 - 2 * kFitMarginPixels;
+  const double h = app.canvas.HeightPixels() - 1 - 2 * kFitMarginPixels;
+  if (!(w > 0) || !(h > 0)) return std::nullopt;
+  double dp = std::max((extent.right - extent.left) / w, (extent.top - extent.bottom) / h);
+  if (!(dp > 0)) dp = view.dp;
+  dp = std::max(dp, kZoomLimit);
+  ViewState fit = view;
+  fit.MaxOfX *= dp / view.dp;
+  fit.MaxOfY *= dp / view.dp;
+  fit.dp = dp;
+  fit.CentreX = (extent.left + extent.right) / 2;
+  fit.CentreY = (extent.bottom + extent.top) / 2;
+  return fit;
 }
 
 }  // namespace
@@ -31,16 +56,21 @@ void ZoomIn(App& app) { ZoomAboutCentre(app, 2); }
 void ZoomOut(App& app) { ZoomAboutCentre(app, 0.5); }
 
 void ZoomFit(App& app) {
-  const Extent extent = FigureExtent(DrawContextOf(app), app.locus, LineReach::kDefiningPoints);
-  if (extent.empty) return;
-  const double w = app.canvas.WidthPixels() - 1 - 2 * kFitMarginPixels;
-  const double h = app.canvas.HeightPixels() - 1 - 2 * kFitMarginPixels;
-  if (!(w > 0) || !(h > 0)) return;
-  double dp = std::max((extent.right - extent.left) / w, (extent.top - extent.bottom) / h);
-  if (!(dp > 0)) dp = app.view.dp;
-  app.view.CentreX = (extent.left + extent.right) / 2;
-  app.view.CentreY = (extent.bottom + extent.top) / 2;
-  ZoomAboutCentre(app, app.view.dp / std::max(dp, kZoomLimit));
+  const DrawContext now = DrawContextOf(app);
+  std::optional<ViewState> fit;
+  ViewState measured = app.view;
+  for (int round = 0; round < kFitRounds; ++round) {
+    const DrawContext at{now.canvas, measured, now.store, now.settings, now.labels_hidden, now.notices};
+    const std::optional<ViewState> next =
+        FitView(app, measured, FigureExtent(at, app.locus, LineReach::kDefiningPoints));
+    if (!next) break;
+    fit = next;
+    measured = *next;
+  }
+  if (!fit) return;
+  app.view.CentreX = fit->CentreX;
+  app.view.CentreY = fit->CentreY;
+  ZoomAboutCentre(app, app.view.dp / fit->dp);
 }
 
 void CanvasSizeChanged(App& app) {

@@ -2,7 +2,9 @@
 
 #include "interaction/canvas_description.h"
 #include "interaction/events.h"
+#include "interaction/history.h"
 #include "interaction/keys.h"
+#include "interaction/object_list.h"
 #include "shell/menu_choice.h"
 #include "support/figure_builder.h"
 #include "support/started_app.h"
@@ -54,6 +56,46 @@ TEST(CanvasDescription, TheNameFollowsThePickTheDragAndThePendingPoint) {
   app.store.objects.Point(3).X = -2.5;
   app.store.objects.Point(3).Y = 1;
   ExpectSpoken(app, {"点の追加: 点C (-2.500, 1.000)", "新しい点を置く位置をクリックしてください"}, "pending point");
+}
+
+// A completed step says what it made, once: the next event is silent
+// about it, and so is an undo that brings objects back.
+TEST(CanvasDescription, ACompletedStepSaysWhatItMade) {
+  const struct {
+    const char* item;
+    int enters;  // picks taken, or the place of a free point
+    std::string made;
+    std::string prompt;
+  } cases[] = {
+      {"mnuPgaishin", 3, "点Dを作図しました: 三角形ABCの外心 ", ""},
+      {"mnuPnewFreeP", 1, "点Dを作図しました: 自由な点 ", "新しい点を置く位置をクリックしてください"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.item);
+    StartedApp t;
+    App& app = t.app;
+    app.settings.NumOfDigits = 2;
+    AddFreePoint(app.store, -2, 0);
+    AddFreePoint(app.store, 2, 0);
+    AddFreePoint(app.store, 0, 3);
+    RestartHistory(app, true);
+    ChooseMenuItem(app, c.item);
+    for (int i = 0; i < c.enters; ++i) CanvasKey(app, kKeyEnter);
+    RecordChange(app);
+    const std::string made = c.made + ObjectPlace(app.store, {kPointKind, 4}, 2);
+    EXPECT_EQ(Speak(app).description, c.prompt.empty() ? made : made + "。" + c.prompt);
+
+    CanvasKey(app, kKeyLeft);
+    RecordChange(app);
+    EXPECT_EQ(Speak(app).description, c.prompt);
+    CanvasKey(app, kKeyEscape);
+    ChooseMenuItem(app, "mnuDeleteP");
+    CanvasKey(app, kKeyEnter);
+    RecordChange(app);
+    UndoChange(app);
+    RecordChange(app);
+    EXPECT_EQ(Speak(app).description, "");
+  }
 }
 
 }  // namespace

@@ -64,6 +64,20 @@ TEST(Accessibility, TheCanvasNameFollowsAPickAndADrag) {
   EXPECT_EQ(Name(canvas), "標準");
 }
 
+// What a completed step made is told with the canvas's description.
+TEST(Accessibility, ANewObjectIsTold) {
+  ShownDesktop d;
+  d.desktop.Open(Example("triangle-centres.dat"));
+  Activate(d.desktop.window());
+  d.Menu("mnuPgaishin").trigger();
+  for (int pick = 0; pick < 3; ++pick) QTest::keyClick(&d.Canvas(), Qt::Key_Return);
+  const QString told = Accessible(&d.Canvas()).text(QAccessible::Description);
+  EXPECT_TRUE(told.startsWith("点Iを作図しました: 三角形ABCの外心 (")) << told.toStdString();
+  EXPECT_EQ(Name(&d.Canvas()), "標準");
+  QTest::keyClick(&d.Canvas(), Qt::Key_Left);
+  EXPECT_EQ(Accessible(&d.Canvas()).text(QAccessible::Description), "");
+}
+
 TEST(Accessibility, OnOffItemsAreCheckableAndTopMenusHaveAccessKeys) {
   ShownDesktop d;
   int on_off = 0;
@@ -76,6 +90,12 @@ TEST(Accessibility, OnOffItemsAreCheckableAndTopMenusHaveAccessKeys) {
       if (item == nullptr) continue;  // a recent file or a separator
       const QAccessible::State state = items.child(i)->state();
       EXPECT_EQ(state.checkable, IsOnOffItem(*item)) << item->name;
+      // The bus drops that a menu item is checkable: the description says
+      // whether it is on, and the item keeps its place in the menu.
+      EXPECT_EQ(items.indexOfChild(items.child(i)), i) << item->name;
+      if (IsOnOffItem(*item)) {
+        EXPECT_EQ(items.child(i)->text(QAccessible::Description), state.checked ? "オン" : "オフ") << item->name;
+      }
       EXPECT_EQ(state.checked, d.desktop.app().menus.Checked(item->name)) << item->name;
       on_off += state.checkable ? 1 : 0;
     }

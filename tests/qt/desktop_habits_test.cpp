@@ -99,6 +99,30 @@ TEST(DesktopHabits, ShortcutsTriggerTheirItems) {
   EXPECT_TRUE(copied->hasFormat("image/svg+xml"));
 }
 
+// Ctrl+= is Ctrl++ on keyboards whose + needs Shift; a disabled item's
+// keys do nothing.
+TEST(DesktopHabits, ZoomKeysActAsTheirItems) {
+  ShownDesktop d;
+  Activate(d.desktop.window());
+  App& app = d.desktop.app();
+  const double standard = app.view.dp;
+  const struct {
+    Qt::Key key;
+    double dp;
+  } keys[] = {{Qt::Key_Equal, standard / 2}, {Qt::Key_Plus, standard / 2}, {Qt::Key_Minus, standard * 2}};
+  for (const auto& k : keys) {
+    SCOPED_TRACE(k.key);
+    QTest::keyClick(&d.Canvas(), k.key, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(app.view.dp, k.dp);
+    QTest::keyClick(&d.Canvas(), Qt::Key_0, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(app.view.dp, standard);
+  }
+  app.menus.SetEnabled("mnuZoomIn", false);
+  d.desktop.window().ShowMenuStates(app.menus);
+  QTest::keyClick(&d.Canvas(), Qt::Key_Equal, Qt::ControlModifier);
+  EXPECT_DOUBLE_EQ(app.view.dp, standard);
+}
+
 // Both lead into the first menu; from there the arrow keys go on.
 TEST(DesktopHabits, F10AndAltReachTheMenuBar) {
   for (const Qt::Key key : {Qt::Key_F10, Qt::Key_Alt}) {

@@ -81,6 +81,8 @@ TEST(ObjectListPanel, TheNextRunShowsItAgain) {
   second.Show();
   EXPECT_TRUE(second.window().MenuAction("mnuObjectList")->isChecked());
   EXPECT_TRUE(second.window().ObjectList().isVisible());
+  QApplication::processEvents();
+  EXPECT_LE(second.window().ObjectList().width(), second.window().width() / 3 + 1);
 }
 
 TEST(ObjectListPanel, FollowsAConstructionAndAnUndo) {
@@ -100,6 +102,8 @@ TEST(ObjectListPanel, FollowsAConstructionAndAnUndo) {
 
 TEST(ObjectListPanel, SelectingARowMarksItsObjectOnTheCanvas) {
   ListedDesktop d;
+  d.List().setCurrentRow(-1);
+  QApplication::processEvents();
   // A deep copy: the canvas writes its pixels in place.
   const QImage plain = d.desktop.platform().Screen().Image().copy();
   d.SelectWithKeys(d.RowStarting("D: "));
@@ -128,6 +132,66 @@ TEST(ObjectListPanel, DeleteRemovesTheSelectedObject) {
   EXPECT_EQ(d.desktop.app().store.NumOfObj[kPointKind], points - 1);
   EXPECT_EQ(d.RowStarting("D: "), -1);
   EXPECT_EQ(d.Rows(), d.CoreRows());
+}
+
+// Opened the first time, it takes room for its rows but leaves most of a
+// small window, as on a screen of ratio 2, to the canvas.
+TEST(ObjectListPanel, TakesAPartOfTheWindow) {
+  for (const int width : {1000, 512}) {
+    SCOPED_TRACE(width);
+    ShownDesktop d;
+    d.desktop.window().resize(width, 400);
+    QApplication::processEvents();
+    d.Menu("mnuObjectList").trigger();
+    QApplication::processEvents();
+    const int list = d.desktop.window().ObjectList().width();
+    EXPECT_LE(list, width / 3 + 1);
+    EXPECT_GE(list, std::min(width / 3, 150));
+    EXPECT_GE(d.Canvas().width(), width * 3 / 5);
+  }
+}
+
+// Opened from the menu, the list has the keys and its first row; Tab goes
+// into a list with no current row brings the first, so that Down goes to
+// the second.
+TEST(ObjectListPanel, TheKeysComeToTheListWithARow) {
+  ShownDesktop d;
+  d.desktop.Open(Example("triangle-centres.dat"));
+  Activate(d.desktop.window());
+  d.Menu("mnuObjectList").trigger();
+  QListWidget& list = *d.desktop.window().ObjectList().List();
+  EXPECT_TRUE(list.hasFocus());
+  EXPECT_EQ(list.currentRow(), 0);
+
+  list.setCurrentRow(-1);
+  d.Canvas().setFocus();
+  QTest::keyClick(&d.Canvas(), Qt::Key_Tab);
+  EXPECT_TRUE(list.hasFocus());
+  EXPECT_EQ(list.currentRow(), 0);
+  QTest::keyClick(&list, Qt::Key_Down);
+  EXPECT_EQ(list.currentRow(), 1);
+}
+
+// After Delete the row that took the deleted one's place is current with
+// the keys in the list, the last row when the last was deleted; after an
+// undo, the row that came back.
+TEST(ObjectListPanel, DeleteAndUndoLeaveTheKeysOnARow) {
+  ListedDesktop d;
+  for (const bool last : {false, true}) {
+    SCOPED_TRACE(last ? "last row" : "a middle row");
+    const int row = last ? d.List().count() - 1 : d.RowStarting("D: ");
+    const QString deleted = d.Rows()[row];
+    d.SelectWithKeys(row);
+    QTest::keyClick(&d.List(), Qt::Key_Delete);
+    EXPECT_EQ(d.Rows(), d.CoreRows());
+    EXPECT_FALSE(d.Rows().contains(deleted));
+    EXPECT_TRUE(d.List().hasFocus());
+    EXPECT_EQ(d.List().currentRow(), std::min(row, d.List().count() - 1));
+
+    QTest::keyClick(&d.List(), Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_NE(d.List().currentItem(), nullptr);
+    EXPECT_EQ(d.List().currentItem()->text(), deleted);
+  }
 }
 
 // With the keys in the list, an editing command of the selected row's kind

@@ -103,6 +103,16 @@ TEST(NumberWindow, PartsAndTriggersReachTheCore) {
 }
 
 // The new-number part, with `text` typed and Return pressed in Text1.
+// Counts the times a window is hidden while it lives.
+struct HideWatch : QObject {
+  explicit HideWatch(QWidget& window) { window.installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Hide) ++count;
+    return false;
+  }
+  int count = 0;
+};
+
 void TypeNewNumber(NumberWindow& w, const char* text) {
   if (!w.Text1()->isVisible()) QTest::mouseClick(&Control(w, "NewNum"), Qt::LeftButton);
   QTest::keyClicks(w.Text1(), text);
@@ -110,8 +120,9 @@ void TypeNewNumber(NumberWindow& w, const char* text) {
 }
 
 // With a number in the list, Return in the new-number field answers the
-// input it was typed for, never the next one too; once the dialog hides,
-// the main window has the keys again.
+// input it was typed for, never the next one too; between the inputs the
+// keys stay in the dialog, and once it hides, the main window has them
+// again.
 TEST(NumberWindow, ReturnInTheNewNumberFieldAnswersOnlyItsInput) {
   const struct {
     const char* item;
@@ -136,8 +147,10 @@ TEST(NumberWindow, ReturnInTheNewNumberFieldAnswersOnlyItsInput) {
     d.Menu(c.item).trigger();
     for (int pick = 0; pick < c.points_to_pick; ++pick) QTest::keyClick(&d.Canvas(), Qt::Key_Return);
     ASSERT_TRUE(w.isVisible());
+    HideWatch hides(w);
     TypeNewNumber(w, "-2");
     ASSERT_TRUE(w.isVisible()) << "the second number is asked for";
+    EXPECT_EQ(hides.count, 0) << "hidden for a moment, it hands the keys to the main window";
     TypeNewNumber(w, "5");
     EXPECT_FALSE(w.isVisible());
 

@@ -8,7 +8,8 @@ const kNavigationKeys = new Set(['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDow
 
 // The table's "Ctrl+Shift+S" as ARIA writes it.
 export function AriaShortcut(keys) {
-  return keys.split('; ').filter(Boolean).map((k) => k.replace(/\bCtrl\b/g, 'Control')).join(' ');
+  // The + key itself is named Plus there.
+  return keys.split('; ').filter(Boolean).map((k) => k.replace(/\bCtrl\b/g, 'Control').replace(/\+\+$/, '+Plus')).join(' ');
 }
 
 export class MenuBarKeyboard {

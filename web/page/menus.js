@@ -4,9 +4,6 @@
 import { AriaShortcut } from './a11y/menubar_keyboard.js';
 import { records } from './core.js';
 
-// The window's zoom keys, as on the desktop: Ctrl++, Ctrl+-, Ctrl+0.
-const kZoomKeys = { '+': 'mnuZoomIn', '=': 'mnuZoomIn', '-': 'mnuZoomOut', 0: 'mnuZoomDefault' };
-
 export class MenuBar {
   constructor(core, bar) {
     this.core = core;
@@ -132,13 +129,14 @@ export class MenuBar {
     });
   }
 
-  // The keys in the table's own text: "Ctrl+Shift+S"; the zoom keys
-  // with or without Shift, as keyboards put + and - on different keys.
+  // The keys in the table's own text: "Ctrl+Shift+S". A sign such as +
+  // needs Shift on some keyboards and not on others: it matches either way.
   shortcut(event) {
     if (!event.ctrlKey && !event.metaKey) return;
     const key = event.key.length === 1 ? event.key.toUpperCase() : event.key;
-    const text = `ctrl+${event.shiftKey ? 'shift+' : ''}${event.altKey ? 'alt+' : ''}${key}`.toLowerCase();
-    const name = this.shortcuts.get(text) ?? (event.altKey ? undefined : kZoomKeys[event.key]);
+    const keys = (shift) => `ctrl+${shift ? 'shift+' : ''}${event.altKey ? 'alt+' : ''}${key}`.toLowerCase();
+    const sign = key.length === 1 && key.toLowerCase() === key.toUpperCase();
+    const name = this.shortcuts.get(keys(event.shiftKey)) ?? (sign ? this.shortcuts.get(keys(false)) : undefined);
     if (!name) return;
     event.preventDefault();
     // The core passes over an item that is disabled or under one.
