@@ -1,7 +1,5 @@
 #include "interaction/canvas_description.h"
 
-#include <algorithm>
-
 #include "geometry/object_descriptions.h"
 #include "interaction/app.h"
 #include "interaction/mode_stack.h"
@@ -52,10 +50,7 @@ std::string MadeObjects(const App& app) {
     const ConstStep& step = figure.Step(i);
     for (int slot = 1; slot <= kSlotCount; ++slot) {
       const ObjRef ref = step.Outputs[slot];
-      if (ref.kind < kNumberKind || ref.kind > kCircleKind || ref.index < 1 ||
-          ref.index > std::min(figure.NumOfObj[ref.kind], figure.ObjCapacity) || IsHidden(figure, ref)) {
-        continue;
-      }
+      if (ref.index < 1 || ref.index > ObjectCount(figure, ref.kind) || IsHidden(figure, ref)) continue;
       made = Joined(made, MadeObject(figure, step, slot, app.settings.NumOfDigits));
     }
   }

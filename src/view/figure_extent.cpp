@@ -91,17 +91,17 @@ Extent FigureExtent(const DrawContext& dc, const LocusStore& locus, LineReach re
   Extent e;
   const FigureStore& store = dc.store;
   const ObjectTables& objects = store.objects;
-  for (Int16 i = 1; i <= std::min(store.NumOfObj[kPointKind], store.ObjCapacity); ++i) {
+  for (Int16 i = 1; i <= ObjectCount(store, kPointKind); ++i) {
     const GeoPoint& p = objects.Point(i);
     if (p.Color == 0 || IsHidden(store, ObjRef{kPointKind, i})) continue;
     TakePoint(e, p);
     if (p.chk != 0 && !dc.labels_hidden) TakeText(e, dc, p.X, p.Y, TrimRight(p.Name));
   }
-  for (Int16 i = 1; i <= std::min(store.NumOfObj[kLineKind], store.ObjCapacity); ++i) {
+  for (Int16 i = 1; i <= ObjectCount(store, kLineKind); ++i) {
     const GeoLine& l = objects.Line(i);
     if (l.Color != 0 && !IsHidden(store, ObjRef{kLineKind, i})) TakeLine(e, dc, l, reach);
   }
-  for (Int16 i = 1; i <= std::min(store.NumOfObj[kCircleKind], store.ObjCapacity); ++i) {
+  for (Int16 i = 1; i <= ObjectCount(store, kCircleKind); ++i) {
     const GeoCircle& c = objects.Circle(i);
     if (c.Color != 0 && !IsHidden(store, ObjRef{kCircleKind, i})) TakeCircle(e, c);
   }
