@@ -2,6 +2,7 @@
 
 #include "geometry/object_descriptions.h"
 #include "interaction/app.h"
+#include "interaction/dragging.h"
 #include "interaction/mode_stack.h"
 #include "interaction/mode_table.h"
 #include "interaction/object_list.h"
@@ -16,7 +17,7 @@ namespace {
 // candidate: whichever the keys act on now.
 ObjRef ObjectInPlay(const App& app) {
   const ModeRow& row = CurrentModeRow(app);
-  if (CurrentMode(app) == kModeDeform && app.drag.MovingPoint != 0) {
+  if (DragRunning(app) && app.drag.MovingPoint != 0) {
     return {kPointKind, app.drag.MovingPoint};
   }
   if (row.marks_pending_point) return app.command.PendingPoint;

@@ -62,7 +62,7 @@ void DropCommand(FigureStore& store, const CommandInProgress& command) {
   if (WaitsFor(command, kPolygonCode) && command.polygon_step > 0 && store.LMCT > command.polygon_step) {
     // The sides made so far go too.
     DiscardStep(store);
-    while (store.LMCT > command.polygon_step) UndoStep(store);
+    while (store.LMCT > command.polygon_step) DropLastStep(store);
   }
   DiscardStep(store);
 }
@@ -387,11 +387,11 @@ void RepeatLastStep(App& app) {
   StartCommandOn(app, code, construction->binds_point ? first_input_kind : Int16{-1});
 }
 
-void UndoLastStep(App& app) {
+void RemoveLastStep(App& app) {
   // Undo while a command waits ends that command and nothing more.
   if (!EndPendingCommand(app).empty()) return;
   if (app.store.LMCT > 0) FigureChanged(app);
-  UndoStep(app.store);
+  DropLastStep(app.store);
   RedrawAll(app);
 }
 

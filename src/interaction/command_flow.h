@@ -66,6 +66,6 @@ bool RoomForTypedNumber(App& app);
 
 // "繰り返し(Redo)" and "最後抹消(Undo)".
 void RepeatLastStep(App& app);
-void UndoLastStep(App& app);
+void RemoveLastStep(App& app);
 
 }  // namespace zuzever

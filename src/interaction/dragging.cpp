@@ -134,8 +134,10 @@ void StartDragUntilRelease(App& app, Int16 point) {
 }
 
 void ReleaseDrag(App& app) {
-  if (app.drag.until_release && CurrentMode(app) == kModeDeform) EndDrag(app);
+  if (app.drag.until_release && DragRunning(app)) EndDrag(app);
 }
+
+bool DragRunning(const App& app) { return CurrentMode(app) == kModeDeform; }
 
 void AskPointToMove(App& app) {
   const auto answer =

@@ -47,5 +47,8 @@ void DragByKey(App& app, int key);
 void NudgePoint(App& app, GeoPoint& point, int key, int step_pixels);
 // Escape in mode 6: back to the mode beneath and a full redraw.
 void EndDrag(App& app);
+// A drag runs (mode 6): its change is whole only when the mode ends, so the
+// history and the recovery copy wait for that.
+bool DragRunning(const App& app);
 
 }  // namespace zuzever

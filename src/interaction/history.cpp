@@ -4,8 +4,8 @@
 
 #include "interaction/app.h"
 #include "interaction/command_flow.h"
+#include "interaction/dragging.h"
 #include "interaction/mode_table.h"
-#include "interaction/mode_stack.h"
 #include "interaction/redraw.h"
 
 namespace zuzever {
@@ -44,7 +44,7 @@ void RestartHistory(App& app, bool saved) {
 bool RecordChange(App& app) {
   FigureHistory& history = app.history;
   history.first_new_step = 0;
-  if (!history.pending || CurrentMode(app) == kModeDeform) return false;
+  if (!history.pending || DragRunning(app)) return false;
   history.pending = false;
   const Int16 steps_before = history.settled.figure.LMCT;
   history.undo.push_back(std::move(history.settled));

@@ -152,7 +152,7 @@ void DiscardStep(FigureStore& store) {
   --store.LMCT;
 }
 
-void UndoStep(FigureStore& store) {
+void DropLastStep(FigureStore& store) {
   if (store.LMCT <= 0) return;
   ConstStep& step = store.Step(store.LMCT);
   for (int i = 1; i <= kSlotCount; ++i) step.Inputs[i] = ObjRef{};

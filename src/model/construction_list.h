@@ -38,7 +38,7 @@ Int16 CompleteStep(FigureStore& store, const SlotTypes& types = {});
 void DiscardStep(FigureStore& store);
 // Removes the last completed step; the caller redraws. Nothing happens when
 // the list is empty.
-void UndoStep(FigureStore& store);
+void DropLastStep(FigureStore& store);
 // Claims the next index of a kind, or 0 when the kind is full.
 Int16 ClaimObject(FigureStore& store, Int16 kind);
 

@@ -146,7 +146,7 @@ constexpr MenuItem kMenuTable[] = {
     {"mnuCMPpower", TEXT_NOOP("Menu", "  ＾  （べき）"), "mnuConstImaginary", kOn, kNone, "PO^"},
     {"mnuCMPinv", TEXT_NOOP("Menu", "逆数(1/Z)"), "mnuConstImaginary", kOn, kNone, "PO-1"},
     {"mnuCredo", TEXT_NOOP("Menu", "繰り返し(Redo)"), mnuConstruction, kOn, RepeatLastStep},
-    {"mnuCundo", TEXT_NOOP("Menu", "最後抹消(undo)"), mnuConstruction, kOn, UndoLastStep},
+    {"mnuCundo", TEXT_NOOP("Menu", "最後抹消(undo)"), mnuConstruction, kOn, RemoveLastStep},
 
     {mnuMeasure, TEXT_NOOP("Menu", "測定(&S)"), "", kOn, kNone},
     {"mnuMdis", TEXT_NOOP("Menu", "距離"), mnuMeasure, kOn, kNone},
@@ -173,7 +173,7 @@ constexpr MenuItem kMenuTable[] = {
     {"mnuMFcos", TEXT_NOOP("Menu", "COS"), "mnuMfunc", kOn, kNone, "NCOS"},
     {"mnuMFtan", TEXT_NOOP("Menu", "TAN"), "mnuMfunc", kOn, kNone, "NTAN"},
     {"mnuMredo", TEXT_NOOP("Menu", "繰り返し(Redo)"), mnuMeasure, kOn, RepeatLastStep},
-    {"mnuMundo", TEXT_NOOP("Menu", "最後抹消(Undo)"), mnuMeasure, kOn, UndoLastStep},
+    {"mnuMundo", TEXT_NOOP("Menu", "最後抹消(Undo)"), mnuMeasure, kOn, RemoveLastStep},
 
     {mnuZom, TEXT_NOOP("Menu", "ｽﾞｰﾑ(&Z)"), "", kOn, kNone},
     {"mnuZoomDefault", TEXT_NOOP("Menu", "標準に戻す"), mnuZom, kOn, ZoomDefault, {}, "Ctrl+0"},

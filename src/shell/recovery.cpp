@@ -8,7 +8,7 @@
 #include "files/construction_file_reader.h"
 #include "interaction/app.h"
 #include "interaction/command_flow.h"
-#include "interaction/mode_stack.h"
+#include "interaction/dragging.h"
 #include "interaction/status_line.h"
 #include "model/escaped_text.h"
 #include "model/interface_text.h"
@@ -25,7 +25,7 @@ enum LeftCopyButton : std::size_t { kRestore, kDiscard, kLater };
 // The figure as a save would hold it, or nothing while a drag runs: the
 // drag step stays as quick as it is, and the copy is written at its end.
 std::optional<std::string> SettledFigureBytes(App& app) {
-  if (CurrentMode(app) == kModeDeform) return std::nullopt;
+  if (DragRunning(app)) return std::nullopt;
   FigureStore figure = FigureToSave(app);
   std::string bytes;
   Int16 data_type = kCurrentLayout;

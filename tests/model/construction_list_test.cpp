@@ -91,7 +91,7 @@ TEST(ConstructionList, StepReopenedAfterUndoStartsEmpty) {
   OpenStep(store, "PC3", {kCircleKind, kCircleKind}, {kPointKind, kPointKind});
   FillInputs(store, {1, 2});
   ASSERT_EQ(CompleteStep(store), -1);
-  UndoStep(store);
+  DropLastStep(store);
 
   OpenStep(store, "P1", {}, {kPointKind});
   EXPECT_EQ(store.LMCT, 1);
@@ -112,7 +112,7 @@ TEST(ConstructionList, UndoGivesBackAndClearsTheOutputs) {
   store.objects.Line(3).X2 = 4;
   SetObjName(store, {kLineKind, 3}, "m");
 
-  UndoStep(store);
+  DropLastStep(store);
 
   EXPECT_EQ(store.LMCT, 0);
   EXPECT_EQ(store.NumOfObj[kPointKind], 6);
@@ -137,7 +137,7 @@ TEST(ConstructionList, UndoOfATwoPointStepGivesBackBothPoints) {
   store.objects.Point(2).chk = -1;
   store.objects.Point(3).chk = -1;
 
-  UndoStep(store);
+  DropLastStep(store);
 
   EXPECT_EQ(store.NumOfObj[kPointKind], 1);
   EXPECT_EQ(store.objects.Point(2).chk, 0);
@@ -153,7 +153,7 @@ TEST(ConstructionList, UndoKeepsTheNumbersTheStepUsed) {
   SetNextInput(store, 1);
   ASSERT_EQ(CompleteStep(store), -1);
 
-  UndoStep(store);
+  DropLastStep(store);
 
   EXPECT_EQ(store.NumOfObj[kNumberKind], 1);
   EXPECT_EQ(store.objects.Number(1).Value, 2.5);
@@ -168,7 +168,7 @@ TEST(ConstructionList, UndoKeepsAMeasuredNumberWithNumbersAboveItAsAGivenNumber)
   ASSERT_EQ(CompleteStep(store), -1);
   ASSERT_EQ(ClaimObject(store, kNumberKind), 2);  // typed in for a later step
 
-  UndoStep(store);
+  DropLastStep(store);
 
   EXPECT_EQ(store.NumOfObj[kNumberKind], 2);
   EXPECT_EQ(store.objects.Number(1).Independent, kTrue);
@@ -195,7 +195,7 @@ TEST(ConstructionList, UndoOfAnOutputBelowTheHighestMovesTheHighestIntoItsPlace)
   store.objects.Point(3).BoundKind = kLineKind;
   store.objects.Point(3).BoundIndex = 2;
 
-  UndoStep(store);
+  DropLastStep(store);
 
   EXPECT_EQ(store.LMCT, 1);
   EXPECT_EQ(store.NumOfObj[kLineKind], 1);
@@ -208,7 +208,7 @@ TEST(ConstructionList, UndoOfAnOutputBelowTheHighestMovesTheHighestIntoItsPlace)
 
 TEST(ConstructionList, UndoAndDiscardOnAnEmptyListChangeNothing) {
   FigureStore store;
-  UndoStep(store);
+  DropLastStep(store);
   DiscardStep(store);
   EXPECT_EQ(store.LMCT, 0);
   ASSERT_TRUE(AppendStep(store, "P1"));
