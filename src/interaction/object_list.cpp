@@ -10,6 +10,7 @@
 #include "interaction/redraw.h"
 #include "model/fixed_text.h"
 #include "model/interface_text.h"
+#include "model/number_chars.h"
 
 namespace zuzever {
 
@@ -28,7 +29,7 @@ std::string Real(double value, Int16 digits) {
   const int decimals = std::max(digits, kFewestListedDecimals);
   // Room for the largest double written out in full, plus the decimals.
   std::array<char, 400> text{};
-  const auto written = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, decimals);
+  const auto written = ToChars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, decimals);
   std::string result(text.data(), written.ec == std::errc{} ? written.ptr : text.data());
   if (result.starts_with('-') && result.find_first_not_of("-0.") == std::string::npos) result.erase(0, 1);
   return result;
