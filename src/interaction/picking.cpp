@@ -5,6 +5,7 @@
 #include "geometry/kernels.h"
 #include "interaction/app.h"
 #include "interaction/command_flow.h"
+#include "interaction/dragging.h"
 #include "interaction/keys.h"
 #include "interaction/locus_setting.h"
 #include "interaction/mode_table.h"
@@ -143,7 +144,7 @@ bool Confirm(App& app, bool vertices_in_any_mode) {
   }
   if (picks == Picks::kPointToDrag) {
     EndChoice(app);
-    if (CurrentMode(app) == kModeDeform) {
+    if (DragRunning(app)) {
       app.drag.MovingPoint = pick.CurrentCandidate.index;
       MarkCandidates(app, kEraseColor);
     }
