@@ -10,7 +10,9 @@ namespace {
 // Shapes drawn outside frames beyond this many are not kept: the next
 // frame is drawn whole.
 constexpr std::size_t kMostShown = 1 << 14;
-// A frame in which more than one shape in this many differs is drawn whole.
+// A frame in which more than one shape in this many differs (changed,
+// added or gone) is drawn whole: measured against one in two and one in
+// eight, it gives the quickest drag steps.
 constexpr std::size_t kMostChangedShare = 4;
 
 }  // namespace
@@ -50,16 +52,19 @@ bool RetainedFrames::MarkDamage(const MaskOf& mask_of) {
   // the same order in both, and so keeps its colour.
   const std::size_t common = std::min(shown_.size(), pending_.size());
   std::vector<const RecordedShape*> differing;
+  std::size_t changed_places = 0;
   for (std::size_t i = 0; i < common; ++i) {
     if (shown_[i] == pending_[i]) continue;
+    ++changed_places;
     differing.push_back(&shown_[i]);
     differing.push_back(&pending_[i]);
   }
   for (std::size_t i = common; i < shown_.size(); ++i) differing.push_back(&shown_[i]);
   for (std::size_t i = common; i < pending_.size(); ++i) differing.push_back(&pending_[i]);
-  // Where most of a frame changed, drawing it whole costs less than
+  changed_places += std::max(shown_.size(), pending_.size()) - common;
+  // Where much of a frame changed, drawing it whole costs less than
   // working out where.
-  if (differing.size() > pending_.size() / kMostChangedShare) return false;
+  if (changed_places > pending_.size() / kMostChangedShare) return false;
   damage_.UnmarkAll();
   damage_.Add(layer_damage_);
   for (const RecordedShape* shape : differing) damage_.Mark(*shape, mask_of(*shape));
