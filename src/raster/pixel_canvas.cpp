@@ -92,10 +92,10 @@ RecordedShape ShapeOf(RecordedShape::Kind kind, Rgb colour, int pen,
                       std::array<double, 4> place) {
   RecordedShape shape;
   shape.kind = kind;
-  shape.a = place[0];
-  shape.b = place[1];
-  shape.c = place[2];
-  shape.d = place[3];
+  shape.x1 = place[0];
+  shape.y1 = place[1];
+  shape.x2 = place[2];
+  shape.y2 = place[3];
   shape.pixel = PixelOf(colour);
   shape.pen = pen;
   return shape;
@@ -110,7 +110,7 @@ RecordedShape ClearShape(Rgb background) {
 RecordedShape PaintLayerShape(int layer) {
   RecordedShape paint;
   paint.kind = RecordedShape::Kind::kPaintLayer;
-  paint.pen = layer;
+  paint.layer = layer;
   return paint;
 }
 
@@ -219,14 +219,14 @@ void PixelCanvas::SetPixel(double x, double y, Rgb colour, int width) {
 void PixelCanvas::DrawLine(double x1, double y1, double x2, double y2, Rgb colour, int width,
                            LineStyle style) {
   RecordedShape line = ShapeOf(RecordedShape::Kind::kLine, colour, width, {x1, y1, x2, y2});
-  line.flag = style == LineStyle::kDotted;
+  line.dotted = style == LineStyle::kDotted;
   Draw(std::move(line));
 }
 
 void PixelCanvas::DrawRect(double x1, double y1, double x2, double y2, Rgb colour, int width,
                            bool filled) {
   RecordedShape rect = ShapeOf(RecordedShape::Kind::kRect, colour, width, {x1, y1, x2, y2});
-  rect.flag = filled;
+  rect.filled = filled;
   Draw(std::move(rect));
 }
 
@@ -326,7 +326,7 @@ void PixelCanvas::DrawWholeFrame() {
   Fill(pixels_.data(), pixels_.size(), frame.front().pixel);
   for (auto shape = frame.begin() + 1; shape != frame.end(); ++shape) {
     if (shape->kind == RecordedShape::Kind::kPaintLayer) {
-      if (IsLayer(shape->pen)) PaintLayerOn(shape->pen, pixels_.data(), 0, 0, width_, height_);
+      if (IsLayer(shape->layer)) PaintLayerOn(shape->layer, pixels_.data(), 0, 0, width_, height_);
     } else {
       RasterOnSurface(*shape, pixels_.data(), MaskOf(*shape));
     }
@@ -346,9 +346,9 @@ void PixelCanvas::DrawFrameIn(const TileMarks& damage) {
   each_run([&](std::ptrdiff_t at, std::size_t count) { Fill(spare_.data() + at, count, frame.front().pixel); });
   for (auto shape = frame.begin() + 1; shape != frame.end(); ++shape) {
     if (shape->kind == RecordedShape::Kind::kPaintLayer) {
-      if (!IsLayer(shape->pen)) continue;
+      if (!IsLayer(shape->layer)) continue;
       damage.ForEachMarkedRun([&](int left, int top, int right, int bottom) {
-        PaintLayerOn(shape->pen, spare_.data(), left, top, right, bottom);
+        PaintLayerOn(shape->layer, spare_.data(), left, top, right, bottom);
       });
     } else if (const PixelMask* mask = MaskOf(*shape); damage.Touches(*shape, mask)) {
       RasterOnSurface(*shape, spare_.data(), mask);

@@ -7,10 +7,12 @@ namespace zuzever {
 std::size_t RecordedShapeHash::operator()(const RecordedShape& shape) const {
   std::size_t hash = static_cast<std::size_t>(shape.kind);
   auto mix = [&](std::size_t value) { hash = hash * 1000003u ^ value; };
-  for (double v : {shape.a, shape.b, shape.c, shape.d, shape.font_size}) mix(std::hash<double>{}(v));
+  for (double v : {shape.x1, shape.y1, shape.x2, shape.y2, shape.font_size}) mix(std::hash<double>{}(v));
   mix(shape.pixel);
   mix(static_cast<std::size_t>(shape.pen));
-  mix(shape.flag ? 1 : 0);
+  mix(static_cast<std::size_t>(shape.layer));
+  mix(shape.dotted ? 1 : 0);
+  mix(shape.filled ? 2 : 0);
   mix(std::hash<std::string>{}(shape.text));
   mix(static_cast<std::size_t>(shape.mask_digest));
   return hash;
@@ -35,19 +37,19 @@ void RasterShape(const PixelTarget<Pixel>& target, const RecordedShape& shape, P
   using Kind = RecordedShape::Kind;
   switch (shape.kind) {
     case Kind::kPixel:
-      RasterPixel(target, shape.a, shape.b, colour, shape.pen);
+      RasterPixel(target, shape.x1, shape.y1, colour, shape.pen);
       break;
     case Kind::kLine:
-      RasterLine(target, shape.a, shape.b, shape.c, shape.d, colour, shape.pen, shape.flag);
+      RasterLine(target, shape.x1, shape.y1, shape.x2, shape.y2, colour, shape.pen, shape.dotted);
       break;
     case Kind::kRect:
-      RasterRect(target, shape.a, shape.b, shape.c, shape.d, colour, shape.pen, shape.flag);
+      RasterRect(target, shape.x1, shape.y1, shape.x2, shape.y2, colour, shape.pen, shape.filled);
       break;
     case Kind::kEllipse:
-      RasterEllipse(target, shape.a, shape.b, shape.c, shape.d, colour, shape.pen);
+      RasterEllipse(target, shape.x1, shape.y1, shape.x2, shape.y2, colour, shape.pen);
       break;
     case Kind::kText:
-      if (mask != nullptr) RasterMask(target, shape.a, shape.b, *mask, colour);
+      if (mask != nullptr) RasterMask(target, shape.x1, shape.y1, *mask, colour);
       break;
     case Kind::kClear:
     case Kind::kPaintLayer:

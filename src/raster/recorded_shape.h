@@ -12,12 +12,15 @@ namespace zuzever {
 struct RecordedShape {
   enum class Kind : std::uint8_t { kClear, kPixel, kLine, kRect, kEllipse, kText, kPaintLayer };
   Kind kind = Kind::kClear;
-  // x1 y1 x2 y2 of a line or rectangle, cx cy rx ry of an ellipse, x y of
-  // a pixel or a text.
-  double a = 0, b = 0, c = 0, d = 0;
+  // Where the shape lies: a line's ends or a rectangle's corners
+  // (x1, y1)-(x2, y2); an ellipse's centre (x1, y1) and radii (x2, y2); a
+  // pixel's or a text's place (x1, y1).
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   std::uint32_t pixel = 0;  // the colour as the surface holds it
-  int pen = 1;              // the pen; for kPaintLayer the layer
-  bool flag = false;        // a dotted line, a filled rectangle
+  int pen = 1;
+  int layer = 0;  // the layer a kPaintLayer paints
+  bool dotted = false;  // a line
+  bool filled = false;  // a rectangle
   double font_size = 0;
   std::string text;
   // A text's mask as it was drawn: the same text drawn while its font was

@@ -140,20 +140,20 @@ void TileMarks::ForEachSpan(const RecordedShape& shape, const PixelMask* mask, S
   const double reach = ReachOf(shape.pen);
   switch (shape.kind) {
     case Kind::kPixel:
-      if (Finite({shape.a, shape.b})) {
-        BoxSpans(shape.a - reach, shape.b - reach, shape.a + reach, shape.b + reach, span);
+      if (Finite({shape.x1, shape.y1})) {
+        BoxSpans(shape.x1 - reach, shape.y1 - reach, shape.x1 + reach, shape.y1 + reach, span);
       }
       break;
     case Kind::kLine:
-      LineSpans(shape.a, shape.b, shape.c, shape.d, shape.pen, span);
+      LineSpans(shape.x1, shape.y1, shape.x2, shape.y2, shape.pen, span);
       break;
     case Kind::kRect: {
-      if (!Finite({shape.a, shape.b, shape.c, shape.d})) break;
-      const double left = std::min(shape.a, shape.c) - reach;
-      const double right = std::max(shape.a, shape.c) + reach;
-      const double top = std::min(shape.b, shape.d) - reach;
-      const double bottom = std::max(shape.b, shape.d) + reach;
-      if (shape.flag) {
+      if (!Finite({shape.x1, shape.y1, shape.x2, shape.y2})) break;
+      const double left = std::min(shape.x1, shape.x2) - reach;
+      const double right = std::max(shape.x1, shape.x2) + reach;
+      const double top = std::min(shape.y1, shape.y2) - reach;
+      const double bottom = std::max(shape.y1, shape.y2) + reach;
+      if (shape.filled) {
         BoxSpans(left, top, right, bottom, span);
       } else {
         BoxSpans(left, top, right, top + 2 * reach, span);
@@ -164,12 +164,12 @@ void TileMarks::ForEachSpan(const RecordedShape& shape, const PixelMask* mask, S
       break;
     }
     case Kind::kEllipse:
-      EllipseSpans(shape.a, shape.b, shape.c, shape.d, shape.pen, span);
+      EllipseSpans(shape.x1, shape.y1, shape.x2, shape.y2, shape.pen, span);
       break;
     case Kind::kText: {
-      if (mask == nullptr || !Finite({shape.a, shape.b})) break;
-      const double left = std::floor(shape.a);
-      const double top = std::floor(shape.b);
+      if (mask == nullptr || !Finite({shape.x1, shape.y1})) break;
+      const double left = std::floor(shape.x1);
+      const double top = std::floor(shape.y1);
       for (const PixelMask::Run& run : mask->runs) {
         const double row = top + run.y;
         BoxSpans(left + run.x, row, left + run.x + run.length - 1, row, span);

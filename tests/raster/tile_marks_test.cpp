@@ -48,8 +48,8 @@ void ExpectMarksCoverPixels(const RecordedShape& shape, ByteMasks& masks) {
       const auto at = static_cast<std::size_t>(y * kWidth + x);
       if (pixels[at] == 0) continue;
       ASSERT_TRUE(marked[at])
-          << "kind " << static_cast<int>(shape.kind) << " " << shape.a << " " << shape.b << " "
-          << shape.c << " " << shape.d << " pen " << shape.pen << " at " << x << "," << y;
+          << "kind " << static_cast<int>(shape.kind) << " " << shape.x1 << " " << shape.y1 << " "
+          << shape.x2 << " " << shape.y2 << " pen " << shape.pen << " at " << x << "," << y;
     }
   }
 }
@@ -58,18 +58,18 @@ TEST(TileMarks, EveryPixelOfAShapeLiesInAMarkedTile) {
   using Kind = RecordedShape::Kind;
   ByteMasks masks;
   const std::vector<RecordedShape> fixed = {
-      {.kind = Kind::kLine, .a = -1e9, .b = 50.5, .c = 1e9, .d = 49.5, .pen = 1, .text = {}},
-      {.kind = Kind::kLine, .a = 3, .b = 3, .c = 3, .d = 3, .pen = 9, .text = {}},
-      {.kind = Kind::kLine, .a = 10, .b = -5, .c = 140, .d = 105, .pen = 2, .flag = true, .text = {}},
-      {.kind = Kind::kEllipse, .a = 75, .b = 50, .c = 1e6, .d = 30, .pen = 1, .text = {}},
-      {.kind = Kind::kEllipse, .a = 75, .b = 5e4 + 50, .c = 5e4, .d = 5e4, .pen = 1, .text = {}},
-      {.kind = Kind::kEllipse, .a = -3e4 + 20, .b = 50, .c = 3e4, .d = 7e4, .pen = 4, .text = {}},
-      {.kind = Kind::kEllipse, .a = 75, .b = -9.99e4 + 30, .c = 2e3, .d = 9.99e4, .pen = 2,
+      {.kind = Kind::kLine, .x1 = -1e9, .y1 = 50.5, .x2 = 1e9, .y2 = 49.5, .pen = 1, .text = {}},
+      {.kind = Kind::kLine, .x1 = 3, .y1 = 3, .x2 = 3, .y2 = 3, .pen = 9, .text = {}},
+      {.kind = Kind::kLine, .x1 = 10, .y1 = -5, .x2 = 140, .y2 = 105, .pen = 2, .dotted = true, .text = {}},
+      {.kind = Kind::kEllipse, .x1 = 75, .y1 = 50, .x2 = 1e6, .y2 = 30, .pen = 1, .text = {}},
+      {.kind = Kind::kEllipse, .x1 = 75, .y1 = 5e4 + 50, .x2 = 5e4, .y2 = 5e4, .pen = 1, .text = {}},
+      {.kind = Kind::kEllipse, .x1 = -3e4 + 20, .y1 = 50, .x2 = 3e4, .y2 = 7e4, .pen = 4, .text = {}},
+      {.kind = Kind::kEllipse, .x1 = 75, .y1 = -9.99e4 + 30, .x2 = 2e3, .y2 = 9.99e4, .pen = 2,
        .text = {}},
-      {.kind = Kind::kEllipse, .a = 75, .b = 50, .c = 0.4, .d = 0.2, .pen = 3, .text = {}},
-      {.kind = Kind::kEllipse, .a = 75, .b = 50, .c = 60, .d = 0, .pen = 1, .text = {}},
-      {.kind = Kind::kRect, .a = 140, .b = 90, .c = 20, .d = 10, .pen = 4, .text = {}},
-      {.kind = Kind::kText, .a = 140.5, .b = 95.2, .font_size = 9, .text = "AB\xe3\x81\x82"},
+      {.kind = Kind::kEllipse, .x1 = 75, .y1 = 50, .x2 = 0.4, .y2 = 0.2, .pen = 3, .text = {}},
+      {.kind = Kind::kEllipse, .x1 = 75, .y1 = 50, .x2 = 60, .y2 = 0, .pen = 1, .text = {}},
+      {.kind = Kind::kRect, .x1 = 140, .y1 = 90, .x2 = 20, .y2 = 10, .pen = 4, .text = {}},
+      {.kind = Kind::kText, .x1 = 140.5, .y1 = 95.2, .font_size = 9, .text = "AB\xe3\x81\x82"},
   };
   for (const RecordedShape& shape : fixed) ExpectMarksCoverPixels(shape, masks);
   std::mt19937 random(20261214);
@@ -79,17 +79,17 @@ TEST(TileMarks, EveryPixelOfAShapeLiesInAMarkedTile) {
   std::uniform_int_distribution<int> pen(1, 7);
   for (int i = 0; i < 400; ++i) {
     const int p = pen(random);
-    ExpectMarksCoverPixels({.kind = Kind::kLine, .a = x(random), .b = y(random), .c = x(random),
-                            .d = y(random), .pen = p, .flag = i % 3 == 0, .text = {}},
+    ExpectMarksCoverPixels({.kind = Kind::kLine, .x1 = x(random), .y1 = y(random), .x2 = x(random),
+                            .y2 = y(random), .pen = p, .dotted = i % 3 == 0, .text = {}},
                            masks);
-    ExpectMarksCoverPixels({.kind = Kind::kEllipse, .a = x(random), .b = y(random),
-                            .c = radius(random), .d = radius(random), .pen = p, .text = {}},
+    ExpectMarksCoverPixels({.kind = Kind::kEllipse, .x1 = x(random), .y1 = y(random),
+                            .x2 = radius(random), .y2 = radius(random), .pen = p, .text = {}},
                            masks);
-    ExpectMarksCoverPixels({.kind = Kind::kRect, .a = x(random), .b = y(random), .c = x(random),
-                            .d = y(random), .pen = p, .flag = i % 2 == 0, .text = {}},
+    ExpectMarksCoverPixels({.kind = Kind::kRect, .x1 = x(random), .y1 = y(random), .x2 = x(random),
+                            .y2 = y(random), .pen = p, .filled = i % 2 == 0, .text = {}},
                            masks);
     ExpectMarksCoverPixels(
-        {.kind = Kind::kPixel, .a = x(random), .b = y(random), .pen = p, .text = {}}, masks);
+        {.kind = Kind::kPixel, .x1 = x(random), .y1 = y(random), .pen = p, .text = {}}, masks);
   }
 }
 
@@ -97,11 +97,11 @@ TEST(TileMarks, EveryPixelOfAShapeLiesInAMarkedTile) {
 TEST(TileMarks, AShapeTouchesTheTilesItWouldMark) {
   TileMarks marks;
   marks.Resize(kWidth, kHeight);
-  const RecordedShape ring{.kind = RecordedShape::Kind::kEllipse, .a = 75, .b = 50, .c = 40,
-                           .d = 40, .pen = 1, .text = {}};
+  const RecordedShape ring{.kind = RecordedShape::Kind::kEllipse, .x1 = 75, .y1 = 50, .x2 = 40,
+                           .y2 = 40, .pen = 1, .text = {}};
   marks.Mark(ring, nullptr);
   auto dot = [](double x, double y) {
-    return RecordedShape{.kind = RecordedShape::Kind::kPixel, .a = x, .b = y, .pen = 1,
+    return RecordedShape{.kind = RecordedShape::Kind::kPixel, .x1 = x, .y1 = y, .pen = 1,
                          .text = {}};
   };
   EXPECT_TRUE(marks.Touches(dot(35, 50), nullptr));
@@ -112,7 +112,7 @@ TEST(TileMarks, AShapeTouchesTheTilesItWouldMark) {
 TEST(TileMarks, MarksAreOnlyNearTheShape) {
   TileMarks marks;
   marks.Resize(kWidth, kHeight);
-  marks.Mark({.kind = RecordedShape::Kind::kLine, .a = 0, .b = 5, .c = 149, .d = 5, .pen = 1,
+  marks.Mark({.kind = RecordedShape::Kind::kLine, .x1 = 0, .y1 = 5, .x2 = 149, .y2 = 5, .pen = 1,
               .text = {}},
              nullptr);
   EXPECT_TRUE(Marked(marks, 149, 5));
